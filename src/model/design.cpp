@@ -1,0 +1,95 @@
+// Piece geometry by orientation and the overlap marks.
+#include "design.h"
+
+#include <algorithm>
+
+void Design::setPieceCount(int32_t count)
+{
+    PieceCount = std::clamp(count, 0, Capacity::Pieces);
+    if (CurrentPiece > PieceCount || CurrentPiece < 0)
+        CurrentPiece = PieceCount;
+}
+
+Design& theDesign()
+{
+    static auto design = std::make_unique<Design>();
+    return *design;
+}
+
+namespace {
+
+enum class CornerCopy { None, InOrder, Turned };
+
+// Which corner blocks (1..4) take the piece's corners, by orientation 1..6.
+constexpr CornerCopy CornerTable[6][4] = {
+    {CornerCopy::None, CornerCopy::None, CornerCopy::InOrder, CornerCopy::Turned},
+    {CornerCopy::InOrder, CornerCopy::None, CornerCopy::None, CornerCopy::None},
+    {CornerCopy::None, CornerCopy::Turned, CornerCopy::None, CornerCopy::None},
+    {CornerCopy::None, CornerCopy::None, CornerCopy::Turned, CornerCopy::InOrder},
+    {CornerCopy::Turned, CornerCopy::None, CornerCopy::None, CornerCopy::None},
+    {CornerCopy::None, CornerCopy::InOrder, CornerCopy::None, CornerCopy::None},
+};
+
+// Element k of a turned block takes Corners(TurnedOrder[k]).
+constexpr int TurnedOrder[9] = {0, 5, 1, 4, 8, 6, 2, 3, 7};
+
+} // namespace
+
+int16_t GetPieceGeometry(Design& design, int32_t piece, int16_t orientation, PieceGeometry& g)
+{
+    if (piece < 0 || piece > Capacity::Pieces)
+        return 0;
+    PieceRecord& p = design.Pieces[piece];
+    if (p.Length < 0)
+        p.Length = 0;
+    for (int b = 1; b <= 4; ++b)
+        std::fill(g.CornerBlocks[b].begin() + 1, g.CornerBlocks[b].end(), 0.0);
+    if (orientation < 1 || orientation > 6)
+        return 0;
+
+    const double L = p.Length;
+    double W = 0, T = 0;
+    if (p.MaterialIndex >= 0 && p.MaterialIndex < Capacity::MaterialSlots) {
+        W = design.DesignMaterials[p.MaterialIndex].Width;
+        T = design.DesignMaterials[p.MaterialIndex].Thickness;
+    }
+    // Extents along X, Y and Z by orientation.
+    const double ext[6][3] = {{L, T, W}, {W, T, L}, {T, L, W}, {L, W, T}, {T, W, L}, {W, L, T}};
+    const double* e = ext[orientation - 1];
+    g.TopWidth = g.FrontWidth = e[0];
+    g.Height = g.SideHeight = e[1];
+    g.Depth = g.SideWidth = e[2];
+
+    for (int b = 1; b <= 4; ++b) {
+        const CornerCopy how = CornerTable[orientation - 1][b - 1];
+        if (how == CornerCopy::None)
+            continue;
+        for (int k = 1; k <= 8; ++k)
+            g.CornerBlocks[b][k] = p.Corners[how == CornerCopy::InOrder ? k : TurnedOrder[k]];
+    }
+    return 0;
+}
+
+int16_t FindOverlaps(Design& design)
+{
+    const int32_t n = std::clamp(design.PieceCount, 0, Capacity::Pieces);
+    int16_t result = 0;
+    for (int32_t i = 1; i <= n; ++i)
+        design.Pieces[i].OverlapMark = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        PieceRecord& a = design.Pieces[i];
+        for (int32_t j = 1; j <= n; ++j) {
+            const PieceRecord& b = design.Pieces[j];
+            if (j != i && a.X == b.X && a.Y == b.Y && a.Z == b.Z && a.Orientation == b.Orientation) {
+                a.OverlapMark = 1;
+                result = 1;
+                break; // further matches change nothing
+            }
+        }
+        if (a.Length == 0) {
+            a.OverlapMark = 2;
+            result = 2;
+        }
+    }
+    return result;
+}

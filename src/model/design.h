@@ -1,0 +1,37 @@
+// The open design: pieces 0..500 (entry 0 is the template of the first added piece),
+// the material list 0..201, and the two shared computations on pieces.
+#pragma once
+
+#include "capacities.h"
+#include "records.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+struct Design {
+    // Entries above PieceCount keep what they last held: add copies Corners from the
+    // previous entry and the undo comparison may read leftovers.
+    std::array<PieceRecord, Capacity::Pieces + 1> Pieces{};
+    int32_t PieceCount = 0;
+    int32_t CurrentPiece = 0; // 0 = none, else 1..PieceCount
+    std::array<MaterialRecord, Capacity::MaterialSlots> DesignMaterials{};
+    int16_t DesignMaterialCount = 0;
+
+    // Lowers the piece count (delete, undo, load) and keeps CurrentPiece within 0..count.
+    void setPieceCount(int32_t count);
+};
+
+// The design of this run. The windows share it; tests make their own Design.
+Design& theDesign();
+
+// Fills `g` with the extents and corner blocks of piece `piece` laid in `orientation`.
+// A negative length is set to 0 in the design first. A material index outside the
+// table reads as a zero section; an orientation outside 1..6 leaves the extents as the
+// caller's record held them and the corner blocks 0. Always returns 0.
+int16_t GetPieceGeometry(Design& design, int32_t piece, int16_t orientation, PieceGeometry& g);
+
+// Rewrites OverlapMark of pieces 1..PieceCount: 1 where another piece has exactly the
+// same X, Y, Z and orientation, 2 where the length is 0 (which wins). Returns the mark
+// of the highest-numbered marked piece, or 0.
+int16_t FindOverlaps(Design& design);

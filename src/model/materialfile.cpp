@@ -1,0 +1,146 @@
+// Reading, creating and writing the material file.
+#include "materialfile.h"
+
+#include "design.h"
+
+#include "platform/atomicfile.h"
+#include "platform/numbers.h"
+#include "platform/textfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+QString materialFilePath(const QString& userFolder) { return userFolder + QStringLiteral("/Zairyo.dat"); }
+
+std::vector<MaterialRecord> builtInDefaultMaterials()
+{
+    struct Row {
+        const char* name;
+        double width, thickness;
+    };
+    static constexpr Row rows[] = {{"1x4", 89, 19}, {"2x4", 89, 39}, {"1x2", 38, 19},
+                                   {"2x6", 129, 39}, {"1x6", 129, 19}, {"2x2", 39, 39}};
+    std::vector<MaterialRecord> list;
+    for (const Row& r : rows)
+        list.push_back({r.width, r.thickness, 1820, 0, QString::fromLatin1(r.name), QStringLiteral("1")});
+    return list;
+}
+
+namespace {
+
+using MaterialList = std::vector<MaterialRecord>;
+
+Result<MaterialRecord> readMaterial(ItemReader& in)
+{
+    MaterialRecord m;
+    auto name = in.text();
+    auto type = in.text();
+    auto thickness = in.number();
+    auto width = in.number();
+    auto stock = in.number();
+    auto price = in.number();
+    for (const QString* error : {&name.error(), &type.error(), &thickness.error(), &width.error(), &stock.error(), &price.error()})
+        if (!error->isEmpty())
+            return Result<MaterialRecord>::failure(*error);
+    m.Name = name.value();
+    m.Type = type.value();
+    m.Thickness = thickness.value();
+    m.Width = width.value();
+    m.StockLength = stock.value();
+    m.UnitPrice = price.value();
+    return m;
+}
+
+Status writeMaterials(const QString& path, const MaterialRecord* begin, const MaterialRecord* end)
+{
+    RecordWriter out;
+    for (const MaterialRecord* m = begin; m != end; ++m) {
+        if (m->Name == DeletedMaterialName)
+            continue;
+        out.text(m->Name).text(m->Type).number(m->Thickness).number(m->Width).number(m->StockLength).number(m->UnitPrice).endLine();
+    }
+    auto bytes = out.bytes();
+    if (!bytes)
+        return Status::failure(bytes.error());
+    return writeFileAtomically(path, bytes.value());
+}
+
+// The list from the file, or, when the file is missing, the six defaults after one
+// attempt to create it. `created` tells the caller which happened.
+Result<MaterialList> readOrCreate(const QString& userFolder, Status& createStatus)
+{
+    const QString path = materialFilePath(userFolder);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir())
+        return readMaterialFile(path);
+    const MaterialList defaults = builtInDefaultMaterials();
+    QDir().mkpath(userFolder);
+    createStatus = writeMaterials(path, defaults.data(), defaults.data() + defaults.size());
+    return defaults;
+}
+
+} // namespace
+
+Result<MaterialList> readMaterialFile(const QString& path)
+{
+    auto bytes = readWholeFile(path);
+    if (!bytes)
+        return Result<MaterialList>::failure(bytes.error());
+    ItemReader in(bytes.take());
+    MaterialList list;
+    while (!in.atEnd()) {
+        if (static_cast<int>(list.size()) == Capacity::MaterialSlots)
+            return Result<MaterialList>::failure(QCoreApplication::translate("materials", "%1 holds more than %2 materials.")
+                                                     .arg(QDir::toNativeSeparators(path))
+                                                     .arg(Capacity::MaterialSlots));
+        auto m = readMaterial(in);
+        if (!m)
+            return Result<MaterialList>::failure(QDir::toNativeSeparators(path) + QStringLiteral(": ") + m.error());
+        list.push_back(m.take());
+    }
+    if (list.empty())
+        return list;
+    // The first material's type decides how the types are read; a file written with
+    // type 0 is read as all type "1" (the file stays as it is).
+    const std::optional<double> firstType = parseWholeNumber(list.front().Type);
+    if (!firstType)
+        return Result<MaterialList>::failure(QCoreApplication::translate("materials", "%1: the type %2 is not a number.")
+                                                 .arg(QDir::toNativeSeparators(path), list.front().Type));
+    if (*firstType == 0)
+        for (MaterialRecord& m : list)
+            m.Type = QStringLiteral("1");
+    return list;
+}
+
+Status LoadMaterialFile(Design& design, const QString& userFolder)
+{
+    Status created;
+    auto list = readOrCreate(userFolder, created);
+    if (!list)
+        return Status::failure(list.error());
+    const MaterialList& l = list.value();
+    std::copy(l.begin(), l.end(), design.DesignMaterials.begin());
+    design.DesignMaterialCount = static_cast<int16_t>(l.size());
+    return created;
+}
+
+Status ReadDefaultMaterials(DefaultMaterialList& target, const QString& userFolder)
+{
+    Status created;
+    auto list = readOrCreate(userFolder, created);
+    if (!list)
+        return Status::failure(list.error());
+    const MaterialList& l = list.value();
+    std::copy(l.begin(), l.end(), target.DefaultMaterials.begin());
+    target.DefaultMaterialLast = static_cast<int16_t>(static_cast<int>(l.size()) - 1);
+    return created;
+}
+
+Status SaveMaterialFile(const DefaultMaterialList& list, const QString& userFolder)
+{
+    const int count = std::clamp<int>(list.DefaultMaterialLast + 1, 0, Capacity::MaterialSlots);
+    QDir().mkpath(userFolder);
+    return writeMaterials(materialFilePath(userFolder), list.DefaultMaterials.data(), list.DefaultMaterials.data() + count);
+}

@@ -1,0 +1,119 @@
+// Number helpers; every parse goes through std::from_chars, which ignores the locale.
+#include "numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+std::optional<long long> toIntHalfEven(double value, long long min, long long max)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    // std::nearbyint follows the current rounding mode, which is round-to-nearest-even
+    // unless someone changed it; the program never does.
+    const double r = std::nearbyint(value);
+    if (r < static_cast<double>(min) || r > static_cast<double>(max))
+        return std::nullopt;
+    return static_cast<long long>(r);
+}
+
+int roundHalfEven(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double r = std::nearbyint(value);
+    if (r <= static_cast<double>(INT32_MIN))
+        return INT32_MIN;
+    if (r >= static_cast<double>(INT32_MAX))
+        return INT32_MAX;
+    return static_cast<int>(r);
+}
+
+double floorMm(double value) { return std::floor(value); }
+
+namespace {
+
+// The longest prefix of `s` (blanks already removed) that reads as a decimal number.
+double parsePrefix(const std::string& s)
+{
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++digits; }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) { ++i; ++digits; }
+    }
+    if (digits == 0)
+        return 0;
+    size_t end = i;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        size_t expDigits = 0;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) { ++j; ++expDigits; }
+        if (expDigits > 0)
+            end = j;
+    }
+    std::string number = s.substr(s[0] == '+' ? 1 : 0, end - (s[0] == '+' ? 1 : 0));
+    for (char& c : number)
+        if (c == 'd' || c == 'D')
+            c = 'e';
+    double v = 0;
+    auto r = std::from_chars(number.data(), number.data() + number.size(), v);
+    if (r.ec == std::errc::result_out_of_range)
+        return number[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+    return r.ec == std::errc() ? v : 0;
+}
+
+std::string withoutBlanks(const QString& text)
+{
+    std::string s;
+    for (QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0x3000))
+            continue;
+        s.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x01');
+    }
+    return s;
+}
+
+} // namespace
+
+double leadingNumber(const QString& text) { return parsePrefix(withoutBlanks(text)); }
+
+double boxLength(const QString& text) { return leadingNumber(QStringLiteral("0") + text); }
+
+std::optional<double> parseWholeNumber(const QString& text)
+{
+    const std::string s = text.trimmed().toStdString();
+    if (s.empty())
+        return std::nullopt;
+    const char* begin = s.data();
+    const char* end = s.data() + s.size();
+    if (*begin == '+')
+        ++begin;
+    // A leading "." (as old files write values between -1 and 1) is fine for from_chars.
+    double v = 0;
+    auto r = std::from_chars(begin, end, v);
+    if (r.ec != std::errc() || r.ptr != end)
+        return std::nullopt;
+    return v;
+}
+
+QString formatDisplayNumber(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale; // halves away from zero
+    QString s = QString::number(rounded, 'f', decimals);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}

@@ -1,0 +1,110 @@
+// The Qt implementation of the prompts.
+#include "prompts.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QString titleOrName(const QString& title)
+{
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+class QtPrompts final : public Prompts {
+public:
+    Answer message(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override
+    {
+        static constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
+                                                      QMessageBox::Question, QMessageBox::Warning,
+                                                      QMessageBox::Critical};
+        QMessageBox::StandardButtons set = QMessageBox::Ok;
+        switch (buttons) {
+        case MessageButtons::Ok: set = QMessageBox::Ok; break;
+        case MessageButtons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case MessageButtons::YesNo: set = QMessageBox::Yes | QMessageBox::No; break;
+        case MessageButtons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case MessageButtons::RetryCancel: set = QMessageBox::Retry | QMessageBox::Cancel; break;
+        }
+        QMessageBox box(icons[static_cast<int>(icon)], titleOrName(title), messageText(text), set,
+                        QApplication::activeWindow());
+        switch (box.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Retry: return Answer::Retry;
+        case QMessageBox::Ok: return Answer::Ok;
+        default:
+            // Closing a Yes/No box by its close box counts as the last button.
+            return buttons == MessageButtons::YesNo ? Answer::No : buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+        }
+    }
+
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
+        bool ok = false;
+        QString text = QInputDialog::getText(QApplication::activeWindow(), titleOrName(title), messageText(prompt),
+                                             QLineEdit::Normal, defaultText, &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
+    }
+
+    std::optional<QString> saveFileName(const QString& title, const QString& folder, const QString& proposedName,
+                                        const QString& filter) override
+    {
+        QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), title,
+                                                    QDir(folder).filePath(proposedName), filter, nullptr,
+                                                    QFileDialog::DontConfirmOverwrite);
+        if (name.isEmpty())
+            return std::nullopt;
+        return QDir::fromNativeSeparators(name);
+    }
+
+    std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) override
+    {
+        QString name = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+        if (name.isEmpty())
+            return std::nullopt;
+        return QDir::fromNativeSeparators(name);
+    }
+
+    std::optional<QString> folder(const QString& title, const QString& startFolder) override
+    {
+        QString name = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
+        if (name.isEmpty())
+            return std::nullopt;
+        return QDir::fromNativeSeparators(name);
+    }
+
+    std::optional<QColor> colour(const QString& title, const QColor& initial) override
+    {
+        QColor c = QColorDialog::getColor(initial, QApplication::activeWindow(), title);
+        if (!c.isValid())
+            return std::nullopt;
+        return c;
+    }
+};
+
+Prompts* installed = nullptr;
+
+} // namespace
+
+Prompts& prompts()
+{
+    static QtPrompts qtPrompts;
+    return installed ? *installed : qtPrompts;
+}
+
+void setPrompts(Prompts* p) { installed = p; }
+
+QString messageText(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}

@@ -1,0 +1,37 @@
+// Every question the program asks the user (message, input, file, folder and colour
+// dialogs) goes through Prompts, so tests can answer from a script instead.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MessageIcon { None, Information, Question, Warning, Critical };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // An empty title shows the program's name. A lone CR in the text breaks the line.
+    virtual Answer message(const QString& text, const QString& title = {},
+                           MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None) = 0;
+    // nullopt when the user cancels.
+    virtual std::optional<QString> input(const QString& prompt, const QString& title = {},
+                                         const QString& defaultText = {}) = 0;
+    // `filter` as Qt writes it, e.g. "*.dtf". nullopt when cancelled.
+    virtual std::optional<QString> saveFileName(const QString& title, const QString& folder,
+                                                const QString& proposedName, const QString& filter) = 0;
+    virtual std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
+    virtual std::optional<QString> folder(const QString& title, const QString& startFolder) = 0;
+    virtual std::optional<QColor> colour(const QString& title, const QColor& initial) = 0;
+};
+
+// The prompts in use: the Qt dialogs unless a test installed its own.
+Prompts& prompts();
+// Installs `p` (not owned); nullptr goes back to the Qt dialogs.
+void setPrompts(Prompts* p);
+
+// "\r\n" and a lone "\r" become "\n", as the old message boxes broke lines.
+QString messageText(const QString& text);

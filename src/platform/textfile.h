@@ -1,0 +1,76 @@
+// The sequential text format shared by every file of the program: CR LF lines of
+// comma-separated items, texts in double quotes, plain decimal numbers, #TRUE#/#FALSE#.
+// Text is stored in CP932. The writer builds the bytes; atomicfile.h writes them.
+#pragma once
+
+#include "result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+// Numbers as the files hold them: integral values without a decimal point, a 32-bit
+// float in its shortest form (at most 7 significant digits), a 64-bit float with at
+// most 15 significant digits.
+QString formatFileNumber(double value);
+QString formatFileNumber(float value);
+
+class RecordWriter {
+public:
+    // Items of a record line, separated by single commas.
+    RecordWriter& text(const QString& value);
+    RecordWriter& number(double value);
+    RecordWriter& number(float value);
+    RecordWriter& number(long long value);
+    RecordWriter& number(int value) { return number(static_cast<long long>(value)); }
+    RecordWriter& number(int16_t value) { return number(static_cast<long long>(value)); }
+    RecordWriter& flag(bool value);
+    // Ends the record line with CR LF.
+    RecordWriter& endLine();
+
+    // A plain line: the text without quotes, e.g. "[data]".
+    RecordWriter& plainLine(const QString& line);
+    // A plain line with a count: "[zairyo]," and 6 give "[zairyo], 6" (a blank before a
+    // non-negative number, the minus sign in its place otherwise).
+    RecordWriter& plainLine(const QString& tag, long long count);
+
+    // The file's bytes, or the first error: a text holding a double quote cannot be
+    // stored (the format has no escape), so it is refused rather than written wrongly.
+    Result<QByteArray> bytes() const;
+
+private:
+    void separate();
+    QByteArray out_;
+    bool lineOpen_ = false;
+    QString error_;
+};
+
+// Reads a file as a stream of items separated by commas and line ends. Every read
+// returns the item or an error text naming what was expected; after an error the
+// reader stays failed.
+class ItemReader {
+public:
+    explicit ItemReader(QByteArray cp932Bytes);
+
+    // True when only blanks and line ends are left.
+    bool atEnd() const;
+
+    Result<QString> text();
+    Result<double> number();
+    Result<float> single();
+    Result<int16_t> int16();
+    Result<int32_t> int32();
+    Result<bool> flag();
+
+    // Line number (from 1) of the next item, for messages.
+    int line() const { return line_; }
+
+private:
+    // The raw item and whether it was quoted.
+    bool next(QByteArray& item, bool& quoted);
+    QString failure(const QString& what);
+    QByteArray data_;
+    qsizetype pos_ = 0;
+    int line_ = 1;
+    bool failed_ = false;
+};

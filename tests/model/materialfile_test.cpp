@@ -1,0 +1,156 @@
+// The material file: defaults, reading rules, limits and failure paths.
+#include "model/design.h"
+#include "model/materialfile.h"
+
+#include "platform/atomicfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct MaterialFileFixture : ::testing::Test {
+    QTemporaryDir dir;
+    QString folder() const { return dir.path(); }
+    QString path() const { return materialFilePath(folder()); }
+    void write(const QByteArray& bytes) { ASSERT_TRUE(writeFileAtomically(path(), bytes).ok()); }
+    QByteArray lines(int n)
+    {
+        QByteArray b;
+        for (int i = 0; i < n; ++i)
+            b += "\"m" + QByteArray::number(i) + "\",\"2\",19,89,1820,450\r\n";
+        return b;
+    }
+    std::unique_ptr<Design> design = std::make_unique<Design>();
+};
+
+} // namespace
+
+TEST_F(MaterialFileFixture, MissingFileIsCreatedWithTheSixDefaults)
+{
+    ASSERT_TRUE(LoadMaterialFile(*design, folder()).ok());
+    ASSERT_EQ(design->DesignMaterialCount, 6);
+    const char* names[] = {"1x4", "2x4", "1x2", "2x6", "1x6", "2x2"};
+    const double widths[] = {89, 89, 38, 129, 129, 39};
+    const double thicknesses[] = {19, 39, 19, 39, 19, 39};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const MaterialRecord& m = design->DesignMaterials[i];
+        EXPECT_EQ(m.Name, names[i]);
+        EXPECT_EQ(m.Width, widths[i]);
+        EXPECT_EQ(m.Thickness, thicknesses[i]);
+        EXPECT_EQ(m.StockLength, 1820);
+        EXPECT_EQ(m.Type, "1");
+        EXPECT_EQ(m.UnitPrice, 0);
+    }
+    EXPECT_EQ(readWholeFile(path()).value(),
+              QByteArray("\"1x4\",\"1\",19,89,1820,0\r\n\"2x4\",\"1\",39,89,1820,0\r\n\"1x2\",\"1\",19,38,1820,0\r\n"
+                         "\"2x6\",\"1\",39,129,1820,0\r\n\"1x6\",\"1\",19,129,1820,0\r\n\"2x2\",\"1\",39,39,1820,0\r\n"));
+}
+
+TEST_F(MaterialFileFixture, EditorReadOfMissingFileGivesDefaults)
+{
+    DefaultMaterialList list;
+    ASSERT_TRUE(ReadDefaultMaterials(list, folder()).ok());
+    EXPECT_EQ(list.DefaultMaterialLast, 5);
+    EXPECT_TRUE(QFileInfo::exists(path()));
+}
+
+TEST_F(MaterialFileFixture, UncreatableFileFallsBackToDefaultsInMemory)
+{
+    ASSERT_TRUE(QDir().mkpath(path())); // a folder in the file's place
+    const Status status = LoadMaterialFile(*design, folder());
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(design->DesignMaterialCount, 6);
+}
+
+TEST_F(MaterialFileFixture, TypeZeroInFirstLineMakesAllTypesOne)
+{
+    write("\"a\",\"0\",19,89,1820,0\r\n\"b\",\"3\",12,910,1820,980\r\n");
+    ASSERT_TRUE(LoadMaterialFile(*design, folder()).ok());
+    ASSERT_EQ(design->DesignMaterialCount, 2);
+    EXPECT_EQ(design->DesignMaterials[1].Type, "1");
+    EXPECT_EQ(design->DesignMaterials[1].UnitPrice, 980);
+    EXPECT_TRUE(readWholeFile(path()).value().contains("\"3\"")); // the file is not rewritten
+}
+
+TEST_F(MaterialFileFixture, JapaneseNamesRoundTripInCp932)
+{
+    DefaultMaterialList list;
+    list.DefaultMaterials[0] = {910, 12, 1820, 980, QStringLiteral("コンパネ"), QStringLiteral("3")};
+    list.DefaultMaterialLast = 0;
+    ASSERT_TRUE(SaveMaterialFile(list, folder()).ok());
+    EXPECT_EQ(readWholeFile(path()).value(),
+              QByteArray("\"") + QByteArray::fromHex("835283938370836c") + "\",\"3\",12,910,1820,980\r\n");
+    DefaultMaterialList back;
+    ASSERT_TRUE(ReadDefaultMaterials(back, folder()).ok());
+    EXPECT_EQ(back.DefaultMaterialLast, 0);
+    EXPECT_EQ(back.DefaultMaterials[0].Name, QStringLiteral("コンパネ"));
+}
+
+TEST_F(MaterialFileFixture, LimitOf202Materials)
+{
+    write(lines(202));
+    ASSERT_TRUE(LoadMaterialFile(*design, folder()).ok());
+    EXPECT_EQ(design->DesignMaterialCount, 202);
+
+    auto small = std::make_unique<Design>();
+    small->DesignMaterialCount = 3;
+    small->DesignMaterials[0].Name = QStringLiteral("kept");
+    write(lines(203));
+    EXPECT_FALSE(LoadMaterialFile(*small, folder()).ok());
+    EXPECT_EQ(small->DesignMaterialCount, 3);
+    EXPECT_EQ(small->DesignMaterials[0].Name, "kept");
+}
+
+TEST_F(MaterialFileFixture, BadFilesLeaveTheListUnchanged)
+{
+    struct Case { const char* name; QByteArray bytes; };
+    const Case cases[] = {
+        {"type not a number", "\"a\",\"x\",19,89,1820,0\r\n"},
+        {"too few items", "\"a\",\"1\",19,89\r\n"},
+        {"malformed number", "\"a\",\"1\",19,8x9,1820,0\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.bytes);
+        DefaultMaterialList list;
+        list.DefaultMaterialLast = 0;
+        list.DefaultMaterials[0].Name = QStringLiteral("kept");
+        EXPECT_FALSE(ReadDefaultMaterials(list, folder()).ok());
+        EXPECT_EQ(list.DefaultMaterialLast, 0);
+        EXPECT_EQ(list.DefaultMaterials[0].Name, "kept");
+    }
+}
+
+TEST_F(MaterialFileFixture, EmptyFileIsAnEmptyList)
+{
+    write("");
+    design->DesignMaterialCount = 4;
+    ASSERT_TRUE(LoadMaterialFile(*design, folder()).ok());
+    EXPECT_EQ(design->DesignMaterialCount, 0);
+}
+
+TEST_F(MaterialFileFixture, SavingDropsDeletedEntriesAndReplacesTheFile)
+{
+    write(lines(5));
+    DefaultMaterialList list;
+    list.DefaultMaterials[0] = {89, 39, 1820, 0, QStringLiteral("2x4"), QStringLiteral("2")};
+    list.DefaultMaterials[1] = {1, 1, 1, 1, DeletedMaterialName, QStringLiteral("1")};
+    list.DefaultMaterialLast = 1;
+    ASSERT_TRUE(SaveMaterialFile(list, folder()).ok());
+    EXPECT_EQ(readWholeFile(path()).value(), QByteArray("\"2x4\",\"2\",39,89,1820,0\r\n"));
+}
+
+TEST_F(MaterialFileFixture, NameWithDoubleQuoteIsRefusedAndFileKept)
+{
+    write(lines(1));
+    DefaultMaterialList list;
+    list.DefaultMaterials[0] = {89, 39, 1820, 0, QStringLiteral("2\"x4"), QStringLiteral("2")};
+    list.DefaultMaterialLast = 0;
+    EXPECT_FALSE(SaveMaterialFile(list, folder()).ok());
+    EXPECT_EQ(readWholeFile(path()).value(), lines(1));
+}

@@ -1,0 +1,67 @@
+// Number rules: halves to even, floor, and the three ways typed text is read.
+#include "platform/numbers.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+#include <clocale>
+
+TEST(Numbers, ConversionRoundsHalvesToEven)
+{
+    struct Case { double in; long long out; };
+    for (Case c : {Case{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {-0.6, -1}}) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(toIntHalfEven(c.in, -100, 100), c.out);
+        EXPECT_EQ(roundHalfEven(c.in), c.out);
+    }
+    EXPECT_FALSE(toIntHalfEven(32767.5, -32768, 32767)); // 32768 is out of a 16-bit range
+    EXPECT_FALSE(toIntHalfEven(std::nan(""), -1, 1));
+}
+
+TEST(Numbers, FloorGoesTowardsMinusInfinity)
+{
+    EXPECT_EQ(floorMm(-2.5), -3);
+    EXPECT_EQ(floorMm(2.9), 2);
+}
+
+TEST(Numbers, TypedTextRules)
+{
+    struct Case { const char* name; QString text; double leading; double box; std::optional<double> whole; };
+    const Case cases[] = {
+        {"plain", "1820", 1820, 1820, 1820},
+        {"empty", "", 0, 0, std::nullopt},
+        {"unit after number", "12.5mm", 12.5, 12.5, std::nullopt},
+        {"minus", "-200", -200, 0, -200},
+        {"plus", "+5", 5, 0, 5},
+        {"blank inside", "1 820", 1820, 1820, std::nullopt},
+        {"leading blanks", "  30", 30, 30, 30},
+        {"letters", "abc", 0, 0, std::nullopt},
+        {"decimal comma is not a point", "12,5", 12, 12, std::nullopt},
+        {"point first", ".5", 0.5, 0.5, 0.5},
+        {"exponent", "1e3", 1000, 1000, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.leading);
+        EXPECT_DOUBLE_EQ(boxLength(c.text), c.box);
+        EXPECT_EQ(parseWholeNumber(c.text), c.whole);
+    }
+}
+
+TEST(Numbers, ReadingIgnoresTheUserLocale)
+{
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no German locale installed";
+    EXPECT_DOUBLE_EQ(leadingNumber("12.5"), 12.5);
+    EXPECT_EQ(parseWholeNumber("0.25"), 0.25);
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(Numbers, DisplayRoundsHalvesAwayFromZero)
+{
+    EXPECT_EQ(formatDisplayNumber(2.5, 0), "3");
+    EXPECT_EQ(formatDisplayNumber(-2.5, 0), "-3");
+    EXPECT_EQ(formatDisplayNumber(12.50, 2), "12.5");
+    EXPECT_EQ(formatDisplayNumber(800, 1), "800");
+}

@@ -1,0 +1,78 @@
+// The scripted prompts; failures are reported through GoogleTest.
+#include "scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const char* kindName(ScriptedPrompts::Kind k)
+{
+    static const char* names[] = {"message", "input", "save file", "open file", "folder", "colour"};
+    return names[static_cast<int>(k)];
+}
+} // namespace
+
+ScriptedPrompts::ScriptedPrompts() { setPrompts(this); }
+
+ScriptedPrompts::~ScriptedPrompts()
+{
+    setPrompts(nullptr);
+    for (const Reply& r : replies_)
+        ADD_FAILURE() << "unused scripted " << kindName(r.kind) << " answer";
+}
+
+ScriptedPrompts& ScriptedPrompts::answerMessage(Answer a) { replies_.push_back({Kind::Message, a, {}, {}}); return *this; }
+ScriptedPrompts& ScriptedPrompts::answerInput(std::optional<QString> t) { replies_.push_back({Kind::Input, {}, std::move(t), {}}); return *this; }
+ScriptedPrompts& ScriptedPrompts::answerSaveFile(std::optional<QString> p) { replies_.push_back({Kind::SaveFile, {}, std::move(p), {}}); return *this; }
+ScriptedPrompts& ScriptedPrompts::answerOpenFile(std::optional<QString> p) { replies_.push_back({Kind::OpenFile, {}, std::move(p), {}}); return *this; }
+ScriptedPrompts& ScriptedPrompts::answerFolder(std::optional<QString> p) { replies_.push_back({Kind::Folder, {}, std::move(p), {}}); return *this; }
+ScriptedPrompts& ScriptedPrompts::answerColour(std::optional<QColor> c) { replies_.push_back({Kind::Colour, {}, {}, c}); return *this; }
+
+std::optional<ScriptedPrompts::Reply> ScriptedPrompts::take(Kind kind, const Question& q)
+{
+    asked_.push_back(q);
+    if (replies_.empty() || replies_.front().kind != kind) {
+        ADD_FAILURE() << "unexpected " << kindName(kind) << " question: \"" << q.text.toStdString() << "\" (title \""
+                      << q.title.toStdString() << "\")";
+        return std::nullopt;
+    }
+    Reply r = replies_.front();
+    replies_.pop_front();
+    return r;
+}
+
+Answer ScriptedPrompts::message(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon)
+{
+    auto r = take(Kind::Message, {Kind::Message, title, text, buttons, icon});
+    return r ? r->answer : Answer::Cancel;
+}
+
+std::optional<QString> ScriptedPrompts::input(const QString& prompt, const QString& title, const QString&)
+{
+    auto r = take(Kind::Input, {Kind::Input, title, prompt});
+    return r ? r->text : std::nullopt;
+}
+
+std::optional<QString> ScriptedPrompts::saveFileName(const QString& title, const QString& folder, const QString& name,
+                                                     const QString&)
+{
+    auto r = take(Kind::SaveFile, {Kind::SaveFile, title, folder + QLatin1Char('/') + name});
+    return r ? r->text : std::nullopt;
+}
+
+std::optional<QString> ScriptedPrompts::openFileName(const QString& title, const QString& folder, const QString&)
+{
+    auto r = take(Kind::OpenFile, {Kind::OpenFile, title, folder});
+    return r ? r->text : std::nullopt;
+}
+
+std::optional<QString> ScriptedPrompts::folder(const QString& title, const QString& startFolder)
+{
+    auto r = take(Kind::Folder, {Kind::Folder, title, startFolder});
+    return r ? r->text : std::nullopt;
+}
+
+std::optional<QColor> ScriptedPrompts::colour(const QString& title, const QColor&)
+{
+    auto r = take(Kind::Colour, {Kind::Colour, title, {}});
+    return r ? r->colour : std::nullopt;
+}

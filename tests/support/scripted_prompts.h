@@ -1,0 +1,58 @@
+// Prompts for tests: answers come from a queue, every question is recorded, and an
+// unexpected question or an unused answer fails the test.
+#pragma once
+
+#include "platform/prompts.h"
+
+#include <QColor>
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class ScriptedPrompts : public Prompts {
+public:
+    enum class Kind { Message, Input, SaveFile, OpenFile, Folder, Colour };
+    struct Question {
+        Kind kind;
+        QString title;
+        QString text;
+        MessageButtons buttons = MessageButtons::Ok;
+        MessageIcon icon = MessageIcon::None;
+    };
+
+    // Installs itself as the program's prompts until destroyed.
+    ScriptedPrompts();
+    ~ScriptedPrompts() override;
+
+    // Queue the next answer. A nullopt answer is a cancel.
+    ScriptedPrompts& answerMessage(Answer a);
+    ScriptedPrompts& answerInput(std::optional<QString> text);
+    ScriptedPrompts& answerSaveFile(std::optional<QString> path);
+    ScriptedPrompts& answerOpenFile(std::optional<QString> path);
+    ScriptedPrompts& answerFolder(std::optional<QString> path);
+    ScriptedPrompts& answerColour(std::optional<QColor> colour);
+
+    const std::vector<Question>& asked() const { return asked_; }
+    // The text of the last question asked, or "" when none was.
+    QString lastText() const { return asked_.empty() ? QString() : asked_.back().text; }
+
+    Answer message(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override;
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> saveFileName(const QString& title, const QString& folder, const QString& proposedName,
+                                        const QString& filter) override;
+    std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) override;
+    std::optional<QString> folder(const QString& title, const QString& startFolder) override;
+    std::optional<QColor> colour(const QString& title, const QColor& initial) override;
+
+private:
+    struct Reply {
+        Kind kind;
+        Answer answer = Answer::Ok;
+        std::optional<QString> text;
+        std::optional<QColor> colour;
+    };
+    std::optional<Reply> take(Kind kind, const Question& q);
+    std::deque<Reply> replies_;
+    std::vector<Question> asked_;
+};
