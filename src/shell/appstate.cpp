@@ -1,0 +1,39 @@
+// The shared data of the windows and the text choice by language.
+#include "appstate.h"
+
+LanguageTexts& languageTexts()
+{
+    static LanguageTexts texts;
+    return texts;
+}
+
+bool isJapaneseMode() { return languageTexts().LanguageCode == QLatin1String("JP"); }
+
+QString uiText(int number, const QString& japanese)
+{
+    if (isJapaneseMode())
+        return japanese;
+    const LanguageTexts& t = languageTexts();
+    if (number < 0 || number >= Capacity::Texts || t.LanguageIndex < 0 || t.LanguageIndex > 2)
+        return {};
+    return t.LanguageTable[number][t.LanguageIndex];
+}
+
+AppSession& session()
+{
+    static AppSession s;
+    return s;
+}
+
+QColor toQColor(WinColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+WinColor fromQColor(const QColor& c)
+{
+    return static_cast<WinColor>(c.red()) | (static_cast<WinColor>(c.green()) << 8) | (static_cast<WinColor>(c.blue()) << 16);
+}
+
+ColourTable& colourTable()
+{
+    static ColourTable table;
+    return table;
+}

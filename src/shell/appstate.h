@@ -1,0 +1,48 @@
+// Data the windows of the program share for the whole run: the language texts, the
+// session's requests between the start window and the main window, the design's
+// folder and name, and the colour table used for colouring by part.
+#pragma once
+
+#include "model/capacities.h"
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct LanguageTexts {
+    QString LanguageCode;      // "JP" for the built-in Japanese texts; empty before any file was read
+    int16_t LanguageIndex = 0; // column in use, 0 or 1
+    // Texts 0..300 in columns 0..2; column 2 is never filled.
+    std::array<std::array<QString, 3>, Capacity::Texts> LanguageTable{};
+    std::array<QString, 2> LanguageNames{};
+};
+LanguageTexts& languageTexts();
+
+// True when LanguageCode is "JP".
+bool isJapaneseMode();
+// The text a window shows: the Japanese literal in the JP mode, else text `number` of
+// the language table's column in use ("" for a number outside 0..300).
+QString uiText(int number, const QString& japanese);
+
+struct AppSession {
+    int16_t KeepRunning = -1; // the main loop goes on while true (-1)
+    int16_t StartMode = 0;    // 0 waiting, 1 new design, 2 open DesignFileName in DesignFolder
+    QString DesignFolder;     // folder of the design files
+    QString DesignFileName;   // empty when no design file is named
+    QString DesignTitle;      // the file name without ".dtf"
+    bool TextureMode = false; // textured 3D view, from the start window
+};
+AppSession& session();
+
+// Colours as the colour table file stores them: 24-bit RGB with red in the low byte.
+using WinColor = uint32_t;
+QColor toQColor(WinColor c);
+WinColor fromQColor(const QColor& c);
+
+struct ColourTable {
+    // Colour numbers 1..200; entry 0 is unused.
+    std::array<WinColor, Capacity::Colours + 1> FillColors{};
+    std::array<WinColor, Capacity::Colours + 1> TextColors{};
+};
+ColourTable& colourTable();
