@@ -12,6 +12,12 @@
 #include <QFileInfo>
 #include <algorithm>
 
+DefaultMaterialList& theDefaultMaterials()
+{
+    static DefaultMaterialList list;
+    return list;
+}
+
 QString materialFilePath(const QString& userFolder) { return userFolder + QStringLiteral("/Zairyo.dat"); }
 
 std::vector<MaterialRecord> builtInDefaultMaterials()

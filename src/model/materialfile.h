@@ -21,6 +21,9 @@ struct DefaultMaterialList {
     int16_t DefaultMaterialLast = -1;
 };
 
+// The editor's default list of this run.
+DefaultMaterialList& theDefaultMaterials();
+
 QString materialFilePath(const QString& userFolder);
 
 // The six materials a missing file is created with.
