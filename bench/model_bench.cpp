@@ -3,7 +3,22 @@
 #include "model/undo.h"
 
 #include <benchmark/benchmark.h>
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
+
+// Counts heap allocations, so the undo benchmarks can show that a push allocates nothing.
+static std::atomic<long> allocations{0};
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -33,12 +48,14 @@ void BM_PushUndoSnapshot500(benchmark::State& state)
 {
     auto d = fullDesign();
     auto h = std::make_unique<UndoHistory>();
+    const long before = allocations;
     for (auto _ : state) {
         if (h->UndoLevel >= Capacity::UndoLevels - 1)
             h->UndoLevel = 0;
         d->Pieces[1].X += 1;
         PushUndoSnapshot(*d, *h);
     }
+    state.counters["allocations"] = static_cast<double>(allocations - before);
 }
 BENCHMARK(BM_PushUndoSnapshot500);
 
@@ -51,10 +68,12 @@ void BM_PushUndoSnapshotAtLimit(benchmark::State& state)
         d->Pieces[1].X += 1;
         PushUndoSnapshot(*d, *h);
     }
+    const long before = allocations;
     for (auto _ : state) {
         d->Pieces[1].X += 1;
         PushUndoSnapshot(*d, *h);
     }
+    state.counters["allocations"] = static_cast<double>(allocations - before);
 }
 BENCHMARK(BM_PushUndoSnapshotAtLimit);
 
