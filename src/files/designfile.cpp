@@ -1,0 +1,301 @@
+// Writing and reading the design file.
+#include "designfile.h"
+
+#include "model/design.h"
+
+#include "platform/atomicfile.h"
+#include "platform/textfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <algorithm>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("designfile", text); }
+
+void writeMaterial(RecordWriter& out, const MaterialRecord& m)
+{
+    out.text(m.Name).text(m.Type).number(m.Thickness).number(m.Width).number(m.StockLength).number(m.UnitPrice).endLine();
+}
+
+void writeDimension(RecordWriter& out, const DimensionLine& d, int position)
+{
+    out.number(d.Stage).number(position).number(d.ViewCode);
+    out.number(d.LabelPos.h).number(d.LabelPos.v);
+    out.number(d.AnchorStart.h).number(d.AnchorEnd.h).number(d.AnchorStart.v).number(d.AnchorEnd.v);
+    out.text(d.Axis).number(d.Value);
+    out.number(d.LineStart.h).number(d.LineEnd.h).number(d.LineStart.v).number(d.LineEnd.v);
+    out.endLine();
+}
+
+void writePiece(RecordWriter& out, const PieceRecord& p)
+{
+    out.number(p.MaterialIndex).number(p.Length).number(p.Orientation).flag(p.Shown != 0);
+    out.number(p.X).number(p.Y).number(p.Z);
+    for (double c : p.Corners)
+        out.number(c);
+    out.endLine();
+}
+
+// Collects the first failure of a run of item reads, so a record reads as one unit.
+class RecordReader {
+public:
+    explicit RecordReader(ItemReader& in) : in_(in) {}
+    template <typename T>
+    T take(Result<T> r)
+    {
+        if (!r) {
+            if (error_.isEmpty())
+                error_ = r.error();
+            return T{};
+        }
+        return r.take();
+    }
+    QString text() { return take(in_.text()); }
+    double number() { return take(in_.number()); }
+    float single() { return take(in_.single()); }
+    int16_t int16() { return take(in_.int16()); }
+    int32_t int32() { return take(in_.int32()); }
+    bool flag() { return take(in_.flag()); }
+    bool ok() const { return error_.isEmpty(); }
+    const QString& error() const { return error_; }
+
+private:
+    ItemReader& in_;
+    QString error_;
+};
+
+MaterialRecord readMaterial(RecordReader& r)
+{
+    MaterialRecord m;
+    m.Name = r.text();
+    m.Type = r.text();
+    m.Thickness = r.number();
+    m.Width = r.number();
+    m.StockLength = r.number();
+    m.UnitPrice = r.number();
+    return m;
+}
+
+DimensionLine readDimension(RecordReader& r)
+{
+    DimensionLine d;
+    d.Stage = r.int16();
+    r.number(); // the record's old position, written for information only
+    d.ViewCode = r.int16();
+    d.LabelPos.h = r.number();
+    d.LabelPos.v = r.number();
+    d.AnchorStart.h = r.number();
+    d.AnchorEnd.h = r.number();
+    d.AnchorStart.v = r.number();
+    d.AnchorEnd.v = r.number();
+    d.Axis = r.text();
+    d.Value = r.number();
+    d.LineStart.h = r.number();
+    d.LineEnd.h = r.number();
+    d.LineStart.v = r.number();
+    d.LineEnd.v = r.number();
+    return d;
+}
+
+PieceRecord readPiece(RecordReader& r, bool withCorners)
+{
+    PieceRecord p;
+    p.MaterialIndex = r.int16();
+    p.Length = r.single();
+    p.Orientation = r.int16();
+    p.Shown = r.flag() ? FlagTrue : FlagFalse;
+    p.X = r.number();
+    p.Y = r.number();
+    p.Z = r.number();
+    if (withCorners)
+        for (double& c : p.Corners)
+            c = r.number();
+    return p;
+}
+
+// A layout by its first item, or nullopt for a tag this program does not know.
+std::optional<DesignLayout> layoutOf(const QString& firstItem)
+{
+    if (!firstItem.startsWith(QLatin1Char('V')))
+        return DesignLayout::Untagged;
+    static const std::pair<const char*, DesignLayout> tags[] = {
+        {"V105", DesignLayout::V105}, {"V108", DesignLayout::V108}, {"V10G", DesignLayout::V10G}};
+    for (const auto& [tag, layout] : tags)
+        if (firstItem == QLatin1String(tag))
+            return layout;
+    return std::nullopt;
+}
+
+class Parser {
+public:
+    Parser(const QByteArray& bytes, const QString& path) : in_(bytes), r_(in_), path_(QDir::toNativeSeparators(path)) {}
+
+    Result<LoadedDesign> run()
+    {
+        LoadedDesign d;
+        if (in_.atEnd())
+            return fail(tr("the file is empty."));
+        ItemReader peek = in_;
+        const QString first = peek.text().value();
+        if (isNewerFormatTag(first))
+            return fail(tr("it was written by a newer release (%1).").arg(first));
+        const auto layout = layoutOf(first);
+        if (!layout)
+            return fail(tr("the version %1 is unknown.").arg(first));
+        d.layout = *layout;
+        if (d.layout != DesignLayout::Untagged)
+            r_.text();
+        if (d.layout >= DesignLayout::V108 && !readMaterials(d))
+            return failed();
+        if (d.layout >= DesignLayout::V10G && !readDimensions(d))
+            return failed();
+        if (d.layout >= DesignLayout::V108)
+            r_.text(); // the "[data]" line
+        if (!r_.ok() || !readPieces(d))
+            return failed();
+        return d;
+    }
+
+private:
+    Result<LoadedDesign> fail(const QString& why) { return Result<LoadedDesign>::failure(tr("%1 cannot be opened: %2").arg(path_, why)); }
+    Result<LoadedDesign> failed() { return fail(error_.isEmpty() ? r_.error() : error_); }
+    bool refuse(const QString& why)
+    {
+        error_ = tr("line %1: %2").arg(in_.line()).arg(why);
+        return false;
+    }
+
+    // A section count: the heading's text, then a count between 0 and `limit`.
+    std::optional<int> sectionCount(int limit, const char* what)
+    {
+        r_.text();
+        const int32_t n = r_.int32();
+        if (!r_.ok())
+            return std::nullopt;
+        if (n < 0 || n > limit) {
+            refuse(tr("%1 %2 where at most %3 can be kept.").arg(n).arg(tr(what)).arg(limit));
+            return std::nullopt;
+        }
+        return n;
+    }
+
+    bool readMaterials(LoadedDesign& d)
+    {
+        const auto n = sectionCount(Capacity::MaterialSlots, QT_TRANSLATE_NOOP("designfile", "materials"));
+        for (int i = 0; n && i < *n && r_.ok(); ++i)
+            d.materials.push_back(readMaterial(r_));
+        return n && r_.ok();
+    }
+
+    bool readDimensions(LoadedDesign& d)
+    {
+        const auto m = sectionCount(Capacity::DimensionLines, QT_TRANSLATE_NOOP("designfile", "dimension lines"));
+        for (int i = 0; m && i < *m && r_.ok(); ++i)
+            d.dimensions.push_back(readDimension(r_));
+        return m && r_.ok();
+    }
+
+    bool readPieces(LoadedDesign& d)
+    {
+        const bool withCorners = d.layout != DesignLayout::Untagged;
+        while (!in_.atEnd()) {
+            if (static_cast<int>(d.pieces.size()) == Capacity::Pieces)
+                return refuse(tr("more than %1 pieces.").arg(Capacity::Pieces));
+            const int line = in_.line();
+            PieceRecord p = readPiece(r_, withCorners);
+            if (!r_.ok())
+                return false;
+            if (p.MaterialIndex < 0 || p.MaterialIndex >= Capacity::MaterialSlots) {
+                error_ = tr("line %1: the material number %2 is outside 0..%3.").arg(line).arg(p.MaterialIndex).arg(Capacity::MaterialSlots - 1);
+                return false;
+            }
+            d.pieces.push_back(p);
+        }
+        return true;
+    }
+
+    ItemReader in_;
+    RecordReader r_;
+    QString path_;
+    QString error_;
+};
+
+} // namespace
+
+Result<QByteArray> designFileBytes(const Design& design, const DimensionTable& dimensions)
+{
+    RecordWriter out;
+    out.text(CurrentDesignTag).endLine();
+    const int materials = std::clamp<int>(design.DesignMaterialCount, 0, Capacity::MaterialSlots);
+    out.plainLine(QStringLiteral("[zairyo],"), materials);
+    // A material named like the deleted-entry mark is written all the same: the count
+    // above promises that many lines and pieces refer to materials by position.
+    for (int i = 0; i < materials; ++i)
+        writeMaterial(out, design.DesignMaterials[i]);
+
+    const int count = std::clamp<int>(dimensions.DimensionCount, 0, Capacity::DimensionLines);
+    const auto first = dimensions.DimensionLines.begin() + 1;
+    const auto live = std::count_if(first, first + count, [](const DimensionLine& d) { return d.Value != 0; });
+    out.plainLine(QStringLiteral("[Sunposen],"), live);
+    for (int i = 1; i <= count; ++i)
+        if (dimensions.DimensionLines[i].Value != 0)
+            writeDimension(out, dimensions.DimensionLines[i], i);
+
+    out.plainLine(QStringLiteral("[data]"));
+    const int pieces = std::clamp<int>(design.PieceCount, 0, Capacity::Pieces);
+    for (int i = 1; i <= pieces; ++i)
+        writePiece(out, design.Pieces[i]);
+    return out.bytes();
+}
+
+Status writeDesignFile(const QString& path, const Design& design, const DimensionTable& dimensions)
+{
+    auto bytes = designFileBytes(design, dimensions);
+    if (!bytes)
+        return Status::failure(bytes.error());
+    return writeFileAtomically(path, bytes.value());
+}
+
+Result<QString> readFirstItem(const QString& path)
+{
+    auto bytes = readWholeFile(path);
+    if (!bytes)
+        return Result<QString>::failure(bytes.error());
+    ItemReader in(bytes.take());
+    if (in.atEnd())
+        return Result<QString>::failure(tr("%1 cannot be opened: the file is empty.").arg(QDir::toNativeSeparators(path)));
+    return in.text();
+}
+
+bool isNewerFormatTag(const QString& firstItem) { return firstItem >= NewestReadableTagLimit; }
+
+Result<LoadedDesign> parseDesignFile(const QByteArray& bytes, const QString& pathForMessages)
+{
+    return Parser(bytes, pathForMessages).run();
+}
+
+Result<LoadedDesign> readDesignFile(const QString& path)
+{
+    auto bytes = readWholeFile(path);
+    if (!bytes)
+        return Result<LoadedDesign>::failure(bytes.error());
+    return parseDesignFile(bytes.value(), path);
+}
+
+void applyLoadedDesign(const LoadedDesign& loaded, Design& design, DimensionTable& dimensions)
+{
+    std::copy(loaded.materials.begin(), loaded.materials.end(), design.DesignMaterials.begin());
+    design.DesignMaterialCount = static_cast<int16_t>(loaded.materials.size());
+
+    std::copy(loaded.dimensions.begin(), loaded.dimensions.end(), dimensions.DimensionLines.begin() + 1);
+    dimensions.DimensionCount = static_cast<int32_t>(loaded.dimensions.size());
+    dimensions.CurrentDimension = 0;
+
+    std::copy(loaded.pieces.begin(), loaded.pieces.end(), design.Pieces.begin() + 1);
+    design.PieceCount = static_cast<int32_t>(loaded.pieces.size());
+    design.CurrentPiece = design.PieceCount > 0 ? 1 : 0;
+    if (design.CurrentPiece == 1)
+        design.Pieces[1].Selected = FlagTrue;
+}

@@ -1,0 +1,117 @@
+// Folder listing with Windows' case-blind name rules.
+#include "filelisting.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+static QRegularExpression patternExpression(const QString& pattern)
+{
+    // Only '*' and '?' are special, as in the old patterns; '[' and the rest stand for
+    // themselves, so a typed initial such as "[" cannot break the filter.
+    QString rx;
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('*'))
+            rx += QLatin1String(".*");
+        else if (c == QLatin1Char('?'))
+            rx += QLatin1Char('.');
+        else
+            rx += QRegularExpression::escape(QString(c));
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(rx), QRegularExpression::CaseInsensitiveOption);
+}
+
+bool matchesFilePattern(const QString& name, const QString& patterns)
+{
+    const QStringList parts = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return std::any_of(parts.begin(), parts.end(),
+                       [&](const QString& p) { return patternExpression(p.trimmed()).match(name).hasMatch(); });
+}
+
+QString findEntryIgnoringCase(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || name.isEmpty())
+        return {};
+    const QDir dir(folder);
+    if (QFileInfo::exists(dir.filePath(name)))
+        return dir.filePath(name);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    return {};
+}
+
+QString findFileIgnoringCase(const QString& folder, const QString& subFolder, const QString& name)
+{
+    const QString sub = findEntryIgnoringCase(folder, subFolder);
+    if (sub.isEmpty() || !QFileInfo(sub).isDir())
+        return {};
+    const QString file = findEntryIgnoringCase(sub, name);
+    return QFileInfo(file).isFile() ? file : QString();
+}
+
+QDateTime fileChangeTime(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    QDateTime t = info.lastModified();
+    t.setTime(QTime(t.time().hour(), t.time().minute(), t.time().second()));
+    return t;
+}
+
+QString fileDateText(const QString& path)
+{
+    const QDateTime t = fileChangeTime(path);
+    return t.isValid() ? t.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")) : QString();
+}
+
+QString designBaseName(const QString& fileName) { return fileName.left(std::max<qsizetype>(0, fileName.size() - 4)); }
+
+static QStringList listFolder(const QString& folder, const QString& pattern)
+{
+    QStringList names;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::NoSort))
+        if (matchesFilePattern(name, pattern))
+            names << name;
+    // Alphabetical without regard to case, as the old list box; the exact spelling
+    // breaks ties so the order never depends on the file system.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+bool FileListing::setPath(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.isDir() || !info.isReadable() || !info.isExecutable())
+        return false;
+    path_ = folder;
+    refresh();
+    return true;
+}
+
+void FileListing::setPattern(const QString& pattern)
+{
+    pattern_ = pattern;
+    refresh();
+}
+
+void FileListing::refresh()
+{
+    names_ = path_.isEmpty() ? QStringList() : listFolder(path_, pattern_);
+    current_ = count() - 1;
+}
+
+void FileListing::setCurrentIndex(int index)
+{
+    if (index >= 0 && index < count())
+        current_ = index;
+}
+
+QString FileListing::currentName() const { return current_ >= 0 && current_ < count() ? names_[current_] : QString(); }
