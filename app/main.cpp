@@ -1,30 +1,18 @@
-// Kurvast's entry point: the application object, fonts, and the first window.
-#include "model/design.h"
-#include "model/materialfile.h"
-#include "platform/folders.h"
+// Kurvast's entry point: the application object and fonts, then the main loop, which
+// runs the splash, start and main windows until the user quits.
+#include "shell/mainloop.h"
+
 #include "platform/fonts.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kurvast"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + QStringLiteral("/kurvast.png")));
     installFontSubstitutions();
-
-    Design& design = theDesign();
-    const Status materials = LoadMaterialFile(design, UserFolder());
-    QString text = QStringLiteral("Kurvast %1\n\n").arg(QApplication::applicationVersion());
-    if (!materials)
-        text += materials.error() + QLatin1Char('\n');
-    for (int i = 0; i < design.DesignMaterialCount; ++i)
-        text += design.DesignMaterials[i].Name + QLatin1Char('\n');
-    QLabel window(text);
-    window.setObjectName(QStringLiteral("MDIForm1"));
-    window.setWindowTitle(QStringLiteral("Kurvast"));
-    window.resize(400, 300);
-    window.show();
-    return app.exec();
+    return runMainLoop(QApplication::arguments().mid(1));
 }

@@ -32,6 +32,9 @@ struct AppSession {
     QString DesignFileName;   // empty when no design file is named
     QString DesignTitle;      // the file name without ".dtf"
     bool TextureMode = false; // textured 3D view, from the start window
+    // The start window's texture check box Check1 (0 unticked, 1 ticked, 2 greyed), kept
+    // in the settings file; the main window's load turns it into TextureMode.
+    int16_t TextureCheck = 1;
 };
 AppSession& session();
 

@@ -46,9 +46,9 @@ Answer ScriptedPrompts::message(const QString& text, const QString& title, Messa
     return r ? r->answer : Answer::Cancel;
 }
 
-std::optional<QString> ScriptedPrompts::input(const QString& prompt, const QString& title, const QString&)
+std::optional<QString> ScriptedPrompts::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    auto r = take(Kind::Input, {Kind::Input, title, prompt});
+    auto r = take(Kind::Input, {Kind::Input, title, prompt, MessageButtons::Ok, MessageIcon::None, defaultText});
     return r ? r->text : std::nullopt;
 }
 

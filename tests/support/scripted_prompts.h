@@ -19,6 +19,7 @@ public:
         QString text;
         MessageButtons buttons = MessageButtons::Ok;
         MessageIcon icon = MessageIcon::None;
+        QString proposed; // the text an input box offered
     };
 
     // Installs itself as the program's prompts until destroyed.

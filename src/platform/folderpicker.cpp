@@ -1,0 +1,39 @@
+// Documents folder and folder pickers on top of the program's prompts; Qt's folder
+// dialog only offers file-system folders and always has its new-folder button.
+#include "folderpicker.h"
+
+#include "prompts.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+QString GetMyDocumentsPath()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) {
+        prompts().message(QStringLiteral("error!( Wscript.Shell cannot be used.)"));
+        return {};
+    }
+    return QDir::fromNativeSeparators(documents);
+}
+
+QString BrowseForFolder(const QString& title, const QString& startFolder)
+{
+    if (const std::optional<QString> chosen = prompts().folder(title, startFolder))
+        return *chosen;
+    return startFolder;
+}
+
+void DirSelect::setShowNewFolderButton(bool show)
+{
+    flags_ = static_cast<int16_t>(show ? flags_ | NewFolderButton : flags_ & ~NewFolderButton);
+}
+
+bool DirSelect::ShowDialog()
+{
+    const std::optional<QString> chosen = prompts().folder(description_, QString());
+    if (!chosen)
+        return false;
+    selectedPath_ = *chosen;
+    return true;
+}

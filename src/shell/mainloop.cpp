@@ -1,0 +1,128 @@
+// The main loop and the seams to the main window, the design browser and the data
+// copy dialog. The loop waits on Qt's event loop, woken by the windows it waits for.
+#include "mainloop.h"
+
+#include "shell/appstate.h"
+#include "shell/splash.h"
+#include "shell/standins.h"
+#include "shell/wizard.h"
+
+#include "platform/folders.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+MainWindowFactory& mainWindowFactory()
+{
+    static MainWindowFactory factory;
+    return factory;
+}
+DialogOpener& designBrowserOpener()
+{
+    static DialogOpener opener;
+    return opener;
+}
+DialogOpener& dataCopyOpener()
+{
+    static DialogOpener opener;
+    return opener;
+}
+
+// Ends a wait once the watched window is closed: hidden by code or by its close box
+// (a minimised window stays visible), or destroyed.
+class CloseWatcher final : public QObject {
+public:
+    CloseWatcher(QWidget* window, QEventLoop& loop) : window_(window), loop_(loop)
+    {
+        window->installEventFilter(this);
+        connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == window_ && e->type() == QEvent::Hide && !window_->isVisible())
+            loop_.quit();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QEventLoop& loop_;
+};
+
+} // namespace
+
+void setMainWindowFactory(MainWindowFactory factory) { mainWindowFactory() = std::move(factory); }
+void setDesignBrowserOpener(DialogOpener opener) { designBrowserOpener() = std::move(opener); }
+void setDataCopyOpener(DialogOpener opener) { dataCopyOpener() = std::move(opener); }
+
+void runMainWindow()
+{
+    QPointer<QWidget> window = mainWindowFactory() ? mainWindowFactory()() : makePlainMainWindow();
+    if (window) {
+        QEventLoop loop;
+        CloseWatcher watcher(window, loop);
+        window->show();
+        if (window && window->isVisible())
+            loop.exec();
+        delete window.data();
+    }
+    // The window is gone whatever its closing steps left behind: the start window waits
+    // again rather than reopening the main window on a stale request.
+    session().StartMode = 0;
+}
+
+void openDesignBrowser()
+{
+    if (designBrowserOpener())
+        designBrowserOpener()();
+    else
+        showPlainDesignBrowser();
+}
+
+void openDataCopyDialog()
+{
+    if (dataCopyOpener())
+        dataCopyOpener()();
+    else
+        showPlainDataCopyDialog();
+}
+
+int runMainLoop(const QStringList& arguments)
+{
+    // The loop below decides when the program ends, not the last window's closing.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    AppSession& s = session();
+    s.KeepRunning = -1;
+    {
+        FrmSplash splash;
+        if (!splash.load(AppFolder()))
+            return 1;
+        splash.exec();
+    }
+    if (!s.KeepRunning)
+        return 0;
+    s.StartMode = 0;
+    Wizard wizard;
+    if (!wizard.load(arguments, AppFolder()))
+        return 1;
+    QEventLoop wait;
+    QObject::connect(&wizard, &Wizard::requested, &wait, &QEventLoop::quit);
+    for (;;) {
+        wizard.showNormal();
+        while (s.StartMode == 0)
+            wait.exec();
+        if (!s.KeepRunning)
+            break;
+        runMainWindow();
+        if (!s.KeepRunning)
+            break;
+    }
+    return 0;
+}

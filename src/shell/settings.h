@@ -1,0 +1,28 @@
+// The settings file "app.sys" in the user folder: the folder of the design files and
+// the start window's texture check box, plus the folder test the snapshot writer uses.
+#pragma once
+
+#include "platform/result.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+struct SettingsValues {
+    QString DesignFolder;
+    int16_t TextureCheck = 1; // the start window's Check1: 0 unticked, 1 ticked, 2 greyed
+};
+
+// Writes the five-line form: "#system path", "1", the quoted `userFolder` + "/data",
+// "#texture_on" and the check value. The folder line never follows DesignFolder.
+Status SaveSettings(const QString& userFolder, int16_t textureCheck);
+
+// Reads "app.sys" into `values`. A missing file brings the migration question (Yes runs
+// `showDataCopy`) and is then written; a one-line file (a lone folder) or one that ends
+// before a needed item is written anew in the full form and read again, at most once per
+// call. Any other failure stops quietly with what was read so far. When the file cannot
+// be read at all, DesignFolder becomes `userFolder` + "/data".
+void LoadSettings(const QString& userFolder, SettingsValues& values, const std::function<void()>& showDataCopy);
+
+// True when `path` names an existing folder.
+bool FolderExists(const QString& path);

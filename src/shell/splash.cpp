@@ -1,0 +1,132 @@
+// The splash window, laid out from its control table.
+#include "splash.h"
+
+#include "shell/appstate.h"
+#include "shell/controltable.h"
+#include "shell/language.h"
+
+#include "platform/folderpicker.h"
+#include "platform/folders.h"
+#include "platform/twips.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPixmap>
+#include <QVersionNumber>
+
+namespace {
+
+constexpr qint64 ShowMilliseconds = 2500;
+
+const ControlRecord Controls[] = {
+    {"Frame1", ControlKind::Frame, nullptr, 180, 120, 7275, 4050, ""},
+    {"imgLogo", ControlKind::Picture, "Frame1", 690, 600, 1515, 1185, ""},
+    {"lblProductName", ControlKind::Label, "Frame1", 2550, 600, 0, 0, ""},
+    {"Label2", ControlKind::Label, "Frame1", 2490, 945, 0, 0, "Kurvast V1"},
+    {"Picture1", ControlKind::Picture, "Frame1", 2520, 960, 4035, 855, ""},
+    {"lblPlatform", ControlKind::Label, "Frame1", 4260, 1860, 0, 0, "for Windows"},
+    {"lblVersion", ControlKind::Label, "Frame1", 4860, 2160, 0, 0, ""},
+    {"Label1", ControlKind::Label, "Frame1", 1245, 2595, 0, 0, "ORVA ミトランシリーズ添付版"},
+    {"lblCompanyProduct", ControlKind::Label, "Frame1", 2430, 3360, 0, 0, "木工設計ソフト くるばす 開発チーム"},
+};
+
+qint64 monotonicTick()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+void setLabel(QWidget* form, const char* name, const QString& text)
+{
+    setCaption(control<QWidget>(form, QString::fromUtf8(name)), text);
+}
+
+} // namespace
+
+QString applicationTitle() { return QStringLiteral("くるばす"); }
+
+QString versionNumbers()
+{
+    const QVersionNumber v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    return QStringLiteral("%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
+}
+
+void makeUserFolders(const QString& userFolder)
+{
+    QDir().mkpath(userFolder + QStringLiteral("/data/img"));
+}
+
+bool loadLanguageTexts(const QString& folder)
+{
+    LanguageRead read = LoadLanguage(folder);
+    if (read != LanguageRead::Truncated && languageTexts().LanguageIndex == 1)
+        read = LoadLanguageUk(folder);
+    if (read == LanguageRead::Truncated) {
+        reportBrokenLanguageFile();
+        return false;
+    }
+    return true;
+}
+
+FrmSplash::FrmSplash(std::function<qint64()> tick, QWidget* parent)
+    : QDialog(parent), tick_(tick ? std::move(tick) : monotonicTick)
+{
+    setObjectName(QStringLiteral("FrmSplash"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(twipsToPixels(7695), twipsToPixels(4365));
+    setStyleSheet(QStringLiteral("QDialog#FrmSplash { background: white; border: 2px outset #c0c0c0; }"
+                                 "QGroupBox#Frame1 { background: white; border: 1px solid #a0a0a0; }"));
+    buildControls(this, Controls);
+    auto* title = control<QLabel>(this, QStringLiteral("Label2"));
+    QFont big = title->font();
+    big.setPointSizeF(39.75);
+    big.setBold(true);
+    title->setFont(big);
+    title->setStyleSheet(QStringLiteral("color: red;"));
+    title->adjustSize();
+    auto* product = control<QLabel>(this, QStringLiteral("lblProductName"));
+    QFont productFont = product->font();
+    productFont.setPointSize(12);
+    productFont.setBold(true);
+    product->setFont(productFont);
+    control<QLabel>(this, QStringLiteral("Label1"))->setStyleSheet(QStringLiteral("color: blue;"));
+    control<QLabel>(this, QStringLiteral("imgLogo"))->setPixmap(QPixmap(AppFolder() + QStringLiteral("/splash_logo.png")));
+    control<QLabel>(this, QStringLiteral("Picture1"))->setPixmap(QPixmap(AppFolder() + QStringLiteral("/splash_title.png")));
+    control<QWidget>(this, QStringLiteral("Picture1"))->raise(); // the title picture lies over "Kurvast V1"
+    Timer1.setInterval(100);
+    connect(&Timer1, &QTimer::timeout, this, &FrmSplash::onTimer);
+}
+
+bool FrmSplash::load(const QString& appFolder)
+{
+    if (!loadLanguageTexts(appFolder))
+        return false;
+    setLabel(this, "lblVersion", QStringLiteral("Ver.") + versionNumbers());
+    setLabel(this, "lblProductName", applicationTitle());
+    startTick_ = tick_();
+    if (!GetMyDocumentsPath().isEmpty())
+        makeUserFolders(UserFolder());
+    if (!isJapaneseMode()) {
+        setLabel(this, "Label1", uiText(1, {}));
+        setLabel(this, "lblPlatform", uiText(2, {}));
+        setLabel(this, "lblVersion", uiText(3, {}) + QLatin1Char(' ') + versionNumbers());
+        setLabel(this, "lblCompanyProduct", uiText(4, {}));
+        setLabel(this, "lblProductName", uiText(0, {}));
+        control<QWidget>(this, QStringLiteral("Picture1"))->hide();
+    }
+    Timer1.start();
+    return true;
+}
+
+void FrmSplash::onTimer()
+{
+    // By difference, so a clock that wraps does no harm.
+    if (tick_() - startTick_ > ShowMilliseconds) {
+        Timer1.stop();
+        accept();
+    }
+}

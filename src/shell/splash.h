@@ -1,0 +1,34 @@
+// The splash window: language texts, the version, the user folders; it closes itself
+// 2.5 s after its load.
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+
+class FrmSplash : public QDialog {
+    Q_OBJECT
+public:
+    // `tick` is a millisecond clock; the default is a monotonic one.
+    explicit FrmSplash(std::function<qint64()> tick = {}, QWidget* parent = nullptr);
+
+    // Runs before the window is shown. False when the program must end (a broken
+    // language file, after its message).
+    bool load(const QString& appFolder);
+    // The 100 ms timer: closes the window once more than 2500 ms have passed.
+    void onTimer();
+
+private:
+    std::function<qint64()> tick_;
+    qint64 startTick_ = 0;
+    QTimer Timer1;
+};
+
+// The program's application title shown on the splash in the Japanese edition.
+QString applicationTitle();
+// "1.2.7" for version 1.2.7, from the application's version.
+QString versionNumbers();
+// Makes the user folder with its "data" and "data/img" folders; failures pass over.
+void makeUserFolders(const QString& userFolder);
+// Loads the language texts as the start-up does; false after a broken file's message.
+bool loadLanguageTexts(const QString& appFolder);

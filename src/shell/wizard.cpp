@@ -1,0 +1,251 @@
+// The start window, laid out from its control table.
+#include "wizard.h"
+
+#include "shell/appstate.h"
+#include "shell/colourdialog.h"
+#include "shell/colourtable.h"
+#include "shell/controltable.h"
+#include "shell/language.h"
+#include "shell/mainloop.h"
+#include "shell/settings.h"
+#include "shell/splash.h"
+#include "shell/startchoices.h"
+
+#include "model/design.h"
+#include "platform/folderpicker.h"
+#include "platform/folders.h"
+#include "platform/prompts.h"
+#include "platform/twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+const ControlRecord Controls[] = {
+    {"Frame1", ControlKind::Frame, nullptr, 120, 150, 6555, 1965, "起動"},
+    {"Command1", ControlKind::Button, "Frame1", 270, 285, 2910, 1500, "新しい図面を作る"},
+    {"Command6", ControlKind::Button, "Frame1", 270, 690, 2880, 900, "簡単図面ナビで新しく作る"},
+    {"Command2", ControlKind::Button, "Frame1", 3390, 300, 2910, 1485, "前に作った図面を見る"},
+    {"Frame2", ControlKind::Frame, nullptr, 105, 2205, 3480, 1830, "設定"},
+    {"Command5", ControlKind::Button, "Frame2", 615, 345, 2355, 465, "カラーテーブルの設定"},
+    {"Command4", ControlKind::Button, "Frame2", 615, 885, 2355, 465, "図面データの移動"},
+    {"Check1", ControlKind::CheckBox, "Frame2", 240, 1530, 3015, 210, "DirectX レンダリングエンジンの使用 "},
+    {"Command3", ControlKind::Button, nullptr, 5100, 2595, 1320, 1215, "終了"},
+    {"Label1", ControlKind::Label, nullptr, 3720, 3540, 0, 0, "言語"},
+    {"Combo1", ControlKind::ComboBox, nullptr, 3690, 3720, 990, 285, ""},
+};
+
+// Captions that follow the language column: control, text number.
+struct TextPlace {
+    const char* name;
+    int text;
+};
+const TextPlace Texts[] = {
+    {"Command1", 48}, {"Command2", 49}, {"Command3", 50}, {"Command4", 92},
+    {"Command5", 51}, {"Frame1", 127},  {"Frame2", 128},  {"Label1", 143},
+};
+
+void setPointSize(QWidget* w, double points)
+{
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    w->setFont(f);
+}
+
+} // namespace
+
+Wizard::Wizard(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Wizard"));
+    setWindowTitle(QStringLiteral("くるばすV1"));
+    resize(twipsToPixels(6735), twipsToPixels(4140));
+    buildControls(this, Controls);
+    for (const char* name : {"Command1", "Command2", "Command6"})
+        setPointSize(control<QWidget>(this, QString::fromUtf8(name)), 14.25);
+    setPointSize(control<QWidget>(this, QStringLiteral("Command3")), 11.25);
+    control<QWidget>(this, QStringLiteral("Command5"))->setToolTip(QStringLiteral("部材ごとに異なる色分けの基準となる色を設定します。"));
+    control<QWidget>(this, QStringLiteral("Command4"))->setToolTip(QStringLiteral("旧データをユーザーのMyDocumentの元に保管します。"));
+    // Command6 has no action, and its rectangle lies inside the new-design button's.
+    control<QWidget>(this, QStringLiteral("Command6"))->hide();
+    control<QWidget>(this, QStringLiteral("Label1"))->hide();
+    control<QWidget>(this, QStringLiteral("Combo1"))->hide();
+    control<QWidget>(this, QStringLiteral("Command1"))->raise();
+
+    auto* check = control<QCheckBox>(this, QStringLiteral("Check1"));
+    check->setChecked(true);
+    connect(check, &QCheckBox::stateChanged, this, [](int state) {
+        session().TextureCheck = static_cast<int16_t>(state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0);
+    });
+    auto button = [this](const char* name) { return control<QPushButton>(this, QString::fromUtf8(name)); };
+    connect(button("Command1"), &QPushButton::clicked, this, &Wizard::newDesign);
+    connect(button("Command2"), &QPushButton::clicked, this, &Wizard::openDesign);
+    connect(button("Command3"), &QPushButton::clicked, this, &Wizard::quit);
+    connect(button("Command4"), &QPushButton::clicked, this, [] { openDataCopyDialog(); });
+    connect(button("Command5"), &QPushButton::clicked, this, [this] { showColourDialog(this); });
+    connect(control<QComboBox>(this, QStringLiteral("Combo1")), &QComboBox::activated, this, &Wizard::chooseLanguage);
+}
+
+bool Wizard::load(const QStringList& arguments, const QString& appFolder)
+{
+    if (!loadLanguageTexts(appFolder))
+        return false;
+    if (!isJapaneseMode()) {
+        setTexts();
+        setWindowTitle(uiText(0, {}) + uiText(1, {}));
+        setCaption(control<QWidget>(this, QStringLiteral("Check1")), QStringLiteral("Use DirectX rendering engine"));
+    }
+    auto* combo = control<QComboBox>(this, QStringLiteral("Combo1"));
+    {
+        // Filling the list selects nothing by itself; the choice is raised below.
+        const QSignalBlocker blocker(combo);
+        combo->clear();
+        combo->addItem(languageTexts().LanguageNames[0]);
+        combo->addItem(languageTexts().LanguageNames[1]);
+        combo->setCurrentIndex(languageTexts().LanguageIndex);
+    }
+    chooseLanguage(languageTexts().LanguageIndex);
+
+    session().KeepRunning = -1;
+    if (!GetMyDocumentsPath().isEmpty())
+        makeUserFolders(UserFolder());
+    applySettings();
+    ResetColorTable();
+    LoadColorTable(UserFolder());
+    offerBackup();
+    return openCommandLineDesign(arguments);
+}
+
+void Wizard::setTexts()
+{
+    for (const TextPlace& t : Texts)
+        setCaption(control<QWidget>(this, QString::fromUtf8(t.name)), uiText(t.text, {}));
+}
+
+void Wizard::chooseLanguage(int index)
+{
+    languageTexts().LanguageIndex = static_cast<int16_t>(index == 1 ? 1 : 0);
+    if (!isJapaneseMode())
+        setTexts();
+}
+
+void Wizard::applySettings()
+{
+    SettingsValues values{session().DesignFolder, session().TextureCheck};
+    LoadSettings(UserFolder(), values, [] { openDataCopyDialog(); });
+    session().DesignFolder = values.DesignFolder;
+    auto* check = control<QCheckBox>(this, QStringLiteral("Check1"));
+    check->setTristate(values.TextureCheck == 2);
+    check->setCheckState(values.TextureCheck == 2 ? Qt::PartiallyChecked : values.TextureCheck == 1 ? Qt::Checked : Qt::Unchecked);
+    session().TextureCheck = values.TextureCheck;
+}
+
+void Wizard::offerBackup()
+{
+    const QString backup = UserFolder() + QStringLiteral("/bkp/bkp.dtf");
+    QFile file(backup);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    file.close();
+    const Answer a = isJapaneseMode()
+                         ? prompts().message(QStringLiteral("前回の終了処理が原因で、バックアップデータが残っています。復元しますか？"), {},
+                                             MessageButtons::YesNo)
+                         : prompts().message(uiText(144, {}), uiText(188, {}), MessageButtons::YesNo);
+    if (a != Answer::Yes) {
+        QFile::remove(backup);
+        return;
+    }
+    Result<QString> copied = copyBackupToDesignFolder(backup, session().DesignFolder);
+    if (!copied)
+        return;
+    AppSession& s = session();
+    s.DesignFileName = copied.value();
+    s.StartMode = 2;
+    s.DesignTitle = s.DesignFileName;
+    hide();
+    runMainWindow();
+}
+
+bool Wizard::openCommandLineDesign(const QStringList& arguments)
+{
+    const CommandLineDesign design = parseCommandLine(arguments.join(QLatin1Char(' ')), QDir::currentPath());
+    if (design.kind == CommandLineDesign::None)
+        return true;
+    if (design.kind == CommandLineDesign::NotADesign) {
+        prompts().message(QStringLiteral("くるばすのデータではありません。\rプログラムを停止します。"));
+        return false;
+    }
+    AppSession& s = session();
+    s.StartMode = 2;
+    s.DesignFileName = design.fileName;
+    s.DesignFolder = design.folder;
+    s.DesignTitle = s.DesignFileName;
+    prompts().message(QLatin1Char('(') + UserFolder() + QLatin1Char(')'), {}, MessageButtons::OkCancel);
+    prompts().message(QLatin1Char('(') + s.DesignTitle + QLatin1Char(')'), {}, MessageButtons::OkCancel);
+    prompts().message(UserFolder() + QLatin1Char('[') + s.DesignFileName + QLatin1Char(']'));
+    hide();
+    runMainWindow();
+    return true;
+}
+
+void Wizard::newDesign()
+{
+    QString proposed;
+    for (;;) {
+        const std::optional<QString> answer =
+            isJapaneseMode() ? prompts().input(QStringLiteral("作品のタイトルを入れてください。(椅子、机、本箱など)"),
+                                               QStringLiteral("タイトル名"), proposed)
+                             : prompts().input(uiText(84, {}), uiText(85, {}), proposed);
+        if (!answer || answer->isEmpty())
+            return;
+        const QChar bad = forbiddenTitleChar(*answer);
+        if (bad.isNull()) {
+            AppSession& s = session();
+            s.DesignFileName = *answer;
+            s.DesignTitle = *answer;
+            s.StartMode = 1;
+            theDesign().DesignMaterialCount = 0;
+            hide();
+            emit requested();
+            return;
+        }
+        if (isJapaneseMode())
+            prompts().message(QStringLiteral("名前が正しくありません。タイトル名に[ ") + bad + QStringLiteral(" ]の文字は使えません。"));
+        else
+            prompts().message(uiText(86, {}) + bad + uiText(155, {}), uiText(1, {}));
+        proposed = *answer;
+    }
+}
+
+void Wizard::openDesign()
+{
+    openDesignBrowser();
+    AppSession& s = session();
+    if (s.DesignFileName.isEmpty())
+        return;
+    s.StartMode = 2;
+    s.DesignTitle = s.DesignFileName;
+    hide();
+    emit requested();
+}
+
+void Wizard::quit()
+{
+    (void)SaveSettings(UserFolder(), session().TextureCheck);
+    session().KeepRunning = 0;
+    session().StartMode = 1;
+    hide();
+    emit requested();
+}
+
+void Wizard::closeEvent(QCloseEvent* e)
+{
+    // Closing by the close box ends the program exactly as the quit button does.
+    quit();
+    e->accept();
+}

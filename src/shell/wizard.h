@@ -1,0 +1,35 @@
+// The start window: new design, open an earlier design, data migration, colour table,
+// quit. Its load reads the texts, the settings and the colour table, offers a backup
+// left behind and opens a design named on the command line.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class Wizard : public QWidget {
+    Q_OBJECT
+public:
+    explicit Wizard(QWidget* parent = nullptr);
+
+    // Runs once, before the window is first shown; it may show the main window itself
+    // (backup restore, command line). False when the program must end.
+    bool load(const QStringList& arguments, const QString& appFolder);
+
+    void newDesign();      // Command1
+    void openDesign();     // Command2
+    void quit();           // Command3, and the close box
+
+signals:
+    // StartMode or KeepRunning changed: the main loop has something to do.
+    void requested();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void setTexts();
+    void chooseLanguage(int index);
+    void offerBackup();
+    bool openCommandLineDesign(const QStringList& arguments);
+    void applySettings();
+};
