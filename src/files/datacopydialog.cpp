@@ -3,9 +3,11 @@
 
 #include "datacopy.h"
 #include "formtable.h"
+#include "platform/folderpicker.h"
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "shell/controltable.h"
 #include "shell/appstate.h"
 
 #include <QCheckBox>
@@ -16,19 +18,18 @@
 
 namespace {
 const ControlRecord Controls[] = {
-    {"Label1", ControlKind::Label, 195, 180, 1635, 240, 107, "元データの場所"},
-    {"Text1", ControlKind::TextBox, 180, 420, 3960, 270, -1, ""},
-    {"Command1", ControlKind::Button, 4140, 420, 300, 270, -1, ".."},
-    {"File1", ControlKind::ListBox, 180, 720, 4275, 3330, -1, ""},
-    {"Command3", ControlKind::Button, 4680, 1380, 1275, 375, 109, "すべて選択"},
-    {"OKButton", ControlKind::Button, 4680, 1920, 1275, 375, 110, "コピー開始 ->"},
-    {"CancelButton", ControlKind::Button, 4680, 2460, 1275, 375, 111, "閉じる"},
-    {"Label2", ControlKind::Label, 6135, 180, 2070, 210, 108, "コピー先 "},
-    {"Text2", ControlKind::TextBox, 6135, 420, 4050, 270, -1, ""},
-    {"Command2", ControlKind::Button, 10200, 420, 300, 270, -1, ".."},
-    {"File2", ControlKind::ListBox, 6120, 720, 4350, 3330, -1, ""},
-    {"Check1", ControlKind::CheckBox, 180, 4200, 7170, 180, 112,
+    {"Label1", ControlKind::Label, nullptr, 195, 180, 1635, 240, "元データの場所"},
+    {"Command1", ControlKind::Button, nullptr, 4140, 420, 300, 270, ".."},
+    {"Command3", ControlKind::Button, nullptr, 4680, 1380, 1275, 375, "すべて選択"},
+    {"OKButton", ControlKind::Button, nullptr, 4680, 1920, 1275, 375, "コピー開始 ->"},
+    {"CancelButton", ControlKind::Button, nullptr, 4680, 2460, 1275, 375, "閉じる"},
+    {"Label2", ControlKind::Label, nullptr, 6135, 180, 2070, 210, "コピー先 "},
+    {"Command2", ControlKind::Button, nullptr, 10200, 420, 300, 270, ".."},
+    {"Check1", ControlKind::CheckBox, nullptr, 180, 4200, 7170, 180,
      "保管先に同じ名前のファイルがある場合、日付が新しい場合のみ上書きする。"},
+};
+const EditionText Texts[] = {
+    {"Label1", 107}, {"Label2", 108}, {"Command3", 109}, {"OKButton", 110}, {"CancelButton", 111}, {"Check1", 112},
 };
 constexpr int DialogWidth = 10665;
 constexpr int DialogHeight = 4530;
@@ -39,24 +40,29 @@ DataCopyDialog::DataCopyDialog(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("Fileconv_Dialog"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twipsToPixels(DialogWidth), twipsToPixels(DialogHeight));
-    for (const ControlRecord& r : Controls)
-        createControl(this, r);
-    sourceBox_ = findChild<QLineEdit*>(QStringLiteral("Text1"));
-    destinationBox_ = findChild<QLineEdit*>(QStringLiteral("Text2"));
-    sourceList_ = findChild<QListWidget*>(QStringLiteral("File1"));
-    destinationList_ = findChild<QListWidget*>(QStringLiteral("File2"));
-    newerOnly_ = findChild<QCheckBox*>(QStringLiteral("Check1"));
+    buildControls(this, Controls);
+    sourceBox_ = placeControl(new QLineEdit(this), "Text1", 180, 420, 3960, 270);
+    sourceList_ = placeControl(new QListWidget(this), "File1", 180, 720, 4275, 3330);
+    destinationBox_ = placeControl(new QLineEdit(this), "Text2", 6135, 420, 4050, 270);
+    destinationList_ = placeControl(new QListWidget(this), "File2", 6120, 720, 4350, 3330);
+    newerOnly_ = control<QCheckBox>(this, QStringLiteral("Check1"));
     sourceList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     destinationList_->setSelectionMode(QAbstractItemView::NoSelection);
     destinationBox_->setStyleSheet(QStringLiteral("QLineEdit { background: #C0C0C0; }"));
 
-    auto button = [this](const char* name) { return findChild<QPushButton*>(QString::fromUtf8(name)); };
+    auto button = [this](const char* name) { return control<QPushButton>(this, QString::fromUtf8(name)); };
     connect(sourceBox_, &QLineEdit::textChanged, this, &DataCopyDialog::sourceChanged);
     connect(destinationBox_, &QLineEdit::textChanged, this, &DataCopyDialog::destinationChanged);
     connect(button("Command1"), &QPushButton::clicked, this,
-            [this] { pickFolder(sourceBox_, uiText(123, QStringLiteral("元データがあるフォルダを選択してください。"))); });
+            [this] {
+        pickFolder(sourceBox_, uiText(123, QStringLiteral("元データがあるフォルダを選択してください。")),
+                   DirSelect::DontGoBelowDomain);
+    });
     connect(button("Command2"), &QPushButton::clicked, this,
-            [this] { pickFolder(destinationBox_, uiText(124, QStringLiteral("移動先のフォルダを選択してください。"))); });
+            [this] {
+        pickFolder(destinationBox_, uiText(124, QStringLiteral("移動先のフォルダを選択してください。")),
+                   DirSelect::DontGoBelowDomain | DirSelect::NewFolderButton);
+    });
     connect(button("Command3"), &QPushButton::clicked, this, &DataCopyDialog::selectAll);
     connect(button("OKButton"), &QPushButton::clicked, this, &DataCopyDialog::startCopy);
     connect(button("CancelButton"), &QPushButton::clicked, this, &QDialog::reject);
@@ -65,6 +71,7 @@ DataCopyDialog::DataCopyDialog(QWidget* owner) : QDialog(owner)
 void DataCopyDialog::load()
 {
     setWindowTitle(uiText(113, QStringLiteral("データのコピー")));
+    applyEditionTexts(this, Texts);
     newerOnly_->setChecked(true);
     sourceBox_->setText(AppFolder() + QStringLiteral("/data"));
     // setText raises no change for an unchanged text; the list is filled either way.
@@ -105,10 +112,13 @@ void DataCopyDialog::destinationChanged(const QString& folder)
     fillList(destinationList_, destination_);
 }
 
-void DataCopyDialog::pickFolder(QLineEdit* box, const QString& description)
+void DataCopyDialog::pickFolder(QLineEdit* box, const QString& description, int16_t flags)
 {
-    if (const std::optional<QString> picked = prompts().folder(description, box->text()))
-        box->setText(*picked);
+    DirSelect picker;
+    picker.setDescription(description);
+    picker.setFlags(flags);
+    if (picker.ShowDialog())
+        box->setText(picker.SelectedPath());
 }
 
 void DataCopyDialog::selectAll() { sourceList_->selectAll(); }

@@ -21,7 +21,7 @@ public:
 private:
     void sourceChanged(const QString& folder);
     void destinationChanged(const QString& folder);
-    void pickFolder(QLineEdit* box, const QString& description);
+    void pickFolder(QLineEdit* box, const QString& description, int16_t flags);
     void selectAll();
     void startCopy();
     static void fillList(QListWidget* list, const FileListing& listing);

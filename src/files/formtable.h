@@ -1,26 +1,33 @@
-// The control tables of the design browser and the data copy dialog: each control's
-// name, kind and rectangle in twips as the windows were laid out, and its caption.
+// Helpers for the design browser's and the data copy dialog's control tables (laid out
+// with shell/controltable.h): the captions of the other edition by text number, and the
+// controls that table has no kind for (text boxes, lists, a toggle button).
 #pragma once
 
 #include <QString>
+#include <span>
 
 class QWidget;
 
-enum class ControlKind { Button, ToggleButton, CheckBox, TextBox, Label, BorderLabel, ComboBox, ListBox, Panel };
-
-struct ControlRecord {
-    const char* name; // objectName, e.g. "Command7(2)"
-    ControlKind kind;
-    int left, top, width, height; // twips
-    int textNumber;               // text of the other edition, -1 when the caption is the same in both
-    const char* japanese;         // caption in the JP mode (and the only one when textNumber is -1)
+struct EditionText {
+    const char* objectName;
+    int number; // the control's caption in the other edition
 };
 
-// "Command7" and 2 give "Command7(2)": the name of element 2 of a control array.
-QString controlName(const char* base, int index);
+// Outside the JP mode every named control takes its text from the language table.
+void applyEditionTexts(QWidget* form, std::span<const EditionText> texts);
 
-// The caption a control shows in the edition in use.
-QString controlCaption(const ControlRecord& r);
+// Names `w` and places it at a rectangle given in twips; returns it.
+template <typename W>
+W* placeControl(W* w, const char* objectName, double left, double top, double width, double height);
 
-// Makes the control as a child of `parent`, named, placed and captioned.
-QWidget* createControl(QWidget* parent, const ControlRecord& r);
+#include "platform/twips.h"
+
+#include <QWidget>
+
+template <typename W>
+W* placeControl(W* w, const char* objectName, double left, double top, double width, double height)
+{
+    w->setObjectName(QString::fromUtf8(objectName));
+    w->setGeometry(twipsRect(left, top, width, height));
+    return w;
+}

@@ -1,0 +1,288 @@
+// Save, return to the menu, unload and open of the main window.
+#include "filecommands.h"
+
+#include "backup.h"
+
+#include "model/design.h"
+#include "model/materialfile.h"
+#include "model/undo.h"
+
+#include "platform/atomicfile.h"
+#include "platform/prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString DesignExtension = QStringLiteral(".dtf");
+
+Answer ask(const DesignFileContext& c, const QString& japanese, int prompt, int title, MessageButtons buttons)
+{
+    const MessageTexts t = chooseTexts(c.texts, japanese, prompt, title);
+    return prompts().message(t.text, t.title, buttons);
+}
+
+void tell(const QString& text) { prompts().message(text); }
+
+QString designPath(const DesignFileContext& c) { return QDir(c.DesignFolder).filePath(c.DesignFileName); }
+
+// The chosen path split into folder and name with the extension. The path keeps its
+// letter case: Linux file names are case-sensitive.
+void takeChosenPath(DesignFileContext& c, QString path, QString& name)
+{
+    path = path.trimmed();
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        c.DesignFolder = path.left(slash);
+    name = withDesignExtension(path.mid(slash + 1));
+}
+
+// Asks for the questions of one showing of the save dialog; true when `name` may be written.
+bool nameAccepted(DesignFileContext& c, const QString& name)
+{
+    if (name.size() <= DesignExtension.size()) {
+        ask(c, QStringLiteral("ファイル名が正しくありません。"), 186, 219, MessageButtons::Ok);
+        return false;
+    }
+    if (!isPortableFileName(name)) {
+        tell(writeFailureText(c.texts, WriteFailure::BadName));
+        return false;
+    }
+    if (QFileInfo::exists(QDir(c.DesignFolder).filePath(name))) {
+        MessageTexts t = chooseTexts(c.texts, QStringLiteral("すでに同じ名前の作品が登録されています。上書きしてよろしいですか?"), 187, 219);
+        if (c.texts.japanese())
+            t.title = QStringLiteral("注意メッセージ");
+        return prompts().message(t.text, t.title, MessageButtons::OkCancel, MessageIcon::Information) == Answer::Ok;
+    }
+    return true;
+}
+
+// Snapshot 0 is taken when it never was, then every snapshot taken is stored. The
+// first failure skips the rest; the design file is written all the same.
+Status storeSnapshots(DesignFileContext& c)
+{
+    const DesignFileHooks& h = c.hooks;
+    QDir().mkpath(QDir(c.DesignFolder).filePath(QStringLiteral("img")));
+    if (!c.PhotoTaken[0] && h.takeFirstSnapshot)
+        if (Status s = h.takeFirstSnapshot(); !s)
+            return s;
+    if (!h.saveSnapshot)
+        return {};
+    for (int k = 0; k < 3; ++k)
+        if (k == 0 || c.PhotoTaken[k])
+            if (Status s = h.saveSnapshot(k); !s)
+                return s;
+    return {};
+}
+
+void call(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+void showSnapshots(DesignFileContext& c)
+{
+    for (int k = 0; k < 3; ++k) {
+        const QString file = findSnapshotFile(c.DesignFolder, c.DesignTitle, k);
+        c.PhotoTaken[k] = !file.isEmpty();
+        if (c.hooks.showSnapshot)
+            c.hooks.showSnapshot(k, file);
+    }
+}
+
+void tellNewerRelease(const DesignFileContext& c)
+{
+    ask(c, QStringLiteral("このデータは最新のバージョンでしか編集できません。読み込みを中止します。"), 201, 102, MessageButtons::Ok);
+}
+
+// The version gate; false (after telling why) when the file must not be read.
+bool passesVersionGate(DesignFileContext& c)
+{
+    const Result<bool> newer = IsNewerFormatFile(c);
+    if (!newer)
+        tell(newer.error());
+    else if (newer.value())
+        tellNewerRelease(c);
+    return newer.ok() && !newer.value();
+}
+
+// Puts a file that has been read whole into the design, the piece list and the
+// snapshot thumbnails.
+void applyRead(DesignFileContext& c, const LoadedDesign& loaded)
+{
+    if (c.hooks.setDesignReady)
+        c.hooks.setDesignReady(false);
+    applyLoadedDesign(loaded, c.design, c.dimensions);
+    // Untagged and "V105" files name the default materials; they are in place before
+    // the piece list shows their names.
+    if (c.design.DesignMaterialCount == 0)
+        if (const Status s = LoadMaterialFile(c.design, c.userFolder); !s)
+            tell(s.error());
+    call(c.hooks.refreshPieceList);
+    if (c.hooks.setDesignReady)
+        c.hooks.setDesignReady(true);
+    showSnapshots(c);
+}
+
+QString withoutDesignExtension(const QString& title)
+{
+    return title.endsWith(DesignExtension, Qt::CaseInsensitive) ? title.chopped(DesignExtension.size()) : title;
+}
+
+} // namespace
+
+QString snapshotPath(const QString& designFolder, const QString& title, int k)
+{
+    return designFolder + QStringLiteral("/img/") + title + QStringLiteral("img") + QString::number(k) + QStringLiteral(".bmp");
+}
+
+QString findSnapshotFile(const QString& designFolder, const QString& title, int k)
+{
+    const QString wanted = QFileInfo(snapshotPath(designFolder, title, k)).fileName();
+    const QDir img(designFolder + QStringLiteral("/img"));
+    const QStringList files = img.entryList(QDir::Files);
+    for (const QString& f : files)
+        if (f.compare(wanted, Qt::CaseInsensitive) == 0)
+            return img.filePath(f);
+    return {};
+}
+
+QString withDesignExtension(const QString& name)
+{
+    return name.endsWith(DesignExtension, Qt::CaseInsensitive) ? name : name + DesignExtension;
+}
+
+void SaveDesignAs(DesignFileContext& c)
+{
+    if (ask(c, QStringLiteral("現在の作業を保存しますか？"), 183, 219, MessageButtons::YesNo) != Answer::Yes)
+        return;
+    // A text the format cannot hold would fail at the end; say so before any dialog.
+    if (auto bytes = designFileBytes(c.design, c.dimensions); !bytes) {
+        tell(bytes.error());
+        return;
+    }
+    for (;;) {
+        const std::optional<QString> chosen =
+            prompts().saveFileName(c.texts.table(219), c.DesignFolder, c.DesignTitle, QStringLiteral("*.dtf"));
+        if (!chosen)
+            return;
+        QString name;
+        takeChosenPath(c, *chosen, name);
+        if (!nameAccepted(c, name))
+            continue;
+        c.DesignTitle = name.chopped(DesignExtension.size());
+        const Status snapshots = storeSnapshots(c);
+        auto bytes = designFileBytes(c.design, c.dimensions);
+        if (!bytes) {
+            tell(bytes.error());
+            return;
+        }
+        if (!writeFileAtomically(QDir(c.DesignFolder).filePath(name), bytes.value())) {
+            tell(writeFailureText(c.texts, classifyWriteFailure(c.DesignFolder, bytes.value().size())));
+            continue;
+        }
+        if (!snapshots)
+            tell(snapshots.error());
+        return;
+    }
+}
+
+void saveButtonClicked(DesignFileContext& c)
+{
+    if (c.design.PieceCount == 0) {
+        ask(c, QStringLiteral("保存するものがありません。"), 157, 219, MessageButtons::Ok);
+        return;
+    }
+    SaveDesignAs(c);
+}
+
+bool ReturnToMenu(DesignFileContext& c)
+{
+    if (ask(c, QStringLiteral("メインメニューに戻リますか?"), 182, 1, MessageButtons::YesNo) != Answer::Yes)
+        return false;
+    SaveDesignAs(c);
+    c.DesignFileName.clear();
+    c.DesignTitle.clear();
+    c.design.PieceCount = 0;
+    c.design.CurrentPiece = 0;
+    c.design.DesignMaterialCount = 0;
+    c.defaults.DefaultMaterialLast = 0;
+    c.dimensions.CurrentDimension = 0;
+    c.dimensions.DimensionCount = 0;
+    c.KeepRunning = -1;
+    return true;
+}
+
+void unloadMainWindow(DesignFileContext& c)
+{
+    call(c.hooks.quitEngine3D);
+    if (!c.DesignFileName.isEmpty())
+        SaveDesignAs(c);
+    c.DesignFileName.clear();
+    c.StartMode = 0;
+    (void)deleteBackup(c.userFolder); // a backup that cannot be deleted is offered at the next start
+    call(c.hooks.restoreStartWindow);
+}
+
+Result<bool> IsNewerFormatFile(DesignFileContext& c)
+{
+    if (c.DesignTitle.isEmpty())
+        return false;
+    c.DesignFileName = withDesignExtension(c.DesignFileName);
+    const Result<QString> first = readFirstItem(designPath(c));
+    if (!first)
+        return Result<bool>::failure(first.error());
+    return isNewerFormatTag(first.value());
+}
+
+Status LoadDesign(DesignFileContext& c)
+{
+    if (c.DesignTitle.isEmpty())
+        return {};
+    c.DesignFileName = withDesignExtension(c.DesignFileName);
+    const Result<LoadedDesign> loaded = readDesignFile(designPath(c));
+    if (!loaded)
+        return Status::failure(loaded.error());
+    applyRead(c, loaded.value());
+    return {};
+}
+
+void loadButtonClicked(DesignFileContext& c)
+{
+    if (!c.hooks.showDesignBrowser)
+        return;
+    c.hooks.showDesignBrowser();
+    if (c.DesignFileName.isEmpty() || c.DesignTitle.isEmpty() || !passesVersionGate(c))
+        return;
+    // The whole file is read and checked before the open design is touched.
+    const Result<LoadedDesign> loaded = readDesignFile(designPath(c));
+    if (!loaded) {
+        tell(loaded.error());
+        return;
+    }
+    call(c.hooks.quitEngine3D);
+    call(c.hooks.clearDimensionControls);
+    c.dimensions.DimensionCount = 0;
+    c.PhotoTaken = {false, false, false};
+    c.DesignTitle = withoutDesignExtension(c.DesignTitle);
+    applyRead(c, loaded.value());
+    call(c.hooks.designOpened);
+    StartUndoHistory(c.design, c.undo);
+    call(c.hooks.restartScene3D);
+    call(c.hooks.check3Click);
+}
+
+bool openDesignAtStartUp(DesignFileContext& c)
+{
+    c.DesignTitle = withoutDesignExtension(c.DesignTitle);
+    if (passesVersionGate(c)) {
+        const Status s = LoadDesign(c);
+        if (s)
+            return true;
+        tell(s.error());
+    }
+    c.StartMode = 1;
+    return false;
+}

@@ -1,0 +1,94 @@
+// The main window's design-file commands: save (SaveDesignAs and the toolbar button),
+// the return to the menu, the window's unload, open (load_btn, LoadDesign and the
+// version gate) and the open at start-up. They take everything they touch through a
+// DesignFileContext, so the window only forwards its events and tests drive them
+// without a window.
+#pragma once
+
+#include "designfile.h"
+#include "filemessages.h"
+
+#include "platform/result.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+struct Design;
+struct UndoHistory;
+struct DefaultMaterialList;
+
+// What the commands ask of the main window and of subsystems they do not own. An empty
+// hook is skipped: snapshots are then neither written nor claimed, and the 3D steps do
+// nothing.
+struct DesignFileHooks {
+    std::function<void()> quitEngine3D;           // shut the 3D engine down
+    std::function<void()> restartScene3D;         // start the 3D scene again on the design
+    std::function<Status()> takeFirstSnapshot;    // snapshot 0 of the 3D view (may reorder pieces)
+    std::function<Status(int)> saveSnapshot;      // store snapshot k (0..2) as snapshotPath()
+    std::function<void()> clearDimensionControls; // the dimension drawing's labels and markers
+    std::function<void()> showDesignBrowser;      // modal; leaves the chosen names in the context
+    std::function<void(bool)> setDesignReady;     // false while a design is read
+    std::function<void()> refreshPieceList;       // RefreshPieceList after the pieces were replaced
+    std::function<void(int, const QString&)> showSnapshot; // thumbnail k from a file; "" clears it
+    // After an open: fill Combo1 and List3 with the materials, select line 1 of List1 and
+    // the current piece's material in Combo1, enable Frame7, Frame8 and Command2(1..8),
+    // and show DesignTitle in Label3.
+    std::function<void()> designOpened;
+    std::function<void()> check3Click;            // re-apply colouring by part
+    std::function<void()> restoreStartWindow;     // the start window's normal state
+};
+
+struct DesignFileContext {
+    Design& design;
+    DimensionTable& dimensions;
+    UndoHistory& undo;
+    DefaultMaterialList& defaults;
+    QString& DesignFolder;
+    QString& DesignFileName;
+    QString& DesignTitle;
+    int16_t& StartMode;
+    int16_t& KeepRunning;
+    std::array<bool, 3>& PhotoTaken;
+    QString userFolder;
+    FileTexts texts;
+    DesignFileHooks hooks;
+};
+
+// The snapshot files beside a design: "img/<title>img<k>.bmp" in its folder. Written in
+// this one spelling; looked up without regard to letter case, as files copied from
+// Windows may be spelt "Img0.BMP".
+QString snapshotPath(const QString& designFolder, const QString& title, int k);
+QString findSnapshotFile(const QString& designFolder, const QString& title, int k);
+
+// The name with ".dtf" appended unless it already ends so, in any letter case.
+QString withDesignExtension(const QString& name);
+
+// The save: asks whether to save, shows the save dialog until a file is written or the
+// user cancels, stores the snapshots and writes the design. Every failure is told here
+// and the dialog comes back; a text the format cannot store is told and nothing is saved.
+void SaveDesignAs(DesignFileContext& c);
+// Click of save_btn: a design without pieces is not saved.
+void saveButtonClicked(DesignFileContext& c);
+// Command10: true when the user agreed and the design was cleared; the window then
+// closes itself, and its close runs unloadMainWindow.
+bool ReturnToMenu(DesignFileContext& c);
+// The main window's unload: offers to save a named design, then always deletes the
+// backup and sets StartMode to 0 so the start window comes back.
+void unloadMainWindow(DesignFileContext& c);
+
+// True when the named file comes from a newer release. Appends ".dtf" to
+// DesignFileName when missing. False at once when DesignTitle is empty.
+Result<bool> IsNewerFormatFile(DesignFileContext& c);
+// Reads the named file and only when it is whole replaces the pieces, materials and
+// dimension lines; a file without materials gets the default materials. Then the piece
+// list is refreshed and the snapshots found are shown and flagged. On failure nothing
+// has changed. Does nothing when DesignTitle is empty.
+Status LoadDesign(DesignFileContext& c);
+// Click of load_btn: the design browser, then the open.
+void loadButtonClicked(DesignFileContext& c);
+// The main window's load with StartMode 2: opens the named design. A newer or
+// unreadable file is told and StartMode becomes 1 (a new design); returns whether the
+// design was opened.
+bool openDesignAtStartUp(DesignFileContext& c);
