@@ -1,0 +1,201 @@
+// Painting one view: background, grid, the retained outlines, the visible piece
+// images, the overall-size marks, the ruler, the drag ghost and the title.
+#include "viewpaint.h"
+
+#include "platform/twips.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QColor colourOf(uint32_t c)
+{
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+const QColor Background(128, 128, 128);
+const QColor GridColour(155, 155, 155);
+const QColor Wood(255, 194, 94);
+const QColor RulerBlue(0, 0, 255);
+const QColor RulerOrange(255, 128, 0);
+
+QPen cosmeticPen(const QColor& c, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen pen(c, 0, style);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+QFont labelFont()
+{
+    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+    f.setPointSizeF(8.25);
+    return f;
+}
+
+void paintGrid(QPainter& p, const GridSpec& g, const ViewTransform& t)
+{
+    if (g.Step < 1)
+        return;
+    p.setPen(cosmeticPen(GridColour));
+    const QPointF topLeft = t.toModel(QPointF(0, 0));
+    const QPointF bottomRight = t.toModel(QPointF(t.PixelSize.width(), t.PixelSize.height()));
+    // Only the lines inside the painted area; the grid itself starts at 0.
+    auto firstLine = [&](double from) { return std::max(0.0, std::ceil(from / g.Step) * g.Step); };
+    for (double y = firstLine(topLeft.y()); y <= g.VerticalExtent && y <= bottomRight.y(); y += g.Step)
+        p.drawLine(t.toPixels(0, y), t.toPixels(g.RightEdge, y));
+    for (double x = firstLine(topLeft.x()); x <= g.HorizontalExtent && x <= bottomRight.x(); x += g.Step)
+        p.drawLine(t.toPixels(x, 0), t.toPixels(x, g.BottomEdge));
+}
+
+void paintSurface(QPainter& p, const RetainedSurface& s, const ViewTransform& t)
+{
+    if (s.Grid)
+        paintGrid(p, *s.Grid, t);
+    p.setBrush(Qt::NoBrush);
+    for (const SurfaceFigure& f : s.Figures) {
+        p.setPen(cosmeticPen(colourOf(f.Colour)));
+        if (f.kind == SurfaceFigure::Kind::Box) {
+            p.drawRect(QRectF(t.toPixels(f.Points[0].x(), f.Points[0].y()), t.toPixels(f.Points[1].x(), f.Points[1].y())));
+        } else {
+            QPointF pts[4];
+            for (int i = 0; i < 4; ++i)
+                pts[i] = t.toPixels(f.Points[i].x(), f.Points[i].y());
+            p.drawPolygon(pts, 4);
+        }
+    }
+}
+
+const QImage& grainImage(const GrainPictures& g, Grain which)
+{
+    static const QImage none;
+    switch (which) {
+    case Grain::X: return g.X;
+    case Grain::Y: return g.Y;
+    case Grain::Z: return g.Z;
+    case Grain::None: break;
+    }
+    return none;
+}
+
+void paintImages(QPainter& p, const Views2D& views, const ViewScene& s, const ViewTransform& t,
+                 const GrainPictures& grain)
+{
+    const int32_t n = std::clamp(views.design().PieceCount, 0, Capacity::Pieces);
+    for (int32_t i = 0; i <= n; ++i) {
+        const PieceImage& im = s.Images[static_cast<size_t>(i)];
+        if (!im.Visible)
+            continue;
+        const QRectF r(t.toPixels(im.Left, im.Top), t.toPixels(im.Left + im.Width, im.Top + im.Height));
+        const QImage& pic = grainImage(grain, im.Picture);
+        if (pic.isNull())
+            p.fillRect(r, Wood);
+        else
+            p.drawImage(r, pic);
+    }
+}
+
+void paintLine(QPainter& p, const MarkLine& l, const ViewTransform& t, const QPen& pen)
+{
+    if (!l.Visible)
+        return;
+    p.setPen(pen);
+    p.drawLine(t.toPixels(l.X1, l.Y1), t.toPixels(l.X2, l.Y2));
+}
+
+void paintMarks(QPainter& p, const ViewScene& s, const ViewTransform& t)
+{
+    p.setFont(labelFont());
+    for (int m = 0; m < s.MarkCount; ++m) {
+        const SizeMark& mark = s.Marks[static_cast<size_t>(m)];
+        for (const MarkLine& l : mark.Lines)
+            paintLine(p, l, t, cosmeticPen(Qt::black, Qt::DotLine));
+        if (!mark.Label.Visible)
+            continue;
+        // The label keeps its size on the screen and centres its text.
+        const QRectF box(t.toPixels(mark.Label.Left, mark.Label.Top),
+                         QSizeF(mark.LabelWidthTwips / TwipsPerPixel, mark.LabelHeightTwips / TwipsPerPixel));
+        p.setPen(Qt::black);
+        p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, mark.Label.Caption);
+    }
+}
+
+void paintRuler(QPainter& p, ViewId view, const RulerLines& r, const ViewTransform& t)
+{
+    const QPen firstVertical = view == ViewId::Front ? cosmeticPen(Qt::black) : cosmeticPen(RulerBlue, Qt::DotLine);
+    paintLine(p, r.FirstVertical, t, firstVertical);
+    paintLine(p, r.FirstHorizontal, t, cosmeticPen(RulerBlue, Qt::DotLine));
+    paintLine(p, r.SecondVertical, t, cosmeticPen(RulerOrange, Qt::DotLine));
+    paintLine(p, r.SecondHorizontal, t, cosmeticPen(RulerOrange, Qt::DotLine));
+    if (r.Label.Visible) {
+        p.setFont(labelFont());
+        p.setPen(Qt::black);
+        const QPointF at = t.toPixels(r.Label.Left, r.Label.Top);
+        p.drawText(QRectF(at, QSizeF(400, 40)), Qt::AlignLeft | Qt::AlignTop, r.Label.Caption);
+    }
+}
+
+void paintView(QPainter& p, const Views2D& views, ViewId view, const ViewTransform& t, const GrainPictures& grain,
+               const QString& title)
+{
+    const ViewScene& s = views.scene(view);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(QPoint(0, 0), t.PixelSize), Background);
+    paintSurface(p, s.Surface, t);
+    paintImages(p, views, s, t, grain);
+    paintMarks(p, s, t);
+    paintRuler(p, view, s.Ruler, t);
+    if (s.Ghost.Visible)
+        p.fillRect(QRectF(t.toPixels(s.Ghost.Left, s.Ghost.Top),
+                          t.toPixels(s.Ghost.Left + s.Ghost.Width, s.Ghost.Top + s.Ghost.Height)),
+                   colourOf(s.Ghost.Colour));
+    QFont bold = p.font();
+    bold.setBold(true);
+    p.setFont(bold);
+    p.setPen(Qt::yellow);
+    const double left = t.toPixels(s.TitleLeft, 0).x();
+    p.drawText(QPointF(left + 2, 2 + QFontMetricsF(bold).ascent()), title);
+    p.restore();
+}
+
+QImage loadIgnoringCase(const QDir& dir, const QString& name)
+{
+    const QStringList entries = dir.entryList(QDir::Files);
+    for (const QString& e : entries)
+        if (e.compare(name, Qt::CaseInsensitive) == 0)
+            return QImage(dir.filePath(e));
+    return {};
+}
+
+} // namespace
+
+ViewTransform viewTransform(const ViewState& state, ViewId view, QSize pixelSize)
+{
+    const ViewRect& r = view == ViewId::Front ? state.Front : state.Top;
+    const double scale = state.ViewScale > 0 ? state.ViewScale : ZoomTable[3];
+    return ViewTransform{r.Left, r.Top, scale / TwipsPerPixel, pixelSize};
+}
+
+GrainPictures loadGrainPictures(const QString& folder)
+{
+    const QDir dir(folder);
+    return GrainPictures{loadIgnoringCase(dir, QStringLiteral("mokume_X.bmp")),
+                         loadIgnoringCase(dir, QStringLiteral("mokume_Y.bmp")),
+                         loadIgnoringCase(dir, QStringLiteral("mokume_Z.bmp"))};
+}
+
+void paintFrontView(QPainter& painter, const Views2D& views, const ViewTransform& t, const GrainPictures& grain)
+{
+    paintView(painter, views, ViewId::Front, t, grain, views.texts().FrontTitle);
+}
+
+void paintTopView(QPainter& painter, const Views2D& views, const ViewTransform& t, const GrainPictures& grain)
+{
+    paintView(painter, views, ViewId::Top, t, grain, views.texts().TopTitle);
+}

@@ -1,0 +1,56 @@
+// The views' controller: construction, the scroll bars' Change events, part colours
+// and finding the piece image under the pointer.
+#include "views2d.h"
+
+Views2D::Views2D(Design& design, QObject* parent) : QObject(parent), design_(design)
+{
+    state_.size.Change = [this] { size_Change(); };
+    for (ScrollValue* bar : {&state_.DispSC, &state_.DispSCY, &state_.DispSCZ})
+        bar->Change = [this, bar] { scrollChanged(*bar); };
+    front_.Marks[0].LabelWidthTwips = 1455; // ScaleX_Lbl
+    front_.Marks[1].LabelWidthTwips = 1395; // ScaleY_Lbl
+    front_.MarkCount = 2;
+    top_.Marks[0].LabelWidthTwips = 1515;   // ScaleZ_Lbl
+    top_.MarkCount = 1;
+}
+
+uint32_t Views2D::partColour(int row) const
+{
+    if (!fillColours_)
+        return 0;
+    // Entry 0 exists but belongs to no colour number; rows past the table wrap round.
+    if (row > Capacity::Colours)
+        row = (row - 1) % Capacity::Colours + 1;
+    if (row < 0)
+        row = 0;
+    return (*fillColours_)[static_cast<size_t>(row)];
+}
+
+// A scroll bar's Change (and Scroll) event: its value becomes the edge it stands for;
+// the views repaint only once the window has finished loading or zooming.
+void Views2D::scrollChanged(ScrollValue& bar)
+{
+    const float v = bar.Value();
+    if (&bar == &state_.DispSC) {
+        state_.Top.Left = v;
+        state_.Front.Left = v;
+    } else if (&bar == &state_.DispSCY) {
+        state_.Front.Top = v;
+    } else {
+        state_.Top.Top = v;
+    }
+    if (state_.LoadComplete == 1)
+        RedrawViews();
+    emit changed();
+}
+
+int Views2D::imageAt(ViewId view, double x, double y) const
+{
+    const ViewScene& s = scene(view);
+    for (auto it = shownImages_.rbegin(); it != shownImages_.rend(); ++it) {
+        const PieceImage& im = s.Images[static_cast<size_t>(*it)];
+        if (im.Visible && x >= im.Left && x < im.Left + im.Width && y >= im.Top && y < im.Top + im.Height)
+            return *it;
+    }
+    return -1;
+}

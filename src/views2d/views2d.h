@@ -1,0 +1,117 @@
+// The front and top views' controller: everything the two views decide, without a
+// window. The widgets (viewwidgets.h) translate Qt's events into these calls and paint
+// the scenes (viewpaint.h). The design is taken by reference.
+#pragma once
+
+#include "model/design.h"
+#include "viewscene.h"
+#include "viewstate.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+// What the views call of the rest of the program. An unset hook does nothing (the
+// distance question falls back to a plain input box).
+struct ViewHooks {
+    std::function<void(int32_t pieceCount)> RebuildScene3D;
+    std::function<void()> Render3D;
+    std::function<void(int16_t topic)> ShowHelpTopic;       // the navigation panel (msg_set)
+    std::function<void()> LeaveEnlarged3D;                  // called while LayoutState is 1
+    std::function<void(double twips)> SetPieceListWidth;    // List1's width
+    std::function<void(float length)> ShowCurrentLength;    // the length boxes Text1 and Text2
+    // The calculator: shows title and prompt, returns its result (0 or less = nothing).
+    std::function<double(const QString& title, const QString& prompt)> AskDistance;
+};
+
+// Mouse buttons and the shift state as the views receive them.
+namespace ViewInput {
+constexpr int LeftButton = 1, RightButton = 2, MiddleButton = 4;
+constexpr int ShiftMask = 1, CtrlMask = 2, AltMask = 4;
+constexpr int KeySpace = 32, KeyShift = 16, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
+} // namespace ViewInput
+
+class Views2D : public QObject {
+    Q_OBJECT
+public:
+    explicit Views2D(Design& design, QObject* parent = nullptr);
+
+    Design& design() { return design_; }
+    const Design& design() const { return design_; }
+    ViewState& state() { return state_; }
+    const ViewState& state() const { return state_; }
+    ViewScene& scene(ViewId v) { return v == ViewId::Front ? front_ : top_; }
+    const ViewScene& scene(ViewId v) const { return v == ViewId::Front ? front_ : top_; }
+    ViewHooks& hooks() { return hooks_; }
+    ViewTexts& texts() { return texts_; }
+    const ViewTexts& texts() const { return texts_; }
+    // The colour table for colouring by part (entries 1..200, red in the low byte);
+    // not owned. Without one every part colour reads as black.
+    void setFillColours(const std::array<uint32_t, Capacity::Colours + 1>* table) { fillColours_ = table; }
+    // The fill colour of a parts-list row; rows beyond 200 take the colours again from 1.
+    uint32_t partColour(int row) const;
+
+    // --- Drawing (viewdrawing.cpp)
+    // Clears both views' surfaces and draws the grid.
+    void DrawViewGrid();
+    // Repaints both views from the design; every piece's X, Y, Z and Length become
+    // whole millimetres (floor). CurrentPiece is unchanged.
+    void RedrawViews();
+    // Draws the current piece in both views over what they hold (gridFirst 1 clears
+    // them and draws the grid first) and shows only its images.
+    void DrawCurrentPiece(int16_t gridFirst);
+    // Measures the design and places the overall-size marks.
+    void ShowOverallSize();
+    // The grid rounding: with grid snapping on, the grid line at or below v; otherwise
+    // v rounded to the whole mm, a half upwards. A zero step counts as snapping off.
+    double grid_hosei(double v) const;
+
+    // --- Zoom, scrolling and centring (viewzoom.cpp)
+    // The zoom recomputation: the Change event of `size`, also run directly by the
+    // add command, the layout and the centre button.
+    void size_Change();
+    // Combo3's Change (hides the top view's ghost first) and Click events.
+    void gridComboChange(const QString& text);
+    void gridComboClick(const QString& text);
+    // The button "選択位置へ" (Command38): centre both views on the current piece's near
+    // corner, and on its far corner at the next press.
+    void centreOnCurrentPiece();
+
+    // --- Pointer and keys on a view's background (viewinput.cpp); x, y in mm
+    void viewMouseDown(ViewId view, int button, int shift, double x, double y);
+    // Returns true when the view should take the keyboard focus.
+    bool viewMouseMove(ViewId view, int buttons, int shift, double x, double y);
+    void viewKeyDown(ViewId view, int keyCode, int shift);
+    // The visible piece image under the point (mm), or -1.
+    int imageAt(ViewId view, double x, double y) const;
+
+signals:
+    // The scenes or the scroll values changed: the widgets repaint and resync.
+    void changed();
+
+private:
+    void scrollChanged(ScrollValue& bar);
+    void floorAllPieces();
+    void hideImagesExcept(int32_t keep);
+    void drawPieceAsCurrent(int32_t piece);
+    void drawOutline(int32_t piece, const PieceGeometry& g);
+    bool setGridSize(const QString& text);
+    void measureDesign();
+    void placeProvisionalEdges(int32_t cur);
+    void setScrollRanges();
+    void centreAxis(ScrollValue& bar, float extent, double centre, double designMax, float& edge);
+    void runRuler(ViewId view, double x, double y);
+    void moveSelected(ViewId view, int dx, int dyz);
+    void layRulerThroughCurrent(ViewId view);
+
+    Design& design_;
+    ViewState state_;
+    ViewScene front_, top_;
+    ViewHooks hooks_;
+    ViewTexts texts_;
+    const std::array<uint32_t, Capacity::Colours + 1>* fillColours_ = nullptr;
+    // Pieces whose images are visible (at most a few), so hiding stale images does not
+    // visit every piece.
+    std::vector<int32_t> shownImages_;
+};
