@@ -1,0 +1,77 @@
+// The full repaint of the front and top views (model pass, and model pass with
+// painting both views into images) at 100, 250 and 500 pieces: it must grow linearly.
+#include "views2d/viewpaint.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<Design> designOf(int pieces)
+{
+    auto d = std::make_unique<Design>();
+    d->DesignMaterials[0] = {89, 39, 1820, 398, QStringLiteral("2x4"), QStringLiteral("2")};
+    d->DesignMaterialCount = 1;
+    d->PieceCount = pieces;
+    for (int i = 1; i <= pieces; ++i) {
+        PieceRecord& p = d->Pieces[static_cast<size_t>(i)];
+        p.X = (i % 20) * 100.5;
+        p.Y = (i / 20) * 60.25;
+        p.Z = (i % 7) * 150.75;
+        p.Length = 900.5f;
+        p.Orientation = static_cast<int16_t>(i % 6 + 1);
+        p.Shown = FlagTrue;
+        p.Selected = i % 3 == 0 ? FlagTrue : FlagFalse;
+    }
+    d->CurrentPiece = pieces / 2;
+    return d;
+}
+
+struct Fixture {
+    std::unique_ptr<Design> design;
+    Views2D views;
+    explicit Fixture(int pieces) : design(designOf(pieces)), views(*design)
+    {
+        views.state().ViewExtents = {7500, 4920, 7500, 4920};
+        views.size_Change();
+    }
+};
+
+void BM_RedrawViews(benchmark::State& state)
+{
+    Fixture f(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        f.views.RedrawViews();
+}
+
+void BM_RedrawAndPaintBothViews(benchmark::State& state)
+{
+    Fixture f(static_cast<int>(state.range(0)));
+    QImage image(500, 328, QImage::Format_RGB32);
+    const GrainPictures grain;
+    for (auto _ : state) {
+        f.views.RedrawViews();
+        QPainter p(&image);
+        paintFrontView(p, f.views, viewTransform(f.views.state(), ViewId::Front, image.size()), grain);
+        paintTopView(p, f.views, viewTransform(f.views.state(), ViewId::Top, image.size()), grain);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_RedrawViews)->Arg(100)->Arg(250)->Arg(500)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RedrawAndPaintBothViews)->Arg(100)->Arg(250)->Arg(500)->Repetitions(5)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
