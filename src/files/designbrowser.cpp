@@ -374,15 +374,22 @@ void DesignBrowser::showFilterHelp()
     prompts().message(text, title);
 }
 
+bool takeDesignChoice(const std::optional<DesignChoice>& choice)
+{
+    // Closing the browser keeps the names of a design that is open in the main window,
+    // so its save question and backup still know it.
+    if (!choice)
+        return false;
+    session().DesignFileName = choice->fileName;
+    session().DesignTitle = choice->fileName;
+    session().DesignFolder = choice->folder;
+    return true;
+}
+
 bool runDesignBrowser(QWidget* owner)
 {
     DesignBrowser browser(owner);
     browser.load();
     browser.exec();
-    if (!browser.choice())
-        return false;
-    session().DesignFileName = browser.choice()->fileName;
-    session().DesignTitle = browser.choice()->fileName;
-    session().DesignFolder = browser.choice()->folder;
-    return true;
+    return takeDesignChoice(browser.choice());
 }

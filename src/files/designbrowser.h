@@ -70,6 +70,10 @@ private:
     std::optional<DesignChoice> choice_;
 };
 
+// Names the chosen design in the session (DesignFileName and DesignTitle := its file
+// name, DesignFolder := its folder) and returns true; without a choice nothing changes.
+bool takeDesignChoice(const std::optional<DesignChoice>& choice);
+
 // Shows the browser modally over `owner`. When the user opened a design it sets
 // session().DesignFileName and DesignTitle to its file name and DesignFolder to its
 // folder and returns true; otherwise it changes nothing and returns false.

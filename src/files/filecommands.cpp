@@ -63,7 +63,9 @@ bool nameAccepted(DesignFileContext& c, const QString& name)
 Status storeSnapshots(DesignFileContext& c)
 {
     const DesignFileHooks& h = c.hooks;
-    QDir().mkpath(QDir(c.DesignFolder).filePath(QStringLiteral("img")));
+    // The "img" folder is made here, so a design's first save needs no second try.
+    if (QDir folder(c.DesignFolder); folder.exists())
+        folder.mkdir(QStringLiteral("img"));
     if (!c.PhotoTaken[0] && h.takeFirstSnapshot)
         if (Status s = h.takeFirstSnapshot(); !s)
             return s;

@@ -45,11 +45,19 @@ QString findEntryIgnoringCase(const QString& folder, const QString& name)
 
 QString findFileIgnoringCase(const QString& folder, const QString& subFolder, const QString& name)
 {
-    const QString sub = findEntryIgnoringCase(folder, subFolder);
-    if (sub.isEmpty() || !QFileInfo(sub).isDir())
-        return {};
-    const QString file = findEntryIgnoringCase(sub, name);
-    return QFileInfo(file).isFile() ? file : QString();
+    // "img" and "IMG" can both exist here; a file in either counts.
+    const QString exact = findEntryIgnoringCase(folder + QLatin1Char('/') + subFolder, name);
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QStringList subFolders = QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& sub : subFolders) {
+        if (sub.compare(subFolder, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString file = findEntryIgnoringCase(folder + QLatin1Char('/') + sub, name);
+        if (QFileInfo(file).isFile())
+            return file;
+    }
+    return {};
 }
 
 QDateTime fileChangeTime(const QString& path)

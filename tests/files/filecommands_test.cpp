@@ -1,0 +1,387 @@
+// Save, return to the menu, unload and open, driven as the main window drives them,
+// with the user's answers scripted.
+#include "files/backup.h"
+#include "files/filecommands.h"
+
+#include "model/design.h"
+#include "model/materialfile.h"
+#include "model/undo.h"
+
+#include "platform/atomicfile.h"
+
+#include "scripted_prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QString fixture(const char* name) { return QStringLiteral(KURVAST_FILES_FIXTURES "/") + QLatin1String(name); }
+
+const QString SaveQuestion = QStringLiteral("現在の作業を保存しますか？");
+
+struct FileCommandsTest : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<Design> design = std::make_unique<Design>();
+    std::unique_ptr<DimensionTable> dims = std::make_unique<DimensionTable>();
+    std::unique_ptr<UndoHistory> undo = std::make_unique<UndoHistory>();
+    DefaultMaterialList defaults;
+    QString folder = dir.filePath(QStringLiteral("data"));
+    QString fileName, title;
+    int16_t startMode = 2, keepRunning = 0;
+    std::array<bool, 3> photos{};
+    std::vector<std::string> calls; // hooks in the order they ran
+    DesignFileContext c{*design, *dims, *undo, defaults, folder, fileName, title, startMode, keepRunning, photos,
+                        dir.filePath(QStringLiteral("user")), FileTexts{}, DesignFileHooks{}};
+
+    FileCommandsTest()
+    {
+        QDir().mkpath(folder);
+        QDir().mkpath(c.userFolder);
+        design->DesignMaterials[0] = {89, 38, 1820, 298, QStringLiteral("2x4"), QStringLiteral("2")};
+        design->DesignMaterialCount = 1;
+        design->Pieces[1].Length = 600;
+        design->Pieces[1].Orientation = 1;
+        design->PieceCount = 1;
+        design->CurrentPiece = 1;
+        auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
+        DesignFileHooks& h = c.hooks;
+        h.quitEngine3D = record("quit3D");
+        h.restartScene3D = record("restart3D");
+        h.clearDimensionControls = record("clearDimensions");
+        h.refreshPieceList = record("refreshPieceList");
+        h.designOpened = record("designOpened");
+        h.check3Click = record("check3");
+        h.restoreStartWindow = record("startWindow");
+    }
+    QString path(const QString& name) const { return QDir(folder).filePath(name); }
+    QByteArray expectedBytes() const { return designFileBytes(*design, *dims).value(); }
+    void browserChooses(const QString& source, const QString& name)
+    {
+        ASSERT_TRUE(writeFileAtomically(path(name), readWholeFile(source).value()).ok());
+        c.hooks.showDesignBrowser = [this, name] { fileName = name; title = name; };
+    }
+};
+
+} // namespace
+
+TEST_F(FileCommandsTest, ChosenNameGivesFileFolderAndTitle)
+{
+    struct Case {
+        const char* typed;
+        const char* file;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Shelf.DTF", "Shelf.DTF", "Shelf"},
+        {"box", "box.dtf", "box"},
+        {"box.txt", "box.txt.dtf", "box.txt"},
+        {"棚.dtf", "棚.dtf", "棚"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        const QString sub = dir.filePath(QStringLiteral("Out"));
+        QDir(sub).removeRecursively();
+        QDir().mkpath(sub);
+        ScriptedPrompts p;
+        p.answerMessage(Answer::Yes).answerSaveFile(QStringLiteral("  ") + sub + QLatin1Char('/') + QString::fromUtf8(k.typed) + QStringLiteral(" "));
+        SaveDesignAs(c);
+        EXPECT_EQ(folder, sub);
+        EXPECT_EQ(title, QString::fromUtf8(k.title));
+        EXPECT_EQ(readWholeFile(QDir(sub).filePath(QString::fromUtf8(k.file))).value(), expectedBytes());
+        EXPECT_TRUE(fileName.isEmpty()); // the save does not name the design
+        ASSERT_EQ(p.asked().size(), 2u);
+        EXPECT_EQ(p.asked()[0].text, SaveQuestion);
+        EXPECT_EQ(p.asked()[0].buttons, MessageButtons::YesNo);
+    }
+}
+
+TEST_F(FileCommandsTest, RefusedNamesBringTheDialogBack)
+{
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {".dtf", "ファイル名が正しくありません。"},
+        {"", "ファイル名が正しくありません。"},
+        {"a:b", "ファイル名が正しくありません。ファイル名に使用できない記号が含まれています。"},
+        {"missing/x.dtf", "ディスクに書き込めませんでした。"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        title = QStringLiteral("prev");
+        ScriptedPrompts p;
+        p.answerMessage(Answer::Yes).answerSaveFile(folder + QLatin1Char('/') + QString::fromUtf8(k.typed)).answerMessage(Answer::Ok).answerSaveFile(std::nullopt);
+        SaveDesignAs(c);
+        ASSERT_EQ(p.asked().size(), 4u);
+        EXPECT_EQ(p.asked()[2].text, QString::fromUtf8(k.message));
+        EXPECT_TRUE(QDir(folder).entryList(QStringList{QStringLiteral("*.dtf")}, QDir::Files).isEmpty());
+        folder = dir.filePath(QStringLiteral("data"));
+    }
+}
+
+TEST_F(FileCommandsTest, NoOrCancelSavesNothingAndSaysNothing)
+{
+    {
+        ScriptedPrompts p;
+        p.answerMessage(Answer::No);
+        SaveDesignAs(c);
+    }
+    {
+        ScriptedPrompts p;
+        p.answerMessage(Answer::Yes).answerSaveFile(std::nullopt);
+        SaveDesignAs(c);
+    }
+    EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
+TEST_F(FileCommandsTest, ExistingFileIsOverwrittenOnlyWhenConfirmed)
+{
+    const QString other = dir.filePath(QStringLiteral("other"));
+    QDir().mkpath(other);
+    const QString target = QDir(other).filePath(QStringLiteral("a.dtf"));
+    ASSERT_TRUE(writeFileAtomically(target, "old").ok());
+    title = QStringLiteral("t");
+    {
+        ScriptedPrompts p;
+        p.answerMessage(Answer::Yes).answerSaveFile(target).answerMessage(Answer::Cancel).answerSaveFile(std::nullopt);
+        SaveDesignAs(c);
+        ASSERT_EQ(p.asked().size(), 4u);
+        EXPECT_EQ(p.asked()[2].title, QStringLiteral("注意メッセージ"));
+        EXPECT_EQ(p.asked()[2].buttons, MessageButtons::OkCancel);
+        EXPECT_EQ(p.asked()[2].icon, MessageIcon::Information);
+        EXPECT_EQ(p.asked()[3].text, other + QStringLiteral("/t")); // the new folder is proposed
+        EXPECT_EQ(readWholeFile(target).value(), QByteArray("old"));
+    }
+    ScriptedPrompts p;
+    p.answerMessage(Answer::Yes).answerSaveFile(target).answerMessage(Answer::Ok);
+    SaveDesignAs(c);
+    EXPECT_EQ(readWholeFile(target).value(), expectedBytes());
+}
+
+TEST_F(FileCommandsTest, TextWithAQuoteIsRefusedBeforeTheDialog)
+{
+    dims->DimensionLines[1].Value = 999;
+    dims->DimensionLines[1].Axis = QStringLiteral("6\" shelf");
+    dims->DimensionCount = 1;
+    ScriptedPrompts p;
+    p.answerMessage(Answer::Yes).answerMessage(Answer::Ok);
+    SaveDesignAs(c);
+    EXPECT_TRUE(p.lastText().contains(QStringLiteral("6\" shelf")));
+}
+
+TEST_F(FileCommandsTest, SnapshotsAreStoredBeforeTheDesign)
+{
+    c.hooks.takeFirstSnapshot = [this] { calls.push_back("take0"); return Status(); };
+    c.hooks.saveSnapshot = [this](int k) {
+        calls.push_back("save" + std::to_string(k));
+        EXPECT_TRUE(QFileInfo(QDir(folder).filePath(QStringLiteral("img"))).isDir());
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("s.dtf"))));
+        return k == 2 ? Status::failure(QStringLiteral("snapshot 2 failed")) : Status();
+    };
+    photos = {false, false, true};
+    ScriptedPrompts p;
+    p.answerMessage(Answer::Yes).answerSaveFile(path(QStringLiteral("s"))).answerMessage(Answer::Ok);
+    SaveDesignAs(c);
+    EXPECT_EQ(calls, (std::vector<std::string>{"take0", "save0", "save2"}));
+    EXPECT_EQ(p.lastText(), QStringLiteral("snapshot 2 failed"));
+    EXPECT_EQ(readWholeFile(path(QStringLiteral("s.dtf"))).value(), expectedBytes());
+}
+
+TEST_F(FileCommandsTest, EnglishEditionTakesTheLanguageTable)
+{
+    c.texts.japanese = [] { return false; };
+    c.texts.table = [](int n) { return QStringLiteral("text%1").arg(n); };
+    design->PieceCount = 0;
+    ScriptedPrompts p;
+    p.answerMessage(Answer::Ok);
+    saveButtonClicked(c);
+    p.answerMessage(Answer::Yes).answerSaveFile(std::nullopt);
+    design->PieceCount = 1;
+    saveButtonClicked(c);
+    p.answerMessage(Answer::No);
+    EXPECT_FALSE(ReturnToMenu(c));
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"text157", "text219"}, {"text183", "text219"}, {"text219", folder + "/"}, {"text182", "text1"}};
+    ASSERT_EQ(p.asked().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& q = p.asked()[i];
+        EXPECT_EQ(q.kind == ScriptedPrompts::Kind::SaveFile ? q.title : q.text, expected[i].first);
+        EXPECT_EQ(q.kind == ScriptedPrompts::Kind::SaveFile ? q.text : q.title, expected[i].second);
+    }
+}
+
+TEST_F(FileCommandsTest, SaveButtonWithoutPiecesOnlyTells)
+{
+    design->PieceCount = 0;
+    ScriptedPrompts p;
+    p.answerMessage(Answer::Ok);
+    saveButtonClicked(c);
+    EXPECT_EQ(p.lastText(), QStringLiteral("保存するものがありません。"));
+}
+
+TEST_F(FileCommandsTest, ReturnToMenuClearsTheDesignAndUnloadAsksNothingMore)
+{
+    ASSERT_TRUE(writeBackup(c.userFolder, *design, *dims).ok());
+    fileName = QStringLiteral("a.dtf");
+    title = QStringLiteral("a");
+    dims->DimensionCount = 3;
+    dims->CurrentDimension = 2;
+    defaults.DefaultMaterialLast = 5;
+    {
+        ScriptedPrompts p;
+        p.answerMessage(Answer::No);
+        EXPECT_FALSE(ReturnToMenu(c));
+        EXPECT_EQ(design->PieceCount, 1);
+    }
+    ScriptedPrompts p;
+    p.answerMessage(Answer::Yes).answerMessage(Answer::No);
+    ASSERT_TRUE(ReturnToMenu(c));
+    ASSERT_EQ(p.asked().size(), 2u);
+    EXPECT_EQ(p.asked()[0].text, QStringLiteral("メインメニューに戻リますか?"));
+    EXPECT_EQ(p.asked()[1].text, SaveQuestion);
+    EXPECT_TRUE(fileName.isEmpty());
+    EXPECT_TRUE(title.isEmpty());
+    EXPECT_EQ(design->PieceCount, 0);
+    EXPECT_EQ(design->CurrentPiece, 0);
+    EXPECT_EQ(design->DesignMaterialCount, 0);
+    EXPECT_EQ(defaults.DefaultMaterialLast, 0);
+    EXPECT_EQ(dims->DimensionCount, 0);
+    EXPECT_EQ(dims->CurrentDimension, 0);
+    EXPECT_EQ(keepRunning, -1);
+    unloadMainWindow(c);
+    EXPECT_EQ(startMode, 0);
+    EXPECT_FALSE(backupExists(c.userFolder));
+    EXPECT_EQ(calls, (std::vector<std::string>{"quit3D", "startWindow"}));
+}
+
+TEST_F(FileCommandsTest, UnloadOfANamedDesignAsksOnceAndClosesEvenWhenTheSaveFails)
+{
+    ASSERT_TRUE(writeBackup(c.userFolder, *design, *dims).ok());
+    fileName = QStringLiteral("a.dtf");
+    ScriptedPrompts p;
+    p.answerMessage(Answer::Yes).answerSaveFile(dir.filePath(QStringLiteral("none/a.dtf"))).answerMessage(Answer::Ok).answerSaveFile(std::nullopt);
+    unloadMainWindow(c);
+    ASSERT_EQ(p.asked().size(), 4u);
+    EXPECT_EQ(p.asked()[2].text, QStringLiteral("ディスクに書き込めませんでした。"));
+    EXPECT_TRUE(fileName.isEmpty());
+    EXPECT_EQ(startMode, 0);
+    EXPECT_FALSE(backupExists(c.userFolder));
+    EXPECT_EQ(calls.back(), "startWindow");
+}
+
+TEST_F(FileCommandsTest, OpenReplacesTheDesignAndFindsSnapshotsInAnyCase)
+{
+    browserChooses(fixture("v10g.dtf"), QStringLiteral("shelf.DTF"));
+    QDir().mkpath(path(QStringLiteral("img")));
+    for (const char* f : {"img/SHELFImg0.BMP", "img/shelfimg2.bmp", "img/otherimg1.bmp"})
+        ASSERT_TRUE(writeFileAtomically(path(QLatin1String(f)), "BM").ok());
+    std::vector<std::pair<int, QString>> shown;
+    c.hooks.showSnapshot = [&](int k, const QString& f) { shown.push_back({k, QFileInfo(f).fileName()}); };
+    photos = {true, true, true};
+    dims->DimensionCount = 7;
+    ScriptedPrompts p;
+    loadButtonClicked(c);
+    EXPECT_EQ(title, QStringLiteral("shelf"));
+    EXPECT_EQ(fileName, QStringLiteral("shelf.DTF"));
+    EXPECT_EQ(design->PieceCount, 2);
+    EXPECT_EQ(design->CurrentPiece, 1);
+    EXPECT_EQ(design->DesignMaterialCount, 3);
+    EXPECT_EQ(dims->DimensionCount, 2);
+    EXPECT_EQ(photos, (std::array<bool, 3>{true, false, true}));
+    EXPECT_EQ(shown, (std::vector<std::pair<int, QString>>{{0, "SHELFImg0.BMP"}, {1, ""}, {2, "shelfimg2.bmp"}}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"quit3D", "clearDimensions", "refreshPieceList", "designOpened", "restart3D", "check3"}));
+    EXPECT_EQ(undo->UndoLevel, 1);
+    EXPECT_EQ(undo->UndoPieceCounts[1], 2);
+}
+
+TEST_F(FileCommandsTest, OldFilesOpenWithTheDefaultMaterials)
+{
+    for (const char* f : {"untagged.dtf", "v105.dtf"}) {
+        SCOPED_TRACE(f);
+        browserChooses(fixture(f), QStringLiteral("old.dtf"));
+        ScriptedPrompts p;
+        loadButtonClicked(c);
+        EXPECT_EQ(design->PieceCount, 2);
+        ASSERT_EQ(design->DesignMaterialCount, 6);
+        EXPECT_EQ(design->DesignMaterials[5].Name, QStringLiteral("2x2"));
+    }
+}
+
+TEST_F(FileCommandsTest, RefusedFilesLeaveTheOpenDesignAlone)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* message; // a fixed text, or "" for the reader's own message
+    };
+    const QByteArray good = readWholeFile(fixture("v10g.dtf")).value();
+    const Case cases[] = {
+        {"newer release", readWholeFile(fixture("v200.dtf")).value(), "このデータは最新のバージョンでしか編集できません。読み込みを中止します。"},
+        {"unknown tag", readWholeFile(fixture("v109.dtf")).value(), ""},
+        {"cut short", good.left(good.size() - 5), ""},
+    };
+    dims->DimensionCount = 4;
+    photos = {true, false, false};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(writeFileAtomically(path(QStringLiteral("bad.dtf")), k.bytes).ok());
+        c.hooks.showDesignBrowser = [this] { fileName = title = QStringLiteral("bad.dtf"); };
+        ScriptedPrompts p;
+        p.answerMessage(Answer::Ok);
+        loadButtonClicked(c);
+        if (*k.message)
+            EXPECT_EQ(p.lastText(), QString::fromUtf8(k.message));
+        else
+            EXPECT_TRUE(p.lastText().contains(QStringLiteral("bad.dtf cannot be opened"))) << p.lastText().toStdString();
+        EXPECT_EQ(design->PieceCount, 1);
+        EXPECT_EQ(design->DesignMaterials[0].Name, QStringLiteral("2x4"));
+        EXPECT_EQ(dims->DimensionCount, 4);
+        EXPECT_EQ(photos[0], true);
+        EXPECT_TRUE(calls.empty());
+    }
+}
+
+TEST_F(FileCommandsTest, BrowserClosedWithoutAFileChangesNothing)
+{
+    fileName = QStringLiteral("x.dtf");
+    c.hooks.showDesignBrowser = [this] { fileName.clear(); };
+    ScriptedPrompts p;
+    loadButtonClicked(c);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(design->PieceCount, 1);
+}
+
+TEST_F(FileCommandsTest, StartUpOpensAFileWithoutPiecesWithNoCurrentPiece)
+{
+    ASSERT_TRUE(writeFileAtomically(path(QStringLiteral("empty.dtf")), "\"V10G\"\r\n[zairyo], 0\r\n[Sunposen], 0\r\n[data]\r\n").ok());
+    fileName = QStringLiteral("empty");
+    title = QStringLiteral("empty.dtf");
+    EXPECT_TRUE(openDesignAtStartUp(c));
+    EXPECT_EQ(fileName, QStringLiteral("empty.dtf"));
+    EXPECT_EQ(title, QStringLiteral("empty"));
+    EXPECT_EQ(design->PieceCount, 0);
+    EXPECT_EQ(design->CurrentPiece, 0);
+    EXPECT_EQ(startMode, 2);
+}
+
+TEST_F(FileCommandsTest, StartUpWithANewerOrMissingFileStartsANewDesign)
+{
+    ASSERT_TRUE(writeFileAtomically(path(QStringLiteral("new.dtf")), readWholeFile(fixture("v200.dtf")).value()).ok());
+    for (const char* name : {"new.dtf", "gone.dtf"}) {
+        SCOPED_TRACE(name);
+        fileName = title = QLatin1String(name);
+        startMode = 2;
+        ScriptedPrompts p;
+        p.answerMessage(Answer::Ok);
+        EXPECT_FALSE(openDesignAtStartUp(c));
+        EXPECT_EQ(startMode, 1);
+        EXPECT_EQ(design->PieceCount, 1);
+    }
+}
