@@ -1,1 +1,143 @@
-// placeholder
+// The language files: the JP marker, record order, the English installation and a file
+// cut inside a record.
+#include "shell/language.h"
+#include "shell/splash.h"
+
+#include "scripted_prompts.h"
+#include "startup_support.h"
+
+#include "platform/codepage.h"
+
+namespace {
+
+LanguageTexts read(const QString& text, LanguageRead expected = LanguageRead::Done)
+{
+    LanguageTexts t;
+    EXPECT_EQ(readLanguageRecords(toCp932(text), t), expected);
+    return t;
+}
+
+} // namespace
+
+TEST(LanguageFile, MarkerFirstGivesJapaneseModeAndAnEmptyTable)
+{
+    LanguageTexts t;
+    t.LanguageIndex = 1;
+    ASSERT_EQ(readLanguageRecords(toCp932(QStringLiteral("0,\"x\",\"JP\"\r\n1,\"a\",\"b\"\r\n")), t), LanguageRead::Done);
+    EXPECT_EQ(t.LanguageCode, QStringLiteral("JP"));
+    EXPECT_EQ(t.LanguageIndex, 0);
+    EXPECT_TRUE(t.LanguageTable[0][0].isEmpty());
+    EXPECT_TRUE(t.LanguageTable[1][1].isEmpty());
+    EXPECT_TRUE(t.LanguageNames[0].isEmpty());
+}
+
+TEST(LanguageFile, FirstRecordNamesTheLanguages)
+{
+    const LanguageTexts t = read(QStringLiteral("0,\"A\",\"B\"\r\n5,\"Open\",\"開く\"\r\n"));
+    EXPECT_EQ(t.LanguageCode, QStringLiteral("B"));
+    EXPECT_EQ(t.LanguageNames[0], QStringLiteral("A"));
+    EXPECT_EQ(t.LanguageNames[1], QStringLiteral("B"));
+    EXPECT_EQ(t.LanguageTable[0][1], QStringLiteral("B"));
+    EXPECT_EQ(t.LanguageTable[5][1], QStringLiteral("開く"));
+}
+
+TEST(LanguageFile, RecordsOfEveryKind)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        int number;
+        const char* column1; // expected text of `number` in column 1
+        const char* code;
+    };
+    const Case cases[] = {
+        {"a later record replaces an earlier one", "0,a,b\r\n7,x,first\r\n3,y,three\r\n7,z,last\r\n", 7, "last", "b"},
+        {"records before a JP record stay", "0,a,b\r\n4,c,kept\r\n9,d,JP\r\n5,e,never\r\n", 4, "kept", "JP"},
+        {"records after a JP record are never read", "0,a,b\r\n9,d,JP\r\n5,e,never\r\n", 5, "", "JP"},
+        {"jp in lower case is a text", "0,a,b\r\n6,c,jp\r\n", 6, "jp", "b"},
+        {"lines may break anywhere between items", "0,a,b\r\n8,\r\nc,\"d, e\"\r\n", 8, "d, e", "b"},
+        {"a number past the table is skipped", "0,a,b\r\n301,c,outside\r\n300,d,last slot\r\n", 300, "last slot", "b"},
+        {"a word as number is skipped", "0,a,b\r\nten,c,word\r\n10,d,ten\r\n", 10, "ten", "b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LanguageTexts t = read(QString::fromUtf8(c.file));
+        EXPECT_EQ(t.LanguageTable[c.number][1], QString::fromUtf8(c.column1));
+        EXPECT_EQ(t.LanguageCode, QString::fromUtf8(c.code));
+    }
+}
+
+TEST(LanguageFile, CutInsideARecord)
+{
+    const LanguageTexts t = read(QStringLiteral("0,a,b\r\n5,only two\r\n"), LanguageRead::Truncated);
+    EXPECT_EQ(t.LanguageTable[0][1], QStringLiteral("b"));
+}
+
+TEST_F(FreshStart, EnglishInstallationIsChosenByTheExactFileName)
+{
+    writeAppFile(QStringLiteral("Language.txt"), QStringLiteral("0,\"x\",\"JP\"\r\n"));
+    writeAppFile(QStringLiteral("languageUK.txt"), QStringLiteral("0,\"A\",\"B\"\r\n"));
+    LanguageTexts t;
+    EXPECT_EQ(LoadLanguage(appFolder.path(), t), LanguageRead::Done);
+    EXPECT_EQ(t.LanguageCode, QStringLiteral("JP"));
+
+    writeAppFile(QStringLiteral("Languageuk.txt"), QStringLiteral("0,\"A\",\"B\"\r\n1,\"c\",\" V1\"\r\n"));
+    t = LanguageTexts{};
+    EXPECT_EQ(LoadLanguage(appFolder.path(), t), LanguageRead::Done);
+    EXPECT_EQ(t.LanguageIndex, 1);
+    EXPECT_TRUE(t.LanguageCode.isEmpty()) << "the look-up alone reads nothing";
+    EXPECT_EQ(LoadLanguageUk(appFolder.path(), t), LanguageRead::Done);
+    EXPECT_EQ(t.LanguageIndex, 1);
+    EXPECT_EQ(t.LanguageCode, QStringLiteral("B"));
+}
+
+TEST_F(FreshStart, LanguageFileWithoutMarkerUsesColumnZero)
+{
+    writeAppFile(QStringLiteral("Language.txt"), QStringLiteral("0,\"Titel\",\"DE\"\r\n"));
+    LanguageTexts t;
+    t.LanguageIndex = 1;
+    EXPECT_EQ(LoadLanguage(appFolder.path(), t), LanguageRead::Done);
+    EXPECT_EQ(t.LanguageIndex, 0);
+    EXPECT_EQ(t.LanguageCode, QStringLiteral("DE"));
+}
+
+TEST_F(FreshStart, MissingLanguageFileChangesNothing)
+{
+    LanguageTexts t;
+    t.LanguageIndex = 1;
+    EXPECT_EQ(LoadLanguage(appFolder.path(), t), LanguageRead::Missing);
+    EXPECT_EQ(t.LanguageIndex, 1);
+    EXPECT_TRUE(t.LanguageCode.isEmpty());
+}
+
+TEST_F(FreshStart, BrokenLanguageFileIsReportedAndEndsTheStart)
+{
+    struct Case {
+        const char* name;
+        const char* codeBefore; // LanguageCode when the reading starts
+        const char* file;
+        Answer answer;
+        const char* text;
+        const char* title;
+        MessageButtons buttons;
+    };
+    const Case cases[] = {
+        {"Japanese mode so far: the Japanese message", "JP", "0,x", Answer::Ok,
+         "このプログラムに必要なファイルが見つかりませんでした。最新版のアップデートを行ってください。", "", MessageButtons::Ok},
+        {"English so far: texts 166 and 185", "", "0,a,b\r\n166,Files are missing.,c\r\n185,Kurvast,d\r\n7,e\r\n", Answer::No,
+         "Files are missing.", "Kurvast", MessageButtons::YesNo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        languageTexts() = LanguageTexts{};
+        languageTexts().LanguageCode = QString::fromUtf8(c.codeBefore);
+        writeAppFile(QStringLiteral("Language.txt"), QString::fromUtf8(c.file));
+        ScriptedPrompts script;
+        script.answerMessage(c.answer);
+        EXPECT_FALSE(loadLanguageTexts(appFolder.path()));
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].text, QString::fromUtf8(c.text));
+        EXPECT_EQ(script.asked()[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(script.asked()[0].buttons, c.buttons);
+    }
+}

@@ -1,1 +1,320 @@
-// placeholder
+// The start-up as a user meets it: the splash, the start window's buttons and title
+// input, the backup offer, a design named on the command line, and the main loop's wait
+// for the main window.
+#include "shell/colourtable.h"
+#include "shell/controltable.h"
+#include "shell/mainloop.h"
+#include "shell/settings.h"
+#include "shell/splash.h"
+#include "shell/standins.h"
+#include "shell/startchoices.h"
+#include "shell/wizard.h"
+
+#include "scripted_prompts.h"
+#include "startup_support.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// What the main window was opened for.
+struct Opening {
+    int16_t StartMode;
+    QString DesignFolder, DesignFileName, DesignTitle;
+};
+
+// A main window that notes the request and is closed by its user at once; `keepMode`
+// leaves StartMode as it was, as a window whose closing steps failed would.
+class NotingWindow final : public QWidget {
+public:
+    explicit NotingWindow(bool keepMode) : keepMode_(keepMode) {}
+
+protected:
+    void showEvent(QShowEvent*) override { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
+    void closeEvent(QCloseEvent*) override
+    {
+        if (!keepMode_)
+            session().StartMode = 0;
+    }
+
+private:
+    bool keepMode_;
+};
+
+class StartWindowTest : public FreshStart {
+protected:
+    void SetUp() override
+    {
+        FreshStart::SetUp();
+        writeAppFile(QStringLiteral("Language.txt"), QStringLiteral("0,\"日本語\",\"JP\"\r\n"));
+        QDir().mkpath(UserFolder());
+        ASSERT_TRUE(SaveSettings(UserFolder(), 1).ok());
+        setMainWindowFactory([this] {
+            const AppSession& s = session();
+            openings.push_back({s.StartMode, s.DesignFolder, s.DesignFileName, s.DesignTitle});
+            return new NotingWindow(keepMode);
+        });
+    }
+    void TearDown() override
+    {
+        setMainWindowFactory({});
+        setDesignBrowserOpener({});
+        FreshStart::TearDown();
+    }
+    QPushButton* button(const char* name) { return control<QPushButton>(&wizard, QString::fromUtf8(name)); }
+
+    Wizard wizard;
+    std::vector<Opening> openings;
+    bool keepMode = false;
+};
+
+} // namespace
+
+TEST(StartChoices, ForbiddenCharactersAreFoundInTheirOrder)
+{
+    struct Case {
+        const char* title;
+        QChar expected;
+    };
+    const Case cases[] = {
+        {"椅子", QChar()}, {"椅子.dtf", u'.'}, {"a/b", u'/'}, {"a?b=c", u'='}, {"x\"y\\z", u'"'}, {"本箱 2", QChar()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(forbiddenTitleChar(QString::fromUtf8(c.title)), c.expected);
+    }
+}
+
+TEST(StartChoices, CommandLineDesigns)
+{
+    struct Case {
+        const char* name;
+        const char* arguments;
+        CommandLineDesign::Kind kind;
+        const char* folder;
+        const char* fileName;
+    };
+    const Case cases[] = {
+        {"nothing", "", CommandLineDesign::None, "", ""},
+        {"three characters are ignored", "a.b", CommandLineDesign::None, "", ""},
+        {"an absolute path", "/work/chair.dtf", CommandLineDesign::Open, "/work", "chair.dtf"},
+        {"quotes left around it are dropped", "\"/work/my chair.dtf\"", CommandLineDesign::Open, "/work", "my chair.dtf"},
+        {"the ending in any case", "/work/CHAIR.DTF", CommandLineDesign::Open, "/work", "CHAIR.DTF"},
+        {"a relative path", "sub/desk.dtf", CommandLineDesign::Open, "/home/u/sub", "desk.dtf"},
+        {"a bare name", "desk.dtf", CommandLineDesign::Open, "/home/u", "desk.dtf"},
+        {"another ending", "/work/notes.txt", CommandLineDesign::NotADesign, "", ""},
+        {"a lone quote is kept", "\"/work/chair.dtf", CommandLineDesign::Open, "/home/u/\"/work", "chair.dtf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLineDesign d = parseCommandLine(QString::fromUtf8(c.arguments), QStringLiteral("/home/u"));
+        EXPECT_EQ(d.kind, c.kind);
+        EXPECT_EQ(d.folder, QString::fromUtf8(c.folder));
+        EXPECT_EQ(d.fileName, QString::fromUtf8(c.fileName));
+    }
+}
+
+TEST_F(FreshStart, SplashShowsTheVersionAndClosesAfterTwoAndAHalfSeconds)
+{
+    writeAppFile(QStringLiteral("Language.txt"), QStringLiteral("0,\"日本語\",\"JP\"\r\n"));
+    qint64 now = 1000;
+    FrmSplash splash([&] { return now; });
+    ASSERT_TRUE(splash.load(appFolder.path()));
+    EXPECT_EQ(control<QLabel>(&splash, QStringLiteral("lblVersion"))->text(), QStringLiteral("Ver.") + versionNumbers());
+    EXPECT_TRUE(QFileInfo(UserFolder() + QStringLiteral("/data/img")).isDir());
+    splash.show();
+    now = 3500;
+    splash.onTimer();
+    EXPECT_TRUE(splash.isVisible()) << "2500 ms have not yet been passed";
+    now = 3501;
+    splash.onTimer();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(splash.result(), QDialog::Accepted);
+}
+
+TEST_F(FreshStart, SplashOfTheEnglishEdition)
+{
+    writeAppFile(QStringLiteral("Languageuk.txt"),
+                 QStringLiteral("0,\"くるばす\",\"Kurvast\"\r\n1,\"\",\" V1\"\r\n2,\"\",\"for Linux\"\r\n3,\"\",\"Version\"\r\n"));
+    FrmSplash splash;
+    ASSERT_TRUE(splash.load(appFolder.path()));
+    EXPECT_EQ(control<QLabel>(&splash, QStringLiteral("lblVersion"))->text(), QStringLiteral("Version ") + versionNumbers());
+    EXPECT_EQ(control<QLabel>(&splash, QStringLiteral("lblProductName"))->text(), QStringLiteral("Kurvast"));
+    EXPECT_TRUE(control<QLabel>(&splash, QStringLiteral("Picture1"))->isHidden());
+}
+
+TEST_F(StartWindowTest, LoadReadsSettingsAndColours)
+{
+    writeUserFile(QStringLiteral("app.sys"), "#system path\r\n1\r\n\"/old\"\r\n#texture_on\r\n 0\r\n");
+    ASSERT_TRUE(wizard.load({}, appFolder.path()));
+    EXPECT_EQ(wizard.windowTitle(), QStringLiteral("くるばすV1"));
+    EXPECT_EQ(session().DesignFolder, QStringLiteral("/old"));
+    EXPECT_FALSE(control<QCheckBox>(&wizard, QStringLiteral("Check1"))->isChecked());
+    EXPECT_EQ(readUserFile(QStringLiteral("color.tbl")).count('\n'), 200);
+    EXPECT_TRUE(control<QWidget>(&wizard, QStringLiteral("Command6"))->isHidden());
+    EXPECT_TRUE(openings.empty());
+}
+
+TEST_F(StartWindowTest, EnglishCaptionsComeFromTheTexts)
+{
+    writeAppFile(QStringLiteral("Languageuk.txt"),
+                 QStringLiteral("0,\"くるばす\",\"Kurvast\"\r\n1,\"\",\" V1\"\r\n48,\"\",\"New design\"\r\n127,\"\",\"Start\"\r\n"));
+    ASSERT_TRUE(wizard.load({}, appFolder.path()));
+    EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Kurvast V1"));
+    EXPECT_EQ(button("Command1")->text(), QStringLiteral("New design"));
+    EXPECT_EQ(control<QCheckBox>(&wizard, QStringLiteral("Check1"))->text(), QStringLiteral("Use DirectX rendering engine"));
+}
+
+TEST_F(StartWindowTest, NewDesignTitleIsAskedUntilItIsValid)
+{
+    ASSERT_TRUE(wizard.load({}, appFolder.path()));
+    ScriptedPrompts script;
+    script.answerInput(QStringLiteral("a/b")).answerMessage(Answer::Ok).answerInput(QStringLiteral("椅子"));
+    button("Command1")->click();
+    ASSERT_EQ(script.asked().size(), 3u);
+    EXPECT_EQ(script.asked()[0].text, QStringLiteral("作品のタイトルを入れてください。(椅子、机、本箱など)"));
+    EXPECT_EQ(script.asked()[0].title, QStringLiteral("タイトル名"));
+    EXPECT_EQ(script.asked()[1].text, QStringLiteral("名前が正しくありません。タイトル名に[ / ]の文字は使えません。"));
+    EXPECT_EQ(script.proposedInputs(), (std::vector<QString>{QString(), QStringLiteral("a/b")}));
+    EXPECT_EQ(session().DesignFileName, QStringLiteral("椅子"));
+    EXPECT_EQ(session().DesignTitle, QStringLiteral("椅子"));
+    EXPECT_EQ(session().StartMode, 1);
+    EXPECT_EQ(theDesign().DesignMaterialCount, 0);
+    EXPECT_TRUE(wizard.isHidden());
+}
+
+TEST_F(StartWindowTest, CancelledTitleChangesNothing)
+{
+    ASSERT_TRUE(wizard.load({}, appFolder.path()));
+    for (std::optional<QString> answer : {std::optional<QString>(), std::optional<QString>(QString())}) {
+        ScriptedPrompts script;
+        script.answerInput(answer);
+        button("Command1")->click();
+        EXPECT_EQ(session().StartMode, 0);
+        EXPECT_EQ(theDesign().DesignMaterialCount, 5);
+    }
+}
+
+TEST_F(StartWindowTest, BrowserClosedWithoutChoiceKeepsWaiting)
+{
+    ASSERT_TRUE(wizard.load({}, appFolder.path()));
+    setDesignBrowserOpener([] { session().DesignFileName.clear(); });
+    button("Command2")->click();
+    EXPECT_EQ(session().StartMode, 0);
+    setDesignBrowserOpener([] { session().DesignFileName = QStringLiteral("desk.dtf"); });
+    button("Command2")->click();
+    EXPECT_EQ(session().StartMode, 2);
+    EXPECT_EQ(session().DesignTitle, QStringLiteral("desk.dtf"));
+}
+
+TEST_F(StartWindowTest, QuitWritesTheSettings)
+{
+    ASSERT_TRUE(wizard.load({}, appFolder.path()));
+    session().DesignFolder = QStringLiteral("/elsewhere");
+    control<QCheckBox>(&wizard, QStringLiteral("Check1"))->setChecked(false);
+    wizard.show();
+    wizard.close(); // the close box acts as the quit button
+    EXPECT_EQ(session().KeepRunning, 0);
+    EXPECT_EQ(session().StartMode, 1);
+    EXPECT_EQ(readUserFile(QStringLiteral("app.sys")),
+              "#system path\r\n1\r\n\"" + (UserFolder() + QStringLiteral("/data")).toUtf8() + "\"\r\n#texture_on\r\n 0\r\n");
+}
+
+TEST_F(StartWindowTest, BackupOffer)
+{
+    const QString data = UserFolder() + QStringLiteral("/data");
+    struct Case {
+        const char* name;
+        Answer answer;
+        bool userHasBkp; // DesignFolder already holds a "bkp.dtf" of the user's
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"Yes copies and opens", Answer::Yes, false, "bkp.dtf"},
+        {"Yes never replaces the user's bkp.dtf", Answer::Yes, true, "bkp1.dtf"},
+        {"No deletes the backup", Answer::No, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openings.clear();
+        session() = AppSession{};
+        QDir(data).removeRecursively();
+        writeUserFile(QStringLiteral("bkp/bkp.dtf"), "backup");
+        if (c.userHasBkp)
+            writeUserFile(QStringLiteral("data/BKP.dtf"), "mine");
+        Wizard w;
+        ScriptedPrompts script;
+        script.answerMessage(c.answer);
+        ASSERT_TRUE(w.load({}, appFolder.path()));
+        EXPECT_EQ(script.asked()[0].text, QStringLiteral("前回の終了処理が原因で、バックアップデータが残っています。復元しますか？"));
+        if (c.opened) {
+            ASSERT_EQ(openings.size(), 1u);
+            EXPECT_EQ(openings[0].StartMode, 2);
+            EXPECT_EQ(openings[0].DesignFolder, data);
+            EXPECT_EQ(openings[0].DesignFileName, QString::fromUtf8(c.opened));
+            EXPECT_EQ(openings[0].DesignTitle, QString::fromUtf8(c.opened));
+            EXPECT_EQ(readUserFile(QStringLiteral("data/") + QString::fromUtf8(c.opened)), "backup");
+        } else {
+            EXPECT_TRUE(openings.empty());
+            EXPECT_FALSE(QFileInfo::exists(UserFolder() + QStringLiteral("/bkp/bkp.dtf")));
+        }
+        if (c.userHasBkp) {
+            EXPECT_EQ(readUserFile(QStringLiteral("data/BKP.dtf")), "mine");
+        }
+        EXPECT_EQ(session().StartMode, 0) << "the start window waits after the main window";
+    }
+}
+
+TEST_F(StartWindowTest, DesignNamedOnTheCommandLine)
+{
+    ScriptedPrompts script;
+    script.answerMessage(Answer::Ok).answerMessage(Answer::Cancel).answerMessage(Answer::Ok);
+    ASSERT_TRUE(wizard.load({QStringLiteral("/work/my"), QStringLiteral("chair.DTF")}, appFolder.path()));
+    ASSERT_EQ(script.asked().size(), 3u);
+    EXPECT_EQ(script.asked()[0].text, QLatin1Char('(') + UserFolder() + QLatin1Char(')'));
+    EXPECT_EQ(script.asked()[1].text, QStringLiteral("(my chair.DTF)"));
+    EXPECT_EQ(script.asked()[2].text, UserFolder() + QStringLiteral("[my chair.DTF]"));
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_EQ(openings[0].StartMode, 2);
+    EXPECT_EQ(openings[0].DesignFolder, QStringLiteral("/work"));
+    EXPECT_EQ(openings[0].DesignFileName, QStringLiteral("my chair.DTF"));
+}
+
+TEST_F(StartWindowTest, OtherFileOnTheCommandLineEndsTheProgram)
+{
+    ScriptedPrompts script;
+    script.answerMessage(Answer::Ok);
+    EXPECT_FALSE(wizard.load({QStringLiteral("/work/notes.txt")}, appFolder.path()));
+    EXPECT_EQ(script.lastText(), QStringLiteral("くるばすのデータではありません。\rプログラムを停止します。"));
+    EXPECT_TRUE(openings.empty());
+}
+
+TEST_F(StartWindowTest, WaitEndsWhenTheMainWindowIsClosed)
+{
+    // Closing steps that failed left StartMode at 2: the wait still ends, and the start
+    // window then waits instead of reopening the main window.
+    keepMode = true;
+    session().StartMode = 2;
+    runMainWindow();
+    EXPECT_EQ(openings.size(), 1u);
+    EXPECT_EQ(session().StartMode, 0);
+}
+
+TEST_F(StartWindowTest, PlainMainWindowSaysWhatItHolds)
+{
+    setMainWindowFactory({});
+    session().StartMode = 1;
+    session().DesignTitle = QStringLiteral("椅子");
+    session().DesignFileName = QStringLiteral("椅子");
+    QWidget* w = nullptr;
+    setMainWindowFactory([&] {
+        w = makePlainMainWindow();
+        QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
+        return w;
+    });
+    runMainWindow();
+    EXPECT_EQ(session().StartMode, 0);
+    EXPECT_TRUE(session().DesignFileName.isEmpty());
+}

@@ -48,7 +48,8 @@ Answer ScriptedPrompts::message(const QString& text, const QString& title, Messa
 
 std::optional<QString> ScriptedPrompts::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    auto r = take(Kind::Input, {Kind::Input, title, prompt, MessageButtons::Ok, MessageIcon::None, defaultText});
+    proposedInputs_.push_back(defaultText);
+    auto r = take(Kind::Input, {Kind::Input, title, prompt});
     return r ? r->text : std::nullopt;
 }
 

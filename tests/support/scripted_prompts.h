@@ -19,7 +19,6 @@ public:
         QString text;
         MessageButtons buttons = MessageButtons::Ok;
         MessageIcon icon = MessageIcon::None;
-        QString proposed; // the text an input box offered
     };
 
     // Installs itself as the program's prompts until destroyed.
@@ -35,6 +34,8 @@ public:
     ScriptedPrompts& answerColour(std::optional<QColor> colour);
 
     const std::vector<Question>& asked() const { return asked_; }
+    // The texts the input boxes offered, in the order they were asked.
+    const std::vector<QString>& proposedInputs() const { return proposedInputs_; }
     // The text of the last question asked, or "" when none was.
     QString lastText() const { return asked_.empty() ? QString() : asked_.back().text; }
 
@@ -56,4 +57,5 @@ private:
     std::optional<Reply> take(Kind kind, const Question& q);
     std::deque<Reply> replies_;
     std::vector<Question> asked_;
+    std::vector<QString> proposedInputs_;
 };

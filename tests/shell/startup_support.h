@@ -1,0 +1,46 @@
+// What the start-up tests share: a fresh user folder and run-wide state, and an
+// application folder holding a chosen language file.
+#pragma once
+
+#include "shell/appstate.h"
+
+#include "model/design.h"
+#include "platform/atomicfile.h"
+#include "platform/codepage.h"
+#include "platform/folders.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class FreshStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir(UserFolder()).removeRecursively();
+        languageTexts() = LanguageTexts{};
+        session() = AppSession{};
+        colourTable() = ColourTable{};
+        theDesign().DesignMaterialCount = 5;
+        ASSERT_TRUE(appFolder.isValid());
+    }
+    void TearDown() override { QDir(UserFolder()).removeRecursively(); }
+
+    // Writes `text` (UTF-8 here, CP932 in the file) into the application folder.
+    void writeAppFile(const QString& name, const QString& text)
+    {
+        ASSERT_TRUE(writeFileAtomically(appFolder.filePath(name), toCp932(text)).ok());
+    }
+    static void writeUserFile(const QString& name, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(UserFolder() + QLatin1Char('/') + name).path());
+        ASSERT_TRUE(writeFileAtomically(UserFolder() + QLatin1Char('/') + name, bytes).ok());
+    }
+    static QByteArray readUserFile(const QString& name)
+    {
+        Result<QByteArray> r = readWholeFile(UserFolder() + QLatin1Char('/') + name);
+        return r ? r.value() : QByteArray();
+    }
+
+    QTemporaryDir appFolder;
+};
