@@ -1,0 +1,141 @@
+// The version check over HTTP and the support server's pages. A check that cannot
+// reach the server says so; it never passes for "up to date".
+#include "webpages.h"
+
+#include "appstate.h"
+#include "systemopen.h"
+#include "platform/folders.h"
+#include "platform/numbers.h"
+#include "platform/prompts.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QTimer>
+#include <cstdlib>
+
+QString& SupportHost()
+{
+    static QString host;
+    return host;
+}
+
+QString defaultSupportHost()
+{
+    // No support server runs yet: names under the reserved ".example" domain can never
+    // reach someone else's server, and the check reports that it failed.
+    return isJapaneseMode() ? QStringLiteral("www.kurvast.example") : QStringLiteral("en.kurvast.example");
+}
+
+QUrl supportUrl(const QString& path)
+{
+    const QString host = SupportHost().isEmpty() ? defaultSupportHost() : SupportHost();
+    return QUrl(QStringLiteral("http://") + host + path);
+}
+
+std::optional<double> versionFromReply(const QByteArray& reply)
+{
+    QString text = QString::fromLatin1(reply);
+    text.remove(QLatin1Char('\n'));
+    static const QRegularExpression startsWithNumber(QStringLiteral("^[ \\t]*[+-]?[ \\t]*\\.?[ \\t]*[0-9]"));
+    if (!startsWithNumber.match(text).hasMatch())
+        return std::nullopt;
+    return leadingNumber(text);
+}
+
+Result<QByteArray> fetchText(const QUrl& url, int timeoutMs)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutMs);
+    QNetworkReply* reply = network.get(request);
+    QEventLoop wait;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    deadline.start(timeoutMs);
+    // Clicks wait until the reply is in, so the check cannot start twice.
+    if (!reply->isFinished())
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    Result<QByteArray> result = QByteArray();
+    if (reply->error() != QNetworkReply::NoError)
+        result = Result<QByteArray>::failure(deadline.isActive() ? reply->errorString()
+                                                                 : QCoreApplication::translate("web", "No reply in time"));
+    else if (status < 200 || status > 299)
+        result = Result<QByteArray>::failure(QStringLiteral("HTTP %1").arg(status));
+    else
+        result = reply->readAll();
+    reply->deleteLater();
+    return result;
+}
+
+VersionVerdict judgeVersionReply(const Result<QByteArray>& reply)
+{
+    if (!reply)
+        return VersionVerdict::Failed;
+    const std::optional<double> latest = versionFromReply(reply.value());
+    if (!latest)
+        return VersionVerdict::Failed;
+    return *latest > static_cast<double>(versionNumber(CurrentVersion)) ? VersionVerdict::Newer
+                                                                         : VersionVerdict::UpToDate;
+}
+
+QString upToDateMessage()
+{
+    const QString version = QStringLiteral(" Ver.%1.%2.%3").arg(CurrentVersion.major).arg(CurrentVersion.minor).arg(CurrentVersion.revision);
+    return isJapaneseMode() ? QStringLiteral("現在のバージョン") + version + QStringLiteral("は最新版です。")
+                            : uiText(174, QString()) + version;
+}
+
+QString checkFailedMessage(const QString& reason)
+{
+    return (isJapaneseMode() ? QStringLiteral("バージョン情報を取得できませんでした。")
+                             : QStringLiteral("The version information could not be fetched."))
+           + QLatin1Char('\r') + reason;
+}
+
+void runVersionCheck(const VersionCheckActions& actions)
+{
+    const QString file = isJapaneseMode() ? QStringLiteral("/soft/kurvasti/ver.txt") : QStringLiteral("/soft/kurvasti/ver_en.txt");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Result<QByteArray> reply = fetchText(supportUrl(file));
+    QApplication::restoreOverrideCursor();
+
+    const QString title = uiText(6, QString());
+    switch (judgeVersionReply(reply)) {
+    case VersionVerdict::Newer: {
+        const QString question = uiText(175, QStringLiteral("新しいバージョンが発行されています。すぐに適用しますか？"));
+        if (prompts().message(question, title, MessageButtons::YesNo) != Answer::Yes)
+            return;
+        if (actions.saveDesign)
+            actions.saveDesign();
+        const QString page = isJapaneseMode() ? QStringLiteral("/verup.html") : QStringLiteral("/verup_en.html");
+        openWithSystem(QUrl::fromLocalFile(AppFolder() + page));
+        // The update replaces the program: it ends here, without the main window's
+        // closing steps, so the backup of the open design stays for the next start.
+        if (actions.endProgram)
+            actions.endProgram();
+        else
+            std::exit(0);
+        return;
+    }
+    case VersionVerdict::UpToDate:
+        prompts().message(upToDateMessage(), title, MessageButtons::OkCancel);
+        return;
+    case VersionVerdict::Failed:
+        prompts().message(checkFailedMessage(reply ? QCoreApplication::translate("web", "The reply is no version number.")
+                                                   : reply.error()),
+                          title, MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+}
+
+bool openOnlineManual() { return openWithSystem(supportUrl(QStringLiteral("/soft/kurvasti/help/v1_2/frame.htm"))); }
+
+bool openHomePage() { return openWithSystem(supportUrl(QStringLiteral("/"))); }

@@ -1,0 +1,64 @@
+// The version check against the support web server, and the online manual and home
+// page opened in the system's web browser.
+#pragma once
+
+#include "platform/result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+struct ProgramVersion {
+    int major;
+    int minor;
+    int revision;
+};
+// The version this program reports and compares with the server's.
+constexpr ProgramVersion CurrentVersion{1, 2, 7};
+// major * 100000 + minor * 1000 + revision: the form of the server's version file.
+constexpr long versionNumber(ProgramVersion v) { return v.major * 100000L + v.minor * 1000L + v.revision; }
+
+// The support web server ("host" or "host:port"). Empty until set; then the host of
+// the edition in use serves.
+QString& SupportHost();
+QString defaultSupportHost();
+// "http://" + the host in use + path.
+QUrl supportUrl(const QString& path);
+
+// How long the version check waits for the server before it reports a failure.
+constexpr int VersionCheckTimeoutMs = 5000;
+
+// The version number at the start of the server's reply: blanks and line feeds before
+// and inside it are skipped, reading stops at the first character that cannot go on.
+// Nothing when the reply does not begin with a number.
+std::optional<double> versionFromReply(const QByteArray& reply);
+
+// Fetches `url` over HTTP and returns its body, or the reason it failed (no
+// connection, an HTTP error status, the time-out). Waits without taking user input.
+Result<QByteArray> fetchText(const QUrl& url, int timeoutMs = VersionCheckTimeoutMs);
+
+enum class VersionVerdict { Newer, UpToDate, Failed };
+// What a fetched reply (or the failure to fetch it) means for this program.
+VersionVerdict judgeVersionReply(const Result<QByteArray>& reply);
+
+// What the update asks of the main window: offer to save the open design, then end
+// the program at once once the update page is open.
+struct VersionCheckActions {
+    std::function<void()> saveDesign;
+    std::function<void()> endProgram;
+};
+
+// The version check button: asks the server, offers the update when it has a newer
+// version, else says that this one is the latest, or that the check failed.
+void runVersionCheck(const VersionCheckActions& actions);
+
+// The texts the check shows.
+QString upToDateMessage();
+QString checkFailedMessage(const QString& reason);
+
+// The online manual and the home page in the system's web browser; false when no
+// browser could be started.
+bool openOnlineManual();
+bool openHomePage();

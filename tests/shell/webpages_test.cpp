@@ -1,0 +1,197 @@
+// The version check against a small HTTP server of the test's own, and the pages
+// opened in the system's browser, recorded instead of started.
+#include "platform/folders.h"
+#include "scripted_prompts.h"
+#include "shell/appstate.h"
+#include "shell/systemopen.h"
+#include "shell/webpages.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers every request with one status and body, or never answers when silent.
+class HttpServer {
+public:
+    HttpServer(int status, QByteArray body, bool silent = false)
+    {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+        const QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: text/plain\r\n"
+                                    + "Content-Length: " + QByteArray::number(body.size())
+                                    + "\r\nConnection: close\r\n\r\n" + body;
+        QObject::connect(&server_, &QTcpServer::newConnection, [this, response, silent] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, response, silent] {
+                    request_ += socket->readAll();
+                    if (!request_.contains("\r\n\r\n") || silent)
+                        return;
+                    socket->write(response);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort()); }
+    // The path of the last request ("GET /path HTTP/1.1").
+    QByteArray path() const { return request_.split(' ').value(1); }
+
+private:
+    QTcpServer server_;
+    QByteArray request_;
+};
+
+class VersionCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        languageTexts() = LanguageTexts{};
+        languageTexts().LanguageCode = QStringLiteral("JP");
+        setSystemOpener([this](const QUrl& url) {
+            steps << QStringLiteral("open ") + url.toString();
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        setSystemOpener({});
+        SupportHost().clear();
+        languageTexts() = LanguageTexts{};
+    }
+    VersionCheckActions actions()
+    {
+        return {[this] { steps << QStringLiteral("save"); }, [this] { steps << QStringLiteral("end"); }};
+    }
+
+    ScriptedPrompts prompts;
+    QStringList steps;
+};
+
+TEST(VersionReply, ReadsTheNumberAtTheStart)
+{
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        std::optional<double> version;
+    } cases[] = {
+        {"plain", "102007", 102007},
+        {"leading blank", " 102008", 102008},
+        {"line end after it", "102008\r\n", 102008},
+        {"line feed before it", "\n102008", 102008},
+        {"blank inside", "102 008", 102008},
+        {"text after it", "102008 released", 102008},
+        {"letter before it", "v102008", std::nullopt},
+        {"empty", "", std::nullopt},
+        {"an error page", "<html>Not found</html>", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(versionFromReply(c.reply), c.version);
+    }
+}
+
+TEST_F(VersionCheckTest, NewerVersionOffersTheUpdate)
+{
+    HttpServer server(200, QByteArray::number(versionNumber(CurrentVersion) + 1) + "\r\n");
+    SupportHost() = server.host();
+
+    prompts.answerMessage(Answer::No);
+    runVersionCheck(actions());
+    EXPECT_EQ(server.path(), "/soft/kurvasti/ver.txt");
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("新しいバージョンが発行されています。すぐに適用しますか？"));
+    EXPECT_EQ(prompts.asked().back().buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(steps.isEmpty()) << "No leaves the design open and unsaved";
+
+    prompts.answerMessage(Answer::Yes);
+    runVersionCheck(actions());
+    EXPECT_EQ(steps, (QStringList{"save", "open " + QUrl::fromLocalFile(AppFolder() + "/verup.html").toString(), "end"}));
+}
+
+TEST_F(VersionCheckTest, SameVersionIsUpToDate)
+{
+    HttpServer server(200, QByteArray::number(versionNumber(CurrentVersion)));
+    SupportHost() = server.host();
+    prompts.answerMessage(Answer::Cancel);
+    runVersionCheck(actions());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("現在のバージョン Ver.1.2.7は最新版です。"));
+    EXPECT_EQ(prompts.asked().back().buttons, MessageButtons::OkCancel);
+    EXPECT_TRUE(steps.isEmpty());
+}
+
+TEST_F(VersionCheckTest, FailedChecksSaySoAndNeverPassForUpToDate)
+{
+    struct Case {
+        const char* name;
+        int status;
+        QByteArray body;
+    } cases[] = {
+        {"HTTP error", 404, "102999"},
+        {"server error", 500, ""},
+        {"not a version", 200, "v102999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpServer server(c.status, c.body);
+        SupportHost() = server.host();
+        prompts.answerMessage(Answer::Ok);
+        runVersionCheck(actions());
+        EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("バージョン情報を取得できませんでした。")));
+    }
+    // Nothing listening on the port.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    SupportHost() = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    prompts.answerMessage(Answer::Ok);
+    runVersionCheck(actions());
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("バージョン情報を取得できませんでした。")));
+    EXPECT_TRUE(steps.isEmpty());
+}
+
+TEST_F(VersionCheckTest, ServerThatNeverAnswersTimesOut)
+{
+    HttpServer silent(200, "102999", true);
+    QElapsedTimer clock;
+    clock.start();
+    const Result<QByteArray> reply = fetchText(QUrl(QStringLiteral("http://") + silent.host() + "/ver.txt"), 300);
+    EXPECT_FALSE(reply.ok());
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(judgeVersionReply(reply), VersionVerdict::Failed);
+}
+
+TEST_F(VersionCheckTest, OtherEditionAsksForItsOwnFileAndPage)
+{
+    LanguageTexts& t = languageTexts();
+    t.LanguageCode = QStringLiteral("UK");
+    t.LanguageIndex = 1;
+    t.LanguageTable[6][1] = QStringLiteral("Version");
+    t.LanguageTable[174][1] = QStringLiteral("You have the latest version:");
+    t.LanguageTable[175][1] = QStringLiteral("A new version is out. Update now?");
+
+    HttpServer same(200, QByteArray::number(versionNumber(CurrentVersion)));
+    SupportHost() = same.host();
+    prompts.answerMessage(Answer::Ok);
+    runVersionCheck(actions());
+    EXPECT_EQ(same.path(), "/soft/kurvasti/ver_en.txt");
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("You have the latest version: Ver.1.2.7"));
+    EXPECT_EQ(prompts.asked().back().title, QStringLiteral("Version"));
+
+    HttpServer newer(200, "999999");
+    SupportHost() = newer.host();
+    prompts.answerMessage(Answer::Yes);
+    runVersionCheck(actions());
+    EXPECT_EQ(prompts.asked().back().title, QStringLiteral("Version"));
+    EXPECT_EQ(steps.value(1), "open " + QUrl::fromLocalFile(AppFolder() + "/verup_en.html").toString());
+}
+
+TEST_F(VersionCheckTest, ManualAndHomePageOpenOnTheSupportHost)
+{
+    SupportHost() = QStringLiteral("support.test");
+    EXPECT_TRUE(openOnlineManual());
+    EXPECT_TRUE(openHomePage());
+    EXPECT_EQ(steps, (QStringList{"open http://support.test/soft/kurvasti/help/v1_2/frame.htm", "open http://support.test/"}));
+}
+
+} // namespace
