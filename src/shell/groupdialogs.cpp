@@ -1,0 +1,276 @@
+// Copy_form and Move_form: the fields, the picture of the axes, the calculator buttons
+// and the start buttons, which hand the typed distances to the group edits.
+#include "groupdialogs.h"
+
+#include "appstate.h"
+#include "calcdialog.h"
+#include "controltable.h"
+
+#include "platform/prompts.h"
+#include "platform/textfile.h"
+#include "platform/twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+using K = ControlKind;
+
+constexpr double FormWidth = 7200;
+
+// Where each field group (caption, box, calculator button) stands: at the end of its
+// arrow. Order: up, down, left, right, back, front.
+struct FieldPlace {
+    double left, top;
+    const char* caption;
+    int captionNumber;
+};
+constexpr FieldPlace FieldPlaces[DistanceFieldCount] = {
+    {2625, 600, "上", 61},   {2625, 3750, "下", 62},  {60, 2130, "左", 64},
+    {5190, 2130, "右", 63},  {4800, 1050, "奥", 66},  {420, 3300, "手前", 65},
+};
+constexpr double CaptionWidth = 600, BoxLeft = 660, BoxWidth = 900, CalcLeft = 1620, RowHeight = 330;
+
+// The three double arrows of the background, in twips of the form: left-right,
+// up-down and back-front (drawn slanting, as depth is drawn on paper).
+struct Arrow {
+    double x1, y1, x2, y2;
+};
+constexpr Arrow Arrows[] = {{2080, 2295, 5120, 2295}, {3600, 1050, 3600, 3650}, {4750, 1420, 2450, 3250}};
+
+class AxisPicture : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(40, 90, 170), 3, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(QColor(40, 90, 170));
+        for (const Arrow& a : Arrows) {
+            const QPointF from(twipsToPixels(a.x1), twipsToPixels(a.y1));
+            const QPointF to(twipsToPixels(a.x2), twipsToPixels(a.y2));
+            p.drawLine(from, to);
+            head(p, from, to);
+            head(p, to, from);
+        }
+    }
+
+private:
+    // A filled head at `tip`, pointing away from `tail`.
+    static void head(QPainter& p, QPointF tip, QPointF tail)
+    {
+        const double angle = std::atan2(tip.y() - tail.y(), tip.x() - tail.x());
+        const double length = 12, spread = 0.45;
+        QPainterPath path(tip);
+        path.lineTo(tip - QPointF(length * std::cos(angle - spread), length * std::sin(angle - spread)));
+        path.lineTo(tip - QPointF(length * std::cos(angle + spread), length * std::sin(angle + spread)));
+        path.closeSubpath();
+        p.drawPath(path);
+    }
+};
+
+// A small calculator drawn once: a body, a display and three rows of keys.
+QIcon calculatorIcon()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QColor(60, 60, 60));
+    p.setBrush(QColor(235, 235, 225));
+    p.drawRect(2, 0, 11, 15);
+    p.setBrush(QColor(150, 200, 150));
+    p.drawRect(4, 2, 7, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 60, 60));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            p.drawRect(4 + col * 3, 7 + row * 3, 2, 2);
+    return QIcon(pm);
+}
+
+QString messageTitle() { return isJapaneseMode() ? QString() : uiText(185, {}); }
+
+} // namespace
+
+GroupDistanceForm::GroupDistanceForm(QWidget* parent, const Texts& texts, double clientHeight)
+    : QDialog(parent), texts_(texts)
+{
+    setModal(true);
+    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    setFixedSize(twipsToPixels(FormWidth), twipsToPixels(clientHeight));
+    setWindowTitle(uiText(texts.captionNumber, QString::fromUtf8(texts.caption)));
+
+    auto* picture = new AxisPicture(this);
+    picture->setObjectName(QStringLiteral("AxisPicture"));
+    picture->setGeometry(rect());
+    const ControlRecord prompt{"Label1", K::Label, nullptr, 120, 120, 6900, 255, texts.prompt};
+    buildControls(this, {&prompt, 1});
+    setCaption(control<QLabel>(this, QStringLiteral("Label1")), uiText(texts.promptNumber, QString::fromUtf8(texts.prompt)));
+
+    const QIcon calc = calculatorIcon();
+    for (int i = 0; i < DistanceFieldCount; ++i) {
+        const FieldPlace& f = FieldPlaces[i];
+        auto* caption = new QLabel(uiText(f.captionNumber, QString::fromUtf8(f.caption)), this);
+        caption->setObjectName(controlName("Label2", i));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setGeometry(twipsRect(f.left, f.top, CaptionWidth, RowHeight));
+        auto* box = new QLineEdit(QStringLiteral("0"), this);
+        box->setObjectName(controlName("Text1", i));
+        box->setGeometry(twipsRect(f.left + BoxLeft, f.top, BoxWidth, RowHeight));
+        fields_[i] = box;
+        auto* button = new QPushButton(calc, QString(), this);
+        button->setObjectName(controlName("calc_btn", i));
+        button->setAutoDefault(false);
+        button->setGeometry(twipsRect(f.left + CalcLeft, f.top, RowHeight, RowHeight));
+        connect(button, &QPushButton::clicked, this, [this, i] { askCalculator(i); });
+    }
+}
+
+std::array<QString, DistanceFieldCount> GroupDistanceForm::fieldTexts() const
+{
+    std::array<QString, DistanceFieldCount> texts;
+    for (int i = 0; i < DistanceFieldCount; ++i)
+        texts[i] = fields_[i]->text();
+    return texts;
+}
+
+void GroupDistanceForm::keyPressEvent(QKeyEvent* event)
+{
+    // No button of the old dialogs was the cancel button, so Escape closed nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void GroupDistanceForm::askCalculator(int field)
+{
+    const float result = askCalc(this, uiText(texts_.calcTitleNumber, QString::fromUtf8(texts_.calcTitle)),
+                                 uiText(texts_.calcPromptNumber, QString::fromUtf8(texts_.calcPrompt)));
+    if (result > 0)
+        fields_[field]->setText(formatFileNumber(result));
+}
+
+void GroupDistanceForm::tellRefusal(GroupEditOutcome outcome)
+{
+    QString text;
+    if (outcome == GroupEditOutcome::PieceLimit)
+        text = isJapaneseMode()
+            ? QStringLiteral("木材の数が%1本を超えるため、コピーできません。繰返し回数を減らしてください。").arg(Capacity::Pieces)
+            : QStringLiteral("The copies would take the design past %1 pieces. Nothing was copied; "
+                             "lower the repeat count.").arg(Capacity::Pieces);
+    else if (outcome == GroupEditOutcome::OutOfRange)
+        text = isJapaneseMode() ? QStringLiteral("距離が大きすぎます。木材の位置を計算できません。")
+                                : QStringLiteral("The distance is too large; the positions cannot be computed.");
+    if (!text.isEmpty())
+        prompts().message(text, messageTitle(), MessageButtons::Ok, MessageIcon::Information);
+}
+
+namespace {
+
+constexpr GroupDistanceForm::Texts CopyTexts{
+    "コピー", 202, " コピーしたい方向に寸法を入れてください。", 69, "コピー開始",
+    "木材のコピー先の距離", 189, "木材のコピー先の距離をmmで入力してください。(式の記入も出来ます。例 1800-150 )", 190, 0};
+constexpr GroupDistanceForm::Texts MoveTexts{
+    "一括移動", 203, "移動したい方向に寸法を入れてください。", 70, "移動開始",
+    "木材の移動距離", 191, "木材の移動距離をmmで入力してください。(式の記入も出来ます。例 1800-150 )", 192, 33};
+
+// The start and Cancel buttons, `top` twips from the top of the form.
+void buildButtons(GroupDistanceForm* form, const GroupDistanceForm::Texts& t, double top)
+{
+    const ControlRecord buttons[] = {
+        {"Command2", K::Button, nullptr, 4500, top, 1300, 420, t.startCaption},
+        {"Command3", K::Button, nullptr, 5880, top, 1200, 420, "Cancel"},
+    };
+    buildControls(form, buttons);
+    setCaption(control<QWidget>(form, QStringLiteral("Command2")), uiText(71, QString::fromUtf8(t.startCaption)));
+    if (t.cancelNumber > 0)
+        setCaption(control<QWidget>(form, QStringLiteral("Command3")), uiText(t.cancelNumber, QStringLiteral("Cancel")));
+    QObject::connect(control<QPushButton>(form, QStringLiteral("Command3")), &QPushButton::clicked, form, &QDialog::reject);
+}
+
+} // namespace
+
+CopyForm::CopyForm(QWidget* parent, Design& design, UndoHistory& history)
+    : GroupDistanceForm(parent, CopyTexts, 5400), design_(design), history_(history)
+{
+    setObjectName(QStringLiteral("Copy_form"));
+    const ControlRecord table[] = {
+        {"Label2(6)", K::Label, nullptr, 120, 4395, 1380, 255, "繰返し回数"},
+        {"Combo1", K::ComboBox, nullptr, 1560, 4350, 900, 330, nullptr},
+        {"Mukai_Check", K::CheckBox, nullptr, 2760, 4365, 2200, 300, "向かい合わせる"},
+    };
+    buildControls(this, table);
+    auto* repeatCaption = control<QLabel>(this, QStringLiteral("Label2(6)"));
+    repeatCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setCaption(repeatCaption, uiText(68, repeatCaption->text()));
+    mirror_ = control<QCheckBox>(this, QStringLiteral("Mukai_Check"));
+    setCaption(mirror_, uiText(67, mirror_->text()));
+    repeat_ = control<QComboBox>(this, QStringLiteral("Combo1"));
+    repeat_->setEditable(true);
+    for (int n = 1; n <= 20; ++n)
+        repeat_->addItem(QString::number(n));
+    repeat_->setCurrentIndex(0);
+    buildButtons(this, CopyTexts, 4830);
+    connect(control<QPushButton>(this, QStringLiteral("Command2")), &QPushButton::clicked, this, &CopyForm::start);
+}
+
+void CopyForm::start()
+{
+    SelectionBox box;
+    const GroupEditOutcome outcome = RepeatCopy(design_, history_, distancesFromFields(fieldTexts()),
+                                                repetitionsFromText(repeat_->currentText()), mirror_->isChecked(), &box);
+    if (outcome != GroupEditOutcome::Done) {
+        tellRefusal(outcome);
+        return;
+    }
+    box_ = box;
+    accept();
+}
+
+MoveForm::MoveForm(QWidget* parent, Design& design, UndoHistory& history)
+    : GroupDistanceForm(parent, MoveTexts, 4950), design_(design), history_(history)
+{
+    setObjectName(QStringLiteral("Move_form"));
+    buildButtons(this, MoveTexts, 4380);
+    connect(control<QPushButton>(this, QStringLiteral("Command2")), &QPushButton::clicked, this, &MoveForm::start);
+}
+
+void MoveForm::start()
+{
+    const GroupEditOutcome outcome = MoveSelection(design_, history_, distancesFromFields(fieldTexts()));
+    if (outcome != GroupEditOutcome::Done) {
+        tellRefusal(outcome);
+        return;
+    }
+    accept();
+}
+
+bool showCopyForm(QWidget* parent, Design& design, UndoHistory& history,
+                  const std::function<void(const SelectionBox&)>& keepSelectionBox)
+{
+    CopyForm form(parent, design, history);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    if (keepSelectionBox && !form.selectionBox().empty)
+        keepSelectionBox(form.selectionBox());
+    return true;
+}
+
+bool showMoveForm(QWidget* parent, Design& design, UndoHistory& history)
+{
+    MoveForm form(parent, design, history);
+    return form.exec() == QDialog::Accepted;
+}
