@@ -19,20 +19,20 @@ ScrollValue::ScrollValue(int16_t min, int16_t max, int16_t value, int16_t smallC
 
 bool ScrollValue::setMin(double v)
 {
-    const auto n = toInt16(v);
-    if (!n)
-        return false;
-    min_ = *n;
-    keepValueInRange();
-    return true;
+    return setEnd(min_, v);
 }
 
 bool ScrollValue::setMax(double v)
 {
+    return setEnd(max_, v);
+}
+
+bool ScrollValue::setEnd(int16_t& end, double v)
+{
     const auto n = toInt16(v);
     if (!n)
         return false;
-    max_ = *n;
+    end = *n;
     keepValueInRange();
     return true;
 }

@@ -38,6 +38,7 @@ public:
     std::function<void()> Change;
 
 private:
+    bool setEnd(int16_t& end, double v);
     void keepValueInRange();
     void changeValue(int16_t v);
 

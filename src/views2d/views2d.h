@@ -77,6 +77,9 @@ public:
     // The button "選択位置へ" (Command38): centre both views on the current piece's near
     // corner, and on its far corner at the next press.
     void centreOnCurrentPiece();
+    // The plain pick in the 3D view: the zoom recomputation with the centring mode last
+    // chosen by the centre button (none before its first press).
+    void zoomWithLastCentre();
 
     // --- Pointer and keys on a view's background (viewinput.cpp); x, y in mm
     void viewMouseDown(ViewId view, int button, int shift, double x, double y);

@@ -35,7 +35,7 @@ struct ViewRect {
 
 // The laid-out size of both views in twips, recorded by the main window's load and
 // layout; the zoom divides them by ViewScale.
-struct ViewExtentsRecord {
+struct ViewExtentsTwips {
     float TopViewWidth = 0, TopViewHeight = 0, FrontViewWidth = 0;
     int32_t FrontViewHeight = 0;
 };
@@ -48,7 +48,7 @@ struct ViewState {
     ModelPoint ZoomCentre;                // the point the zoom centres the views on
     int16_t CentreOnPieceMode = 0;        // 3 near corner, 4 far corner, for one zoom run
     int16_t LastCentreMode = 0;           // the last choice of the centre button
-    ViewExtentsRecord ViewExtents;
+    ViewExtentsTwips ViewExtents;
     int16_t LoadComplete = 0;             // the scroll bars repaint only while 1
     // Which zoom the mouse wheel steps: 1 front view, 2 top view (the views write it;
     // the 3D view and the dimension mode write their own values here too).

@@ -49,6 +49,13 @@ void Views2D::centreOnCurrentPiece()
     s.CentreOnPieceMode = 0;
 }
 
+void Views2D::zoomWithLastCentre()
+{
+    state_.CentreOnPieceMode = state_.LastCentreMode;
+    size_Change();
+    state_.CentreOnPieceMode = 0;
+}
+
 void Views2D::measureDesign()
 {
     DesignBoundsRecord& b = state_.DesignBounds;

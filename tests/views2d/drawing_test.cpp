@@ -7,16 +7,14 @@
 
 namespace {
 
-struct DrawingTest : ::testing::Test {
-    std::unique_ptr<Design> design = makeDesign();
-    Views2D views{*design};
-    ViewState& s = views.state();
+struct DrawingTest : ViewsTest {
     ViewScene& front = views.scene(ViewId::Front);
     ViewScene& top = views.scene(ViewId::Top);
     std::array<uint32_t, Capacity::Colours + 1> colours{};
 
     void SetUp() override
     {
+        ViewsTest::SetUp();
         for (int i = 1; i <= Capacity::Colours; ++i)
             colours[static_cast<size_t>(i)] = static_cast<uint32_t>(i);
         views.setFillColours(&colours);

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "model/design.h"
+#include "views2d/views2d.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 
 // Material 0: "2x4", 89 wide and 39 thick, stock 1820. Material 1: 89.5 x 19.
@@ -32,3 +34,20 @@ inline int addPiece(Design& d, double x, double y, double z, float length, int16
     d.CurrentPiece = n;
     return n;
 }
+
+// Views over a fresh design, both views 7500 x 4920 twips, counting the 3D rebuilds
+// and renders they ask for.
+struct ViewsTest : ::testing::Test {
+    std::unique_ptr<Design> design = makeDesign();
+    Views2D views{*design};
+    ViewState& s = views.state();
+    int rebuilds = 0;
+    int renders = 0;
+
+    void SetUp() override
+    {
+        s.ViewExtents = {7500, 4920, 7500, 4920};
+        views.hooks().RebuildScene3D = [this](int32_t) { ++rebuilds; };
+        views.hooks().Render3D = [this] { ++renders; };
+    }
+};

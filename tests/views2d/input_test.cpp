@@ -7,24 +7,7 @@
 
 using namespace ViewInput;
 
-namespace {
-
-struct InputTest : ::testing::Test {
-    std::unique_ptr<Design> design = makeDesign();
-    Views2D views{*design};
-    ViewState& s = views.state();
-    int rebuilds = 0;
-    int renders = 0;
-
-    void SetUp() override
-    {
-        s.ViewExtents = {7500, 4920, 7500, 4920};
-        views.hooks().RebuildScene3D = [this](int32_t) { ++rebuilds; };
-        views.hooks().Render3D = [this] { ++renders; };
-    }
-};
-
-} // namespace
+using InputTest = ViewsTest;
 
 TEST_F(InputTest, ClickZoomCentresOnTheClickUnlessFarBeyondTheDesign)
 {

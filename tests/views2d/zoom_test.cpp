@@ -6,18 +6,10 @@
 
 namespace {
 
-struct ZoomTest : ::testing::Test {
-    std::unique_ptr<Design> design = makeDesign();
-    Views2D views{*design};
-    ViewState& s = views.state();
-    int rebuilds = 0;
-    int renders = 0;
-
+struct ZoomTest : ViewsTest {
     void SetUp() override
     {
-        s.ViewExtents = {7500, 4920, 7500, 4920};
-        views.hooks().RebuildScene3D = [this](int32_t) { ++rebuilds; };
-        views.hooks().Render3D = [this] { ++renders; };
+        ViewsTest::SetUp();
         s.LoadComplete = 1;
     }
     // Zoom to step `step` without going through the bar's Change event.
@@ -169,6 +161,22 @@ TEST_F(ZoomTest, CentreButtonAlternatesNearAndFarCorner)
     views.centreOnCurrentPiece();
     EXPECT_EQ(s.LastCentreMode, 3);
     EXPECT_DOUBLE_EQ(s.ZoomCentre.X, 2000);
+
+    // A pick in the 3D view applies the last choice to the newly current piece.
+    design->CurrentPiece = 1;
+    views.zoomWithLastCentre();
+    EXPECT_DOUBLE_EQ(s.ZoomCentre.X, 0);
+    EXPECT_EQ(s.CentreOnPieceMode, 0);
+    EXPECT_EQ(s.LastCentreMode, 3);
+}
+
+TEST_F(ZoomTest, PickBeforeTheCentreButtonKeepsTheZoomCentre)
+{
+    addPiece(*design, 2000, 1500, 1200, 900, 1);
+    s.ZoomCentre = {123, 456, 789};
+    views.zoomWithLastCentre();
+    EXPECT_DOUBLE_EQ(s.ZoomCentre.X, 123);
+    EXPECT_DOUBLE_EQ(s.ZoomCentre.Z, 789);
 }
 
 TEST_F(ZoomTest, GridStepBelowTenStopsTheZoomAndTheScrollRepaints)
