@@ -141,3 +141,26 @@ TEST_F(FreshStart, BrokenLanguageFileIsReportedAndEndsTheStart)
         EXPECT_EQ(script.asked()[0].buttons, c.buttons);
     }
 }
+
+TEST(LanguageFile, ShippedFilesReadWhole)
+{
+    const QString resources = QStringLiteral(KURVAST_RESOURCES_DIR);
+    // Both lie side by side in the sources; an installation holds one of them.
+    LanguageTexts japanese;
+    Result<QByteArray> bytes = readWholeFile(resources + QStringLiteral("/Language.txt"));
+    ASSERT_TRUE(bytes.ok());
+    ASSERT_EQ(readLanguageRecords(bytes.value(), japanese), LanguageRead::Done);
+    EXPECT_EQ(japanese.LanguageCode, QStringLiteral("JP"));
+
+    LanguageTexts english;
+    english.LanguageIndex = 1;
+    ASSERT_EQ(LoadLanguageUk(resources, english), LanguageRead::Done);
+    EXPECT_EQ(english.LanguageIndex, 1);
+    EXPECT_NE(english.LanguageCode, QStringLiteral("JP"));
+    // The texts of the start-up's windows and questions.
+    for (int n : {0, 1, 2, 3, 4, 48, 49, 50, 51, 58, 59, 60, 77, 84, 85, 86, 92, 113, 127, 128, 143, 144, 155, 166, 167,
+                  182, 185, 188, 241}) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(english.LanguageTable[n][1].trimmed().isEmpty());
+    }
+}

@@ -5,3 +5,5 @@ target_sources(shell_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/settings_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp
 )
+# The language files the program ships with are read by the tests too.
+target_compile_definitions(shell_tests PRIVATE KURVAST_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")
