@@ -35,10 +35,16 @@ QString formatFileNumber(double value)
 {
     if (value == 0)
         return QStringLiteral("0"); // also -0
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    if (significantDigits(buf, r.ptr) > 15)
-        r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    // Plain decimal, never an exponent (0.0003, not 3e-04). A value needing more than 15
+    // digits is first cut to 15 and then written in the shortest plain form of the cut
+    // value, so reading the text back and writing it again gives the same text.
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    if (significantDigits(buf, r.ptr) > 15) {
+        r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+        std::from_chars(buf, r.ptr, value);
+        r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    }
     return fromChars(buf, r.ptr);
 }
 
@@ -46,8 +52,8 @@ QString formatFileNumber(float value)
 {
     if (value == 0)
         return QStringLiteral("0");
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    char buf[80];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     return fromChars(buf, r.ptr);
 }
 

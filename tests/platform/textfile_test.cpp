@@ -23,6 +23,8 @@ TEST(RecordWriter, NumberForms)
         {"integral", 800, "800"}, {"negative integral", -50, "-50"}, {"negative zero", -0.0, "0"},
         {"short fraction", 455.5, "455.5"}, {"fifteen digits at most", 1.0 / 3.0, "0.333333333333333"},
         {"tenth", 0.1, "0.1"},
+        {"small, without exponent", 0.0003, "0.0003"}, {"large integral", 123456789012345.0, "123456789012345"},
+        {"sixteen digits cut to fifteen", 3e-5 * 10 + 1e-20, "0.0003"}, {"1e15", 1e15, "1000000000000000"},
     };
     for (const Case& c : doubles) {
         SCOPED_TRACE(c.name);
@@ -31,6 +33,7 @@ TEST(RecordWriter, NumberForms)
     EXPECT_EQ(formatFileNumber(0.1f), "0.1");
     EXPECT_EQ(formatFileNumber(1.0f / 3.0f), "0.33333334"); // shortest form that reads back exactly
     EXPECT_EQ(formatFileNumber(455.5f), "455.5");
+    EXPECT_EQ(formatFileNumber(0.0003f), "0.0003");
 }
 
 TEST(RecordWriter, RefusesTextWithDoubleQuote)
