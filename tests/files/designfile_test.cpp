@@ -248,3 +248,33 @@ TEST(DesignFileLimits, RefusalNamesTheReason)
     loaded = parseDesignFile(QByteArray(v10g(0, 0, 0)).replace("V10G", "V109"), QStringLiteral("a.dtf"));
     EXPECT_EQ(loaded.error().toStdString(), "a.dtf cannot be opened: the version V109 is unknown.");
 }
+
+TEST_F(DesignFileTest, FullTablesRoundTripByteForByte)
+{
+    for (int i = 0; i < Capacity::MaterialSlots; ++i)
+        design->DesignMaterials[i] = {89 + i * 0.5, 19, 1820, 1e7 / (i + 3), QStringLiteral("材%1").arg(i), QStringLiteral("2")};
+    design->DesignMaterialCount = Capacity::MaterialSlots;
+    for (int i = 1; i <= Capacity::Pieces; ++i) {
+        design->Pieces[i] = piece(static_cast<int16_t>(i % Capacity::MaterialSlots), 600.1f + i, static_cast<int16_t>(1 + i % 6), i / 3.0, -i * 0.1, 1e-5 * i);
+        design->Pieces[i].Corners[i % 9] = -i / 7.0;
+    }
+    design->PieceCount = Capacity::Pieces;
+    for (int i = 1; i <= Capacity::DimensionLines; ++i)
+        dims->DimensionLines[i] = dimension(i % 5 ? i / 9.0 : 999, i % 5 ? QStringLiteral("Y") : QStringLiteral("メモ%1").arg(i));
+    dims->DimensionCount = Capacity::DimensionLines;
+
+    const QByteArray first = bytes();
+    auto loaded = parseDesignFile(first, QStringLiteral("full.dtf"));
+    ASSERT_TRUE(loaded.ok()) << loaded.error().toStdString();
+    auto again = std::make_unique<Design>();
+    auto againDims = std::make_unique<DimensionTable>();
+    applyLoadedDesign(loaded.value(), *again, *againDims);
+    const QByteArray second = designFileBytes(*again, *againDims).value();
+    qsizetype at = 0;
+    while (at < first.size() && at < second.size() && first[at] == second[at])
+        ++at;
+    EXPECT_EQ(second.size(), first.size());
+    EXPECT_EQ(at, first.size()) << "differs at: " << first.mid(at - 40, 80).toStdString() << "\n vs " << second.mid(at - 40, 80).toStdString();
+    EXPECT_NEAR(again->Pieces[500].Corners[500 % 9], -500 / 7.0, 1e-12); // 15 significant digits are kept
+    EXPECT_EQ(again->Pieces[499].Length, 600.1f + 499);
+}
