@@ -267,3 +267,21 @@ TEST_F(DrawingTest, SizeMarksOfADesignAtNegativeXOrHalfMillimetres)
     views.RedrawViews();
     EXPECT_EQ(top.Marks[0].Label.Caption, QStringLiteral("Depth max 89.5mm"));
 }
+
+TEST_F(DrawingTest, NoCurrentPieceDrawsNoTemplatePiece)
+{
+    addPiece(*design, 0, 0, 0, 500, 1);
+    design->Pieces[0] = design->Pieces[1]; // the template of the next added piece
+    design->Pieces[0].X = 800;
+    design->CurrentPiece = 0;
+    int lengthsShown = 0;
+    views.hooks().ShowCurrentLength = [&](float) { ++lengthsShown; };
+    views.DrawCurrentPiece(1);
+    EXPECT_TRUE(top.Surface.Figures.empty());
+    EXPECT_FALSE(top.Images[0].Visible);
+    views.RedrawViews();
+    EXPECT_EQ(top.Surface.Figures.size(), 2u); // piece 1 only
+    EXPECT_FALSE(top.Images[0].Visible);
+    EXPECT_FALSE(top.Images[1].Visible);
+    EXPECT_EQ(lengthsShown, 0);
+}
