@@ -84,6 +84,7 @@ QString allEntry() { return uiText(106, QStringLiteral(" すべて")); }
 DesignBrowser::DesignBrowser(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("File"));
+    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     setFixedSize(twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
     buildControls(this, Controls);
     folderBox_ = placeControl(new QLineEdit(this), "Text1", 30, 480, 8670, 300);
@@ -228,7 +229,10 @@ void DesignBrowser::showThumbnails()
     captions_.clear();
 
     const int n = listing_.count();
-    const QImage placeholder = Thumbnails::placeholderPicture();
+    const QRect cell = twipsRect(0, 0, Thumbnails::CellWidth, Thumbnails::CellHeight);
+    // Stretched without smoothing, the card keeps sharp lines instead of a blurred rim.
+    const QImage placeholder =
+        Thumbnails::placeholderPicture().scaled(cell.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     for (int k = 1; k <= n; ++k) {
         const QString name = listing_.names()[k - 1];
         const QPoint at = Thumbnails::cellTopLeft(k);
