@@ -134,24 +134,30 @@ void OrthoView::keyPressEvent(QKeyEvent* event)
     views_.viewKeyDown(view_, code, viewShift(event->modifiers()));
 }
 
-ViewScrollBar::ViewScrollBar(Views2D& views, ScrollValue& value, Qt::Orientation orientation, const QString& name,
-                             QWidget* parent)
-    : QScrollBar(orientation, parent), value_(value)
+void bindScrollBar(QScrollBar& bar, ScrollValue& value, Views2D& views)
 {
-    setObjectName(name);
+    auto sync = [&bar, &value] {
+        const QSignalBlocker block(&bar);
+        bar.setRange(value.low(), value.high());
+        bar.setSingleStep(value.SmallChange());
+        bar.setPageStep(value.LargeChange());
+        bar.setValue(value.Value());
+    };
     sync();
     // Change and Scroll do the same: the value follows the thumb while it is dragged.
-    connect(this, &QScrollBar::valueChanged, this, [this](int v) { value_.setValue(v); });
-    connect(&views, &Views2D::changed, this, &ViewScrollBar::sync);
+    QObject::connect(&bar, &QScrollBar::valueChanged, &bar, [&value, sync](int v) {
+        value.setValue(v);
+        sync(); // a refused value goes back on the bar
+    });
+    QObject::connect(&views, &Views2D::changed, &bar, sync);
 }
 
-void ViewScrollBar::sync()
+ViewScrollBar::ViewScrollBar(Views2D& views, ScrollValue& value, Qt::Orientation orientation, const QString& name,
+                             QWidget* parent)
+    : QScrollBar(orientation, parent)
 {
-    const QSignalBlocker block(this);
-    setRange(value_.low(), value_.high());
-    setSingleStep(value_.SmallChange());
-    setPageStep(value_.LargeChange());
-    setValue(value_.Value());
+    setObjectName(name);
+    bindScrollBar(*this, value, views);
 }
 
 ViewControls createViewControls(Views2D& views, QWidget* parent)

@@ -2,9 +2,10 @@
 // scroll bars (DispSC, DispSCY, DispSCZ) and the zoom bar (size). They translate Qt's
 // events into calls of the Views2D controller and paint its scenes.
 //
-// Hosting: make one Views2D over the design, createViewControls(views, parent), place
-// the six widgets, record the views' sizes with recordViewExtents() at every layout
-// and then run views.size_Change(); after an edit call views.RedrawViews().
+// Hosting: make one Views2D over the design, createViewControls(views, parent) (or
+// bindScrollBar() on bars of your own), place the six widgets, record the views' sizes
+// with recordViewExtents() at every layout and then run views.size_Change(); after an
+// edit call views.RedrawViews(). The views paint their titles (ViewTexts) themselves.
 #pragma once
 
 #include "viewpaint.h"
@@ -48,18 +49,17 @@ private:
     int captured_ = -1;
 };
 
-// A scroll bar over one of the views' 16-bit scroll values. The value model keeps the
-// old rules (refused values, Min above Max); the bar only shows it and passes the
-// user's moves on.
+// Makes `bar` show one of the views' 16-bit scroll values and pass the user's moves
+// on. The value model keeps the old rules (refused values, Min above Max); Min, Max,
+// steps and value are set on the model, never on the bar. A bar made elsewhere (from
+// a control table) can be bound this way too.
+void bindScrollBar(QScrollBar& bar, ScrollValue& value, Views2D& views);
+
 class ViewScrollBar : public QScrollBar {
     Q_OBJECT
 public:
     ViewScrollBar(Views2D& views, ScrollValue& value, Qt::Orientation orientation, const QString& name,
                   QWidget* parent = nullptr);
-    void sync();
-
-private:
-    ScrollValue& value_;
 };
 
 struct ViewControls {

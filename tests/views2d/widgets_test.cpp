@@ -91,13 +91,24 @@ TEST_F(WidgetsTest, ClicksOnTheBackgroundZoomAndTheBarFollows)
 TEST_F(WidgetsTest, ScrollBarsPanTheViewsWithinTheirValueModel)
 {
     auto* bar = find<QScrollBar>("DispSCY");
-    const ViewState& s = views.state();
-    bar->setValue(bar->minimum() + 40);
+    ViewState& s = views.state();
+    bar->setValue(bar->minimum() + 40); // as a drag of the thumb would
     EXPECT_FLOAT_EQ(s.Front.Top, bar->minimum() + 40);
     EXPECT_EQ(s.DispSCY.Value(), bar->value());
-    // A value the model refuses does not stick on the bar either.
-    views.state().DispSCY.setMax(100000);
-    EXPECT_EQ(bar->maximum(), s.DispSCY.Max());
+    // Min above Max: the bar offers the values between them.
+    s.DispSCY.setMax(2000);
+    s.DispSCY.setMin(3000);
+    views.RedrawViews();
+    EXPECT_EQ(bar->minimum(), 2000);
+    EXPECT_EQ(bar->maximum(), 3000);
+    EXPECT_EQ(bar->value(), s.DispSCY.Value());
+
+    // A bar made elsewhere, bound to the same model, follows it as well.
+    QScrollBar own(Qt::Vertical, &window);
+    bindScrollBar(own, s.DispSCZ, views);
+    own.setValue(own.minimum() + 25);
+    EXPECT_FLOAT_EQ(s.Top.Top, own.minimum() + 25);
+    EXPECT_EQ(find<QScrollBar>("DispSCZ")->value(), own.value());
 }
 
 TEST_F(WidgetsTest, HoverTakesTheFocusAndArrowKeysMoveTheSelection)
