@@ -1,0 +1,332 @@
+// The main window's frame: creation, activation, keys, wheel, pointer help, the layout
+// with its enlarge buttons, and its place in the main loop.
+#include "mainview.h"
+
+#include "appstate.h"
+#include "mainloop.h"
+#include "mainviewcontrols.h"
+#include "navigationhelp.h"
+#include "pendingservices.h"
+#include "wheelzoom.h"
+
+#include "model/design.h"
+#include "model/undo.h"
+#include "platform/prompts.h"
+#include "platform/twips.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <vector>
+
+namespace {
+
+// The window's outer size as built and its frame (border and title bar), in twips.
+constexpr float BuiltOuterWidth = 15015;
+constexpr float BuiltOuterHeight = 10860;
+constexpr float FrameWidth = 120;
+constexpr float FrameHeight = 450;
+
+std::vector<std::function<void(MainView&)>>& connectors()
+{
+    static std::vector<std::function<void(MainView&)>> list;
+    return list;
+}
+
+// Controls whose pointer moves show a navigation topic.
+const struct {
+    const char* control;
+    int16_t topic;
+} HoverTopics[] = {
+    {"Command26", 7},  {"Command2(3)", 8},  {"Command2(1)", 9}, {"Command2(2)", 10}, {"Command2(4)", 11},
+    {"Command2(5)", 12}, {"Command2(6)", 13}, {"Label16", 14},   {"save_btn", 15},    {"load_btn", 16},
+    {"Command11", 18}, {"Command14", 19},   {"Command10", 20},  {"help_btn(8)", 21}, {"Command13", 22},
+};
+
+// The controls the layout moves; the others stay where they were put.
+const char* const LaidOut[] = {"Picture5", "Picture6", "Picture1", "DispSC", "DispSCY", "DispSCZ", "Command15",
+                               "Command30", "Command31", "Command38(0)", "Frame9", "Frame3", "HELP_Frame", "kokoku",
+                               "pict_up", "Picture3", "sunpo_box6", "Picture9", "SunpoBarX", "SunpoBarY", "List1"};
+
+bool isInside(const QObject* o, const QWidget* window)
+{
+    const auto* w = qobject_cast<const QWidget*>(o);
+    return w && (w == window || window->isAncestorOf(w));
+}
+
+} // namespace
+
+MainViewState& mainViewState()
+{
+    static MainViewState s;
+    if (!s.Initialized) {
+        s.Initialized = true;
+        s.FormActive = false;
+        s.SupportHost = supportHostFor(isJapaneseMode());
+    }
+    return s;
+}
+
+void addMainViewConnector(std::function<void(MainView&)> connector) { connectors().push_back(std::move(connector)); }
+
+MainView::MainView(QWidget* parent) : QWidget(parent), geometry_(builtGeometry())
+{
+    mainViewState(); // the window object's one-time initialisation
+    setObjectName(QStringLiteral("MainView"));
+    setWindowTitle(QStringLiteral("木工設計 くるばす"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(twipsToPixels(BuiltOuterWidth - FrameWidth), twipsToPixels(BuiltOuterHeight - FrameHeight));
+    buildMainViewControls(this);
+    QPalette swatch = control(QStringLiteral("moku_color"))->palette();
+    swatch.setColor(QPalette::Window, toQColor(WoodSwatchColour));
+    control(QStringLiteral("moku_color"))->setPalette(swatch);
+    QPalette help = control(QStringLiteral("HELP_Frame"))->palette();
+    help.setColor(QPalette::Window, QColor(255, 255, 225));
+    control(QStringLiteral("HELP_Frame"))->setPalette(help);
+    control(QStringLiteral("HELP_Frame"))->setAutoFillBackground(true);
+    for (const char* title : {"Title_F", "Title_T"}) {
+        QPalette p = control(QLatin1String(title))->palette();
+        p.setColor(QPalette::WindowText, Qt::yellow);
+        control(QLatin1String(title))->setPalette(p);
+    }
+    control(QStringLiteral("Picture1"))->setFocusPolicy(Qt::StrongFocus);
+    for (const char* name : {"Command15", "Command30", "Command31"}) {
+        connect(control<QAbstractButton>(QLatin1String(name)), &QAbstractButton::clicked, this,
+                [this, button = QString::fromLatin1(name)] { clickEnlargeButton(button); });
+    }
+    watchPointer();
+    for (const auto& connect : connectors())
+        connect(*this);
+}
+
+MainView::~MainView() { QCoreApplication::instance()->removeEventFilter(this); }
+
+WindowMeasures MainView::measures() const
+{
+    const float cw = static_cast<float>(pixelsToTwips(width()));
+    const float ch = static_cast<float>(pixelsToTwips(height()));
+    // Without a frame from the window system (before showing, or offscreen) the frame of
+    // the built window is taken.
+    const int frameW = frameGeometry().width() - width();
+    const int frameH = frameGeometry().height() - height();
+    return {cw, ch, frameW > 0 ? cw + static_cast<float>(pixelsToTwips(frameW)) : cw + FrameWidth,
+            frameH > 0 ? ch + static_cast<float>(pixelsToTwips(frameH)) : ch + FrameHeight};
+}
+
+void MainView::applyGeometry(const QString& name)
+{
+    TwipRect r = geometry_[name];
+    // The 3D engine needs a surface: a 3D view narrower than a pixel still gets one.
+    if (name == QLatin1String("Picture1") && r.Width < TwipsPerPixel)
+        r.Width = TwipsPerPixel;
+    placeControl(control(name), r);
+}
+
+bool MainView::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        activate();
+    return QWidget::event(e);
+}
+
+void MainView::activate()
+{
+    msg_set(1);
+    state().FormActive = true;
+}
+
+void MainView::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    layOut();
+}
+
+void MainView::layOut()
+{
+    if (isMinimized())
+        return;
+    MainViewState& s = state();
+    MainViewServices& services = mainViewServices();
+    services.Engine3DClear(*this);
+    services.Engine3DQuit(*this);
+    const LayoutOutcome out = layOutMainView(geometry_, measures(), s.LayoutState);
+    const QString enlarge = uiText(75, QStringLiteral("拡大表示"));
+    const QString restore = uiText(76, QStringLiteral("元に戻す"));
+    control<QAbstractButton>(QStringLiteral("Command15"))->setText(out.Command15Restores ? restore : enlarge);
+    control<QAbstractButton>(QStringLiteral("Command30"))->setText(out.Command30Restores ? restore : enlarge);
+    control<QAbstractButton>(QStringLiteral("Command31"))->setText(out.Command31Restores ? restore : enlarge);
+    for (const char* name : LaidOut)
+        applyGeometry(QLatin1String(name));
+    auto* frontBar = control<QScrollBar>(QStringLiteral("DispSCY"));
+    frontBar->setValue(frontBar->minimum());
+    s.TopViewScale = out.TopViewScale;
+    s.FrontViewScale = out.FrontViewScale;
+    s.ViewExtents = out.ViewExtents;
+    services.size_Change(*this);
+    s.FormActive = true;
+    services.Engine3DClear(*this);
+    services.Engine3DQuit(*this);
+    services.InitScene3D(*this);
+    services.BuildScene3D(*this, static_cast<int16_t>(theDesign().PieceCount));
+    services.size_Change(*this);
+}
+
+void MainView::clickEnlargeButton(const QString& name)
+{
+    if (name == QLatin1String("Command15"))
+        control(QStringLiteral("Picture1"))->setFocus();
+    state().LayoutState = layoutStateAfterClick(name, state().LayoutState);
+    layOut();
+}
+
+void MainView::LeaveEnlarged3D()
+{
+    if (state().LayoutState != 1)
+        return;
+    state().LayoutState = 0;
+    control<QAbstractButton>(QStringLiteral("Command15"))->setText(uiText(75, QStringLiteral("拡大表示")));
+    layOut();
+}
+
+void MainView::msg_set(int16_t topic)
+{
+    const std::optional<NavigationTexts> texts = navigationTexts(topic, isJapaneseMode());
+    if (!texts)
+        return;
+    control<QLabel>(QStringLiteral("helptext0"))->setText(messageText(texts->helptext0));
+    control<QLabel>(QStringLiteral("Helptext1"))->setText(messageText(texts->Helptext1));
+    control<QLabel>(QStringLiteral("helptext2"))->setText(messageText(texts->helptext2));
+}
+
+void MainView::watchPointer()
+{
+    for (const auto& h : HoverTopics) {
+        QWidget* w = control(QLatin1String(h.control));
+        w->setMouseTracking(true);
+        w->setProperty("navigationTopic", h.topic);
+    }
+    control(QStringLiteral("Frame7"))->setMouseTracking(true);
+    control<QListWidget>(QStringLiteral("List1"))->viewport()->setMouseTracking(true);
+    // One filter sees the window's keys before the focused control (which still gets
+    // them), the wheel, and the pointer moves that show navigation help.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+namespace {
+
+// Qt offers a key or wheel event that a child ignores to each parent in turn; the old
+// window saw it once. The same event handed on to an ancestor of its last receiver is
+// the same press.
+bool handedOn(QPointer<QObject>& lastReceiver, QByteArray& lastSignature, QObject* receiver,
+              const QByteArray& signature)
+{
+    const auto* now = qobject_cast<QWidget*>(receiver);
+    const auto* before = qobject_cast<QWidget*>(lastReceiver.data());
+    const bool same = signature == lastSignature && before && now && now != before && now->isAncestorOf(before);
+    lastReceiver = receiver;
+    lastSignature = signature;
+    return same;
+}
+
+QByteArray signatureOf(QEvent* e)
+{
+    QByteArray s = QByteArray::number(quintptr(e)) + ':' + QByteArray::number(int(e->type()));
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        s += ':' + QByteArray::number(k->key()) + ':' + QByteArray::number(k->timestamp());
+    } else if (e->type() == QEvent::Wheel) {
+        const auto* w = static_cast<QWheelEvent*>(e);
+        s += ':' + QByteArray::number(w->angleDelta().y()) + ':' + QByteArray::number(w->timestamp());
+    }
+    return s;
+}
+
+} // namespace
+
+bool MainView::eventFilter(QObject* watched, QEvent* e)
+{
+    if (!isInside(watched, this))
+        return false;
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        if (!handedOn(lastReceiver_, lastSignature_, watched, signatureOf(e)))
+            handleKey(static_cast<QKeyEvent*>(e));
+        break;
+    case QEvent::Wheel:
+        if (!handedOn(lastReceiver_, lastSignature_, watched, signatureOf(e)))
+            handleWheel(static_cast<QWheelEvent*>(e));
+        break;
+    case QEvent::MouseMove:
+        pointerMoved(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(e));
+        break;
+    case QEvent::FocusOut:
+        if (watched->objectName() == QLatin1String("List1")) {
+            geometry_[QStringLiteral("List1")].Width = PieceListNarrowWidth;
+            applyGeometry(QStringLiteral("List1"));
+        }
+        break;
+    default: break;
+    }
+    return false; // nothing is swallowed
+}
+
+void MainView::pointerMoved(QWidget* over, QMouseEvent* e)
+{
+    auto* pieces = control<QListWidget>(QStringLiteral("List1"));
+    if (over == pieces->viewport()) {
+        LeaveEnlarged3D();
+        msg_set(6);
+        geometry_[QStringLiteral("List1")].Width = PieceListWideWidth;
+        applyGeometry(QStringLiteral("List1"));
+        pieces->raise(); // it reaches over the front view
+    } else if (over->objectName() == QLatin1String("Frame7")) {
+        // Moves over the toolbar's own buttons are theirs, not the frame's.
+        if (!over->childAt(e->position().toPoint()))
+            LeaveEnlarged3D();
+    } else if (const QVariant topic = over->property("navigationTopic"); topic.isValid()) {
+        msg_set(static_cast<int16_t>(topic.toInt()));
+    }
+}
+
+void MainView::handleKey(QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers held = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    int command = -1;
+    if ((e->key() == Qt::Key_Home || e->key() == Qt::Key_Delete) && held == Qt::NoModifier)
+        command = 2; // delete
+    else if ((e->key() == Qt::Key_Z || e->key() == Qt::Key_A) && held == Qt::ControlModifier)
+        command = 4; // undo; Ctrl+A has always undone rather than selected all
+    if (command >= 0)
+        mainViewServices().Command2Click(*this, command);
+}
+
+void MainView::handleWheel(QWheelEvent* e)
+{
+    // A sideways wheel was never a wheel message of the old window.
+    if (e->angleDelta().y() == 0 && e->angleDelta().x() != 0)
+        return;
+    if (wheelBusy_)
+        return;
+    const QString barName = wheelZoomBar(state().EditorMode);
+    if (barName.isEmpty())
+        return;
+    wheelBusy_ = true;
+    auto* bar = control<QScrollBar>(barName);
+    // The bar's own Change handling zooms.
+    bar->setValue(valueAfterWheel({bar->value(), bar->minimum(), bar->maximum(), bar->singleStep()},
+                                  e->angleDelta().y()));
+    wheelBusy_ = false;
+}
+
+void registerMainView()
+{
+    setMainWindowFactory([]() -> QWidget* {
+        auto* window = new MainView;
+        window->load();
+        return window;
+    });
+}

@@ -1,0 +1,96 @@
+// The main window: one design at a time, with the front and top views, the 3D view, the
+// edit toolbar and panels, the piece list and the navigation panel. Other parts of the
+// program find its controls by objectName and hook their handlers in through
+// addMainViewConnector(); the services it calls are in pendingservices.h.
+#pragma once
+
+#include "layout.h"
+#include "mainviewstate.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
+
+// The main window's values for the whole run. The first call is the window's one-time
+// initialisation (FormActive false, the support host of the edition).
+MainViewState& mainViewState();
+
+class MainView : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the controls as built, hidden, at the window's built size; runs every
+    // connector so that the handlers of other parts are in place before the load.
+    explicit MainView(QWidget* parent = nullptr);
+    ~MainView() override;
+
+    // The load: prepares texts, tables and views, then opens the requested design or
+    // starts an empty one. Runs before the window is first shown.
+    void load();
+
+    MainViewState& state() { return mainViewState(); }
+    ControlGeometry& geometry() { return geometry_; }
+
+    template <typename T = QWidget>
+    T* control(const QString& name) const;
+
+    // Navigation help topic 0..22; any other topic changes nothing.
+    void msg_set(int16_t topic);
+    // Gives the normal layout back when the 3D view is enlarged.
+    void LeaveEnlarged3D();
+    // The layout for the window's size and LayoutState; skipped while minimised.
+    void layOut();
+    // Places one control from its geometry in twips.
+    void applyGeometry(const QString& name);
+
+protected:
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void activate();
+    void prepareTextureCanvases();
+    void clearListsAndBoxes();
+    void fillGridSteps();
+    void setUpViewScrollBars();
+    bool passVersionGate();
+    void openRequestedDesign();
+    void startNewDesign();
+    void fillMaterialLists();
+    void enableToolbar(bool designOpen);
+    void showFailure(const QString& text);
+    void showUndoLevel();
+    void clickEnlargeButton(const QString& name);
+    void watchPointer();
+    void pointerMoved(QWidget* over, QMouseEvent* e);
+    void handleKey(QKeyEvent* e);
+    void handleWheel(QWheelEvent* e);
+    WindowMeasures measures() const;
+
+    ControlGeometry geometry_;
+    bool wheelBusy_ = false;
+    // The last key and wheel events seen, so one press or notch counts once while Qt
+    // hands it on from a child to its parents.
+    QPointer<QObject> lastReceiver_;
+    QByteArray lastSignature_;
+};
+
+template <typename T>
+T* MainView::control(const QString& name) const
+{
+    T* c = findChild<T*>(name);
+    Q_ASSERT_X(c, "MainView::control", qPrintable(name));
+    return c;
+}
+
+// Run on every new main window right after its controls exist, before its load: other
+// parts of the program connect their handlers to its controls here.
+void addMainViewConnector(std::function<void(MainView&)> connector);
+
+// Puts the main window in the main loop's hands: the loop creates, loads and shows it
+// for each design.
+void registerMainView();

@@ -1,0 +1,247 @@
+// The main window's load: texts, tables and a first arrangement, then the requested
+// design or an empty one with the default materials, and the first undo level.
+#include "mainview.h"
+
+#include "appstate.h"
+#include "mainviewcontrols.h"
+#include "mainviewtexts.h"
+#include "pendingservices.h"
+
+#include "model/design.h"
+#include "model/materialfile.h"
+#include "model/undo.h"
+#include "platform/folders.h"
+#include "platform/prompts.h"
+#include "platform/twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <cmath>
+
+namespace {
+
+QImage appPicture(const char* name) { return QImage(AppFolder() + QLatin1Char('/') + QLatin1String(name)); }
+
+} // namespace
+
+void MainView::load()
+{
+    MainViewState& s = state();
+    AppSession& ses = session();
+    Design& design = theDesign();
+    forgetPreviousDesign(s);
+    ses.TextureMode = ses.TextureCheck == 1;
+    ses.DesignTitle = titleWithoutDesignExtension(ses.DesignTitle);
+    if (!isJapaneseMode()) {
+        control<QLabel>(QStringLiteral("kokoku"))->setPixmap(QPixmap::fromImage(appPicture("UKLABEL.bmp")));
+        applyOtherLanguageTexts(this);
+    }
+    if (languageTexts().LanguageIndex == 1)
+        applyEnglishToolbarPictures(this);
+    s.Pi = 3.14159265358979;
+    s.MeshAlpha = 1.0;
+    s.WoodGrainX = appPicture("mokume_X.bmp");
+    s.WoodGrainY = appPicture("mokume_Y.bmp");
+    s.WoodGrainZ = appPicture("mokume_Z.bmp");
+    s.GridSize = 50;
+    prepareTextureCanvases();
+    control<QLabel>(QStringLiteral("Label3"))->setText(ses.DesignTitle);
+    design.CurrentPiece = 0;
+    design.PieceCount = 0;
+    clearListsAndBoxes();
+    s.PieceColour = colourFractions(WoodSwatchColour);
+    fillGridSteps();
+    s.ZoomTable = builtZoomTable();
+    control<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("600"));
+    control<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("600"));
+    s.DesignReady = true;
+
+    const ViewScaleRecord firstScale = firstArrangement(geometry_, measures());
+    for (const char* name : {"Picture6", "List1", "Rireki_btn", "Picture5", "DispSC", "DispSCY", "DispSCZ",
+                             "Picture1", "Frame9", "Frame3", "HELP_Frame", "kokoku"})
+        applyGeometry(QLatin1String(name));
+    control<QScrollBar>(QStringLiteral("DispSCY"))->setValue(0);
+    s.TopViewScale = s.FrontViewScale = firstScale;
+    s.ViewExtents = {firstScale.ScaleWidth, firstScale.ScaleHeight, firstScale.ScaleWidth,
+                     static_cast<int32_t>(std::nearbyint(firstScale.ScaleHeight))};
+    for (const char* name : {"T_PIC(0)", "F_PIC(0)"}) {
+        geometry_[QLatin1String(name)].Width = 120;
+        geometry_[QLatin1String(name)].Height = 120;
+        applyGeometry(QLatin1String(name));
+    }
+    design.Pieces[0].X = design.Pieces[0].Y = design.Pieces[0].Z = 800;
+    setUpViewScrollBars();
+    s.LineX = s.LineY = s.LineZ = GuideLine{};
+
+    if (ses.StartMode == 2 && !passVersionGate())
+        ses.StartMode = 1;
+    if (ses.StartMode == 2)
+        openRequestedDesign();
+    if (ses.StartMode != 2)
+        startNewDesign();
+    fillMaterialLists();
+    if (design.CurrentPiece > 0) // runs the material handler of the edit panel
+        control<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(design.Pieces[design.CurrentPiece].MaterialIndex);
+    s.LoadComplete = 1;
+}
+
+void MainView::prepareTextureCanvases()
+{
+    for (int i = 1; i <= 6; ++i) {
+        QWidget* canvas = control(QStringLiteral("texture%1").arg(i));
+        canvas->setFixedSize(128, 128);
+        QPalette p = canvas->palette();
+        p.setColor(QPalette::Window, Qt::black);
+        p.setColor(QPalette::WindowText, Qt::red);
+        canvas->setPalette(p);
+        canvas->setAutoFillBackground(true);
+        canvas->setFont(QFont(QStringLiteral("Arial"), 14));
+    }
+    control(QStringLiteral("texture1"))->update();
+}
+
+void MainView::clearListsAndBoxes()
+{
+    // The old lists raised nothing when emptied; Qt's do, so they are emptied quietly.
+    for (const char* name : {"List1", "List3"}) {
+        auto* list = control<QListWidget>(QLatin1String(name));
+        const QSignalBlocker quiet(list);
+        list->clear();
+    }
+    for (const char* name : {"Combo1", "Combo3"}) {
+        auto* box = control<QComboBox>(QLatin1String(name));
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->setCurrentIndex(-1);
+    }
+}
+
+void MainView::fillGridSteps()
+{
+    auto* steps = control<QComboBox>(QStringLiteral("Combo3"));
+    {
+        const QSignalBlocker quiet(steps);
+        for (const char* step : {"10mm", "19mm", "38mm", "50mm", "57mm", "89mm", "100mm", "150mm", "200mm", "250mm",
+                                 "300mm"})
+            steps->addItem(QLatin1String(step));
+        steps->setCurrentIndex(-1);
+    }
+    steps->setEditText(QStringLiteral("50")); // raises the grid step's Change handling
+}
+
+void MainView::setUpViewScrollBars()
+{
+    const MainViewState& s = state();
+    const struct {
+        const char* name;
+        double maximum;
+    } bars[] = {
+        {"DispSC", s.TopViewScale.ScaleWidth},
+        {"DispSCZ", geometry_[QStringLiteral("Picture5")].Height / 2.0},
+        {"DispSCY", s.FrontViewScale.ScaleHeight / 2.0},
+    };
+    for (const auto& b : bars) {
+        auto* bar = control<QScrollBar>(QLatin1String(b.name));
+        bar->setRange(0, static_cast<int>(std::nearbyint(b.maximum)));
+        bar->setSingleStep(s.GridSize);
+        bar->setPageStep(3 * s.GridSize);
+    }
+}
+
+bool MainView::passVersionGate()
+{
+    const Result<bool> newer = mainViewServices().IsNewerFormatFile();
+    if (!newer) {
+        // The file could not be read (or opening is not built yet): start a new design.
+        showFailure(newer.error());
+        return false;
+    }
+    if (newer.value()) {
+        prompts().message(uiText(201, QStringLiteral("このデータは最新のバージョンでしか編集できません。新規モードで開きます。")),
+                          isJapaneseMode() ? QString() : uiText(102, {}), MessageButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+void MainView::openRequestedDesign()
+{
+    Design& design = theDesign();
+    const Status read = mainViewServices().LoadDesign(*this);
+    if (!read) {
+        showFailure(read.error());
+        design.PieceCount = 0;
+        design.CurrentPiece = 0;
+        design.DesignMaterialCount = 0;
+        session().StartMode = 1;
+        return;
+    }
+    if (design.DesignMaterialCount == 0) {
+        const Status defaults = LoadMaterialFile(design, UserFolder());
+        if (!defaults)
+            showFailure(defaults.error());
+    }
+    enableToolbar(true);
+    showUndoLevel();
+    // A file without pieces leaves no piece to make current.
+    design.CurrentPiece = design.PieceCount > 0 ? 1 : 0;
+    StartUndoHistory(design, theUndoHistory());
+}
+
+void MainView::startNewDesign()
+{
+    Design& design = theDesign();
+    if (design.DesignMaterialCount == 0) {
+        const Status defaults = LoadMaterialFile(design, UserFolder());
+        if (!defaults)
+            showFailure(defaults.error());
+    }
+    enableToolbar(false);
+    showUndoLevel();
+    StartUndoHistory(design, theUndoHistory());
+    state().PhotoTaken.fill(false);
+}
+
+void MainView::enableToolbar(bool designOpen)
+{
+    if (designOpen) {
+        for (const char* name : {"Frame7", "Frame8", "load_btn"})
+            control(QLatin1String(name))->setEnabled(true);
+    }
+    for (int i = 1; i <= 8; ++i)
+        control(QStringLiteral("Command2(%1)").arg(i))->setEnabled(designOpen);
+    control(QStringLiteral("load_btn"))->setEnabled(true);
+}
+
+void MainView::fillMaterialLists()
+{
+    const Design& design = theDesign();
+    auto* box = control<QComboBox>(QStringLiteral("Combo1"));
+    auto* list = control<QListWidget>(QStringLiteral("List3"));
+    const QSignalBlocker quietBox(box);
+    const QSignalBlocker quietList(list);
+    for (int i = 0; i < design.DesignMaterialCount; ++i) {
+        box->addItem(design.DesignMaterials[i].Name);
+        list->addItem(design.DesignMaterials[i].Name);
+    }
+    box->setCurrentIndex(-1);
+    list->setCurrentRow(-1);
+}
+
+void MainView::showUndoLevel()
+{
+    // The toolbar's level label follows every push and undo while this window is open.
+    theUndoHistory().levelShown = [label = QPointer<QLabel>(control<QLabel>(QStringLiteral("Label32")))](int16_t level) {
+        if (label)
+            label->setText(QString::number(level));
+    };
+}
+
+void MainView::showFailure(const QString& text)
+{
+    prompts().message(text, QString(), MessageButtons::Ok, MessageIcon::Warning);
+}

@@ -1,0 +1,39 @@
+// The main window's values and the small rules its load applies to them.
+#include "mainviewstate.h"
+
+#include "platform/numbers.h"
+
+QString titleWithoutDesignExtension(const QString& title)
+{
+    if (title.endsWith(QStringLiteral(".dtf")) || title.endsWith(QStringLiteral(".DTF")))
+        return title.left(title.size() - 4);
+    return title;
+}
+
+std::array<int16_t, 21> builtZoomTable()
+{
+    constexpr double steps[] = {1, 1.5, 2, 3, 4, 6, 10, 15, 20, 30, 40};
+    std::array<int16_t, 21> table{};
+    for (size_t i = 0; i < std::size(steps); ++i)
+        table[i] = static_cast<int16_t>(roundHalfEven(steps[i]));
+    return table;
+}
+
+ColourFractions colourFractions(uint32_t colour)
+{
+    auto fraction = [](uint32_t byte) { return static_cast<double>(static_cast<float>(byte) / 255.0f); };
+    return {fraction(colour & 0xFF), fraction((colour >> 8) & 0xFF), fraction((colour >> 16) & 0xFF)};
+}
+
+QString supportHostFor(bool japanese)
+{
+    return japanese ? QStringLiteral("www.kurvast.jp") : QStringLiteral("en.kurvast.jp");
+}
+
+void forgetPreviousDesign(MainViewState& state)
+{
+    state.PhotoTaken.fill(false);
+    state.DimensionLines.fill(DimensionLine{});
+    state.DimensionCount = 0;
+    state.CurrentDimensionLine = 0;
+}

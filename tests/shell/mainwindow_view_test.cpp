@@ -1,0 +1,426 @@
+// The main window as a user meets it: its load for a new and an opened design, the
+// version gate, the shortcuts, the wheel, the navigation help and the enlarged views.
+#include "shell/appstate.h"
+#include "shell/mainview.h"
+#include "shell/pendingservices.h"
+
+#include "platform/twips.h"
+
+#include "model/design.h"
+#include "model/undo.h"
+#include "scripted_prompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class MainViewTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedTexts_ = languageTexts();
+        savedSession_ = session();
+        languageTexts().LanguageCode = QStringLiteral("JP");
+        languageTexts().LanguageIndex = 0;
+        theDesign() = Design{};
+        mainViewState() = MainViewState{};
+        resetMainViewServices();
+        mainViewServices().Command2Click = [this](MainView&, int index) { commands_.push_back(index); };
+        session().StartMode = 1;
+        session().DesignTitle = QStringLiteral("shelf.dtf");
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        resetMainViewServices();
+        languageTexts() = savedTexts_;
+        session() = savedSession_;
+    }
+
+    MainView& create()
+    {
+        window_ = std::make_unique<MainView>();
+        return *window_;
+    }
+    MainView& open()
+    {
+        create().load();
+        return *window_;
+    }
+    template <typename T = QWidget>
+    T* c(const char* name)
+    {
+        return window_->control<T>(QString::fromUtf8(name));
+    }
+    // Sends an event the way Qt delivers it, through the application's filters.
+    void send(QWidget* to, QEvent&& e) { QApplication::sendEvent(to, &e); }
+    void key(QWidget* to, Qt::Key k, Qt::KeyboardModifiers m)
+    {
+        const QString text = k >= Qt::Key_A && k <= Qt::Key_Z ? QString(QChar(k)).toLower() : QString();
+        send(to, QKeyEvent(QEvent::KeyPress, k, m, text));
+    }
+    void pointerOver(QWidget* w)
+    {
+        send(w, QMouseEvent(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                            Qt::NoButton, Qt::NoModifier));
+    }
+    void wheel(QWidget* over, int delta)
+    {
+        send(over, QWheelEvent(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
+    }
+    void useOtherLanguage(int16_t column)
+    {
+        LanguageTexts& t = languageTexts();
+        t.LanguageCode = QStringLiteral("UK");
+        t.LanguageIndex = column;
+        for (int n = 0; n < 250; ++n)
+            t.LanguageTable[n][column] = QStringLiteral("text %1").arg(n);
+        t.LanguageTable[22][column].clear(); // a number the file did not give
+    }
+
+    std::unique_ptr<MainView> window_;
+    std::vector<int> commands_;
+    LanguageTexts savedTexts_;
+    AppSession savedSession_;
+};
+
+Status openTwoPieces(MainView&, int16_t materials)
+{
+    Design& d = theDesign();
+    d.PieceCount = 2;
+    d.Pieces[1].MaterialIndex = 1;
+    d.Pieces[1].Length = 910;
+    d.Pieces[2].MaterialIndex = 0;
+    d.DesignMaterialCount = materials;
+    if (materials > 0) {
+        d.DesignMaterials[0].Name = QStringLiteral("杉");
+        d.DesignMaterials[1].Name = QStringLiteral("檜");
+    }
+    return {};
+}
+
+} // namespace
+
+TEST_F(MainViewTest, NewDesignStartsEmptyWithTheDefaultMaterials)
+{
+    mainViewState().PhotoTaken.fill(true);
+    mainViewState().DimensionCount = 4;
+    MainView& w = open();
+    const Design& d = theDesign();
+    EXPECT_EQ(session().DesignTitle, QStringLiteral("shelf"));
+    EXPECT_EQ(c<QLabel>("Label3")->text(), QStringLiteral("shelf"));
+    EXPECT_EQ(d.PieceCount, 0);
+    EXPECT_EQ(d.CurrentPiece, 0);
+    EXPECT_EQ(d.DesignMaterialCount, 6);
+    EXPECT_EQ(theUndoHistory().UndoLevel, 1);
+    EXPECT_EQ(c<QLabel>("Label32")->text(), QStringLiteral("1"));
+    EXPECT_EQ(c<QComboBox>("Combo1")->count(), 6);
+    EXPECT_EQ(c<QComboBox>("Combo1")->currentIndex(), -1);
+    EXPECT_EQ(c<QListWidget>("List3")->count(), 6);
+    EXPECT_EQ(c<QLineEdit>("Text1")->text(), QStringLiteral("600"));
+    EXPECT_EQ(c<QLineEdit>("Text2")->text(), QStringLiteral("600"));
+    EXPECT_EQ(c<QComboBox>("Combo3")->count(), 11);
+    EXPECT_EQ(c<QComboBox>("Combo3")->currentText(), QStringLiteral("50"));
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_FALSE(w.control(QStringLiteral("Command2(%1)").arg(i))->isEnabled()) << i;
+    EXPECT_TRUE(c("load_btn")->isEnabled());
+    EXPECT_FALSE(c("Frame7")->isEnabled());
+    EXPECT_FALSE(c("Frame8")->isEnabled());
+    const MainViewState& s = w.state();
+    EXPECT_EQ(s.PhotoTaken, (std::array<bool, 4>{}));
+    EXPECT_EQ(s.DimensionCount, 0);
+    EXPECT_EQ(s.LoadComplete, 1);
+    EXPECT_TRUE(s.DesignReady);
+    EXPECT_EQ(s.GridSize, 50);
+    EXPECT_EQ(s.Pi, 3.14159265358979);
+    EXPECT_EQ(d.Pieces[0].X, 800);
+    EXPECT_EQ(d.Pieces[0].Z, 800);
+    for (const char* bar : {"DispSC", "DispSCY", "DispSCZ"}) {
+        EXPECT_EQ(c<QScrollBar>(bar)->singleStep(), 50) << bar;
+        EXPECT_EQ(c<QScrollBar>(bar)->pageStep(), 150) << bar;
+    }
+}
+
+TEST_F(MainViewTest, NewerFormatFileIsRefusedWithItsMessageAndAnEmptyDesign)
+{
+    struct Case {
+        const char* name;
+        bool japanese;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Japanese", true, "このデータは最新のバージョンでしか編集できません。新規モードで開きます。", ""},
+        {"other language", false, "text 201", "text 102"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SetUp();
+        if (!k.japanese)
+            useOtherLanguage(1);
+        session().StartMode = 2;
+        mainViewServices().IsNewerFormatFile = [] { return Result<bool>(true); };
+        mainViewServices().LoadDesign = [](MainView&) -> Status {
+            ADD_FAILURE() << "a refused file is not read";
+            return {};
+        };
+        ScriptedPrompts prompts;
+        prompts.answerMessage(Answer::Ok);
+        open();
+        ASSERT_EQ(prompts.asked().size(), 1u);
+        EXPECT_EQ(prompts.asked()[0].text, QString::fromUtf8(k.text));
+        EXPECT_EQ(prompts.asked()[0].title, QString::fromUtf8(k.title));
+        EXPECT_EQ(session().StartMode, 1);
+        EXPECT_EQ(c<QLabel>("Label3")->text(), QStringLiteral("shelf"));
+        EXPECT_EQ(theDesign().PieceCount, 0);
+        EXPECT_EQ(theDesign().DesignMaterialCount, 6);
+        EXPECT_FALSE(c("Command2(1)")->isEnabled());
+        TearDown();
+    }
+}
+
+TEST_F(MainViewTest, OpenedDesignWithoutMaterialsGetsTheDefaultsAndItsFirstPiece)
+{
+    session().StartMode = 2;
+    mainViewServices().IsNewerFormatFile = [] { return Result<bool>(false); };
+    mainViewServices().LoadDesign = [](MainView& w) { return openTwoPieces(w, 0); };
+    int materialHandlerRuns = 0;
+    MainView& w = create();
+    QObject::connect(w.control<QComboBox>(QStringLiteral("Combo1")), &QComboBox::currentIndexChanged, &w,
+                     [&materialHandlerRuns] { ++materialHandlerRuns; });
+    w.load();
+    const Design& d = theDesign();
+    EXPECT_EQ(d.DesignMaterialCount, 6);
+    EXPECT_EQ(d.CurrentPiece, 1);
+    EXPECT_EQ(c<QComboBox>("Combo1")->currentIndex(), 1);
+    EXPECT_EQ(materialHandlerRuns, 1);
+    EXPECT_EQ(theUndoHistory().UndoLevel, 1);
+    EXPECT_EQ(theUndoHistory().UndoPieceCounts[1], 2);
+    for (const char* enabled : {"Frame7", "Frame8", "load_btn", "Command2(1)", "Command2(8)"})
+        EXPECT_TRUE(c(enabled)->isEnabled()) << enabled;
+}
+
+TEST_F(MainViewTest, OpenedDesignWithoutPiecesHasNoCurrentPiece)
+{
+    session().StartMode = 2;
+    mainViewServices().IsNewerFormatFile = [] { return Result<bool>(false); };
+    mainViewServices().LoadDesign = [](MainView&) {
+        theDesign().DesignMaterialCount = 1;
+        theDesign().DesignMaterials[0].Name = QStringLiteral("杉");
+        return Status();
+    };
+    open();
+    EXPECT_EQ(theDesign().CurrentPiece, 0);
+    EXPECT_EQ(c<QComboBox>("Combo1")->currentIndex(), -1);
+    EXPECT_EQ(c<QComboBox>("Combo1")->count(), 1);
+}
+
+TEST_F(MainViewTest, OpeningBeforeTheReaderExistsSaysSoAndStartsANewDesign)
+{
+    session().StartMode = 2;
+    ScriptedPrompts prompts;
+    prompts.answerMessage(Answer::Ok);
+    open();
+    EXPECT_EQ(prompts.lastText(), designOpeningNotAvailable());
+    EXPECT_EQ(session().StartMode, 1);
+    EXPECT_EQ(theDesign().DesignMaterialCount, 6);
+}
+
+TEST_F(MainViewTest, ShortcutsRunDeleteAndUndoOnlyWithTheirExactModifiers)
+{
+    open();
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int command; // -1: none
+    };
+    const Case cases[] = {
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, 2},
+        {"Home", Qt::Key_Home, Qt::NoModifier, 2},
+        {"Shift+Delete", Qt::Key_Delete, Qt::ShiftModifier, -1},
+        {"Alt+Home", Qt::Key_Home, Qt::AltModifier, -1},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, 4},
+        {"Ctrl+A undoes", Qt::Key_A, Qt::ControlModifier, 4},
+        {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, -1},
+        {"plain Z", Qt::Key_Z, Qt::NoModifier, -1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        commands_.clear();
+        key(c("Picture1"), k.key, k.mods);
+        EXPECT_EQ(commands_, k.command < 0 ? std::vector<int>{} : std::vector<int>{k.command});
+    }
+}
+
+TEST_F(MainViewTest, DeleteWhileTypingRunsTheCommandAndReachesTheTextBox)
+{
+    open();
+    auto* box = c<QLineEdit>("Text1");
+    box->setText(QStringLiteral("1820"));
+    box->setCursorPosition(0);
+    key(box, Qt::Key_Delete, Qt::NoModifier);
+    EXPECT_EQ(commands_, std::vector<int>{2});
+    EXPECT_EQ(box->text(), QStringLiteral("820"));
+}
+
+TEST_F(MainViewTest, WheelStepsTheZoomBarThatEditorModeNamesByOneStep)
+{
+    struct Case {
+        const char* name;
+        int16_t mode;
+        int delta;
+        const char* bar;
+        int before, after;
+    };
+    const Case cases[] = {
+        {"front view, towards the user", 1, -120, "size", 3, 4},
+        {"top view, away from the user", 2, 240, "size", 3, 2},
+        {"2D zoom at its maximum stays", 1, -120, "size", 10, 10},
+        {"3D view", 3, -120, "size3d", 10, 11},
+        {"dimension drawing", 5, 120, "sunpo_zoom", 30, 29},
+        {"no view after leaving the dimension mode", 0, -120, "size", 3, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        open();
+        window_->state().EditorMode = k.mode;
+        auto* bar = c<QScrollBar>(k.bar);
+        bar->setValue(k.before);
+        int changes = 0;
+        QObject::connect(bar, &QScrollBar::valueChanged, window_.get(), [&changes] { ++changes; });
+        wheel(c("Picture1"), k.delta); // ignored by the view, handed on to the window
+        EXPECT_EQ(bar->value(), k.after);
+        EXPECT_EQ(changes, k.before == k.after ? 0 : 1);
+    }
+}
+
+TEST_F(MainViewTest, NavigationPanelShowsTheTopicOfTheControlUnderThePointer)
+{
+    open();
+    pointerOver(c("load_btn"));
+    EXPECT_EQ(c<QLabel>("helptext0")->text(), QStringLiteral("以前作成した図面を指定して開きます。"));
+    pointerOver(c("Command10"));
+    EXPECT_EQ(c<QLabel>("helptext0")->text(),
+              QStringLiteral("初期メニューに戻ります。\n新規で作成する場合も一旦初期メニューに戻りましょう。"));
+    EXPECT_EQ(c<QLabel>("Helptext1")->text(), QString());
+    window_->msg_set(23);
+    EXPECT_EQ(c<QLabel>("helptext0")->text().left(8), QStringLiteral("初期メニューに戻"));
+
+    send(window_.get(), QEvent(QEvent::WindowActivate));
+    EXPECT_EQ(c<QLabel>("helptext0")->text(), QStringLiteral("まず最初に[木を追加]で木を選択しましょう。"));
+    EXPECT_TRUE(window_->state().FormActive);
+}
+
+TEST_F(MainViewTest, NavigationPanelUsesTheProgramsEnglishTextsOutsideJapaneseMode)
+{
+    useOtherLanguage(1);
+    open();
+    pointerOver(c("Command13"));
+    EXPECT_EQ(c<QLabel>("helptext0")->text(), QStringLiteral("Check on overlapped materials."));
+}
+
+TEST_F(MainViewTest, EnlargeButtonsSwitchLayoutsAndTheirCaptions)
+{
+    MainView& w = open();
+    w.show();
+    auto* frontBar = c<QScrollBar>("DispSCY");
+    frontBar->setValue(200);
+    c<QAbstractButton>("Command30")->click();
+    EXPECT_EQ(w.state().LayoutState, 2);
+    EXPECT_EQ(frontBar->value(), frontBar->minimum());
+    // Three quarters of the outer width, frame included, in whole pixels.
+    const double outer = pixelsToTwips(w.frameGeometry().width());
+    EXPECT_EQ(c("Picture6")->width(), twipsToPixels(floorToPixel(0.75 * outer)));
+    c<QAbstractButton>("Command15")->click();
+    EXPECT_EQ(w.state().LayoutState, 1);
+    EXPECT_EQ(c<QAbstractButton>("Command15")->text(), QStringLiteral("元に戻す"));
+    EXPECT_EQ(c<QAbstractButton>("Command30")->text(), QStringLiteral("拡大表示"));
+    EXPECT_EQ(c<QAbstractButton>("Command31")->text(), QStringLiteral("拡大表示"));
+
+    // The pointer over the piece list leaves the enlarged 3D view and widens the list.
+    pointerOver(c<QListWidget>("List1")->viewport());
+    EXPECT_EQ(w.state().LayoutState, 0);
+    EXPECT_EQ(c<QAbstractButton>("Command15")->text(), QStringLiteral("拡大表示"));
+    EXPECT_EQ(c("List1")->width(), 200);
+    EXPECT_EQ(c<QLabel>("helptext0")->text(), QStringLiteral("使用している木材の一覧表です。"));
+    send(c("List1"), QFocusEvent(QEvent::FocusOut));
+    EXPECT_EQ(c("List1")->width(), 125);
+    EXPECT_NEAR(c("Picture1")->geometry().right() + 1, w.width(), 1); // the 3D view fills the width
+}
+
+TEST_F(MainViewTest, OnlyTheEnlarged3DViewIsLeftByMovingOverTheToolbar)
+{
+    theDesign().PieceCount = 0;
+    session().StartMode = 2;
+    mainViewServices().IsNewerFormatFile = [] { return Result<bool>(false); };
+    mainViewServices().LoadDesign = [](MainView& w) { return openTwoPieces(w, 2); };
+    MainView& w = open();
+    w.show();
+    for (int16_t state : {2, 3, 1}) {
+        w.state().LayoutState = state;
+        w.layOut();
+        pointerOver(c("Frame7"));
+        EXPECT_EQ(w.state().LayoutState, state == 1 ? 0 : state) << state;
+    }
+}
+
+TEST_F(MainViewTest, NarrowWindowKeepsA3DViewOfOnePixel)
+{
+    MainView& w = open();
+    w.show();
+    w.state().LayoutState = 2;
+    w.resize(730, 400);
+    EXPECT_EQ(c("Picture1")->width(), 1);
+    EXPECT_EQ(c("Frame9")->width(), 0);
+}
+
+TEST_F(MainViewTest, OtherLanguageReplacesTheBuiltTextsControlByControl)
+{
+    useOtherLanguage(0);
+    open();
+    EXPECT_EQ(c<QAbstractButton>("Command20")->text(), QStringLiteral("text 6"));
+    EXPECT_EQ(c<QLabel>("Label2")->text(), QStringLiteral("text 10"));
+    EXPECT_EQ(c<QAbstractButton>("Command28")->text(), QStringLiteral("text 33"));
+    EXPECT_EQ(c<QAbstractButton>("Command10")->text(), QString()); // not given by the file
+    EXPECT_EQ(c<QLabel>("Label22")->text(), QString());
+    EXPECT_EQ(c<QAbstractButton>("Anime_Check")->text(), QString());
+    EXPECT_EQ(c("Anime_Check")->toolTip(), QStringLiteral("text 41"));
+    EXPECT_EQ(c("Command2(3)")->toolTip(), QStringLiteral("text 207"));
+    EXPECT_EQ(c("Command2(8)")->toolTip(), QStringLiteral("text 214"));
+    EXPECT_EQ(c("Picture1")->toolTip(), QStringLiteral("text 236"));
+}
+
+TEST_F(MainViewTest, EnglishToolbarPicturesComeOnlyWithTheSecondColumn)
+{
+    auto addPicture = [this] { return c<QAbstractButton>("Command26")->icon().pixmap(32, 32).toImage(); };
+    open();
+    const QImage japanese = addPicture();
+    useOtherLanguage(0);
+    open();
+    EXPECT_EQ(addPicture(), japanese);
+    useOtherLanguage(1);
+    open();
+    EXPECT_NE(addPicture(), japanese);
+    EXPECT_EQ(c("Command13")->toolTip(), QStringLiteral("text 215"));
+}
+
+TEST_F(MainViewTest, JapaneseModeKeepsEveryBuiltText)
+{
+    open();
+    EXPECT_EQ(c<QAbstractButton>("Command10")->text(), QStringLiteral("メニューへ戻る"));
+    EXPECT_EQ(c<QAbstractButton>("Anime_Check")->text(), QStringLiteral("自動回転"));
+    EXPECT_EQ(c("Command2(2)")->toolTip(), QStringLiteral("削除"));
+    EXPECT_EQ(c<QLabel>("Title_F")->text(), QStringLiteral("前から見た図"));
+}
