@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -32,6 +33,17 @@ const MaterialRecord& materialOrEmpty(const Design& design, int index)
     if (index < 0 || index >= Capacity::MaterialSlots)
         return none;
     return design.DesignMaterials[index];
+}
+
+QString floatText(float value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    if (value == std::floor(value) && std::fabs(value) < 1e9f)
+        return QString::number(static_cast<long long>(value));
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
+    return QString::fromLatin1(buffer, static_cast<int>(r.ptr - buffer));
 }
 
 QString pieceListLine(const Design& design, int piece, ListLengthStyle style)

@@ -20,6 +20,10 @@ LengthCheck Ita_length_check(float length, const MaterialRecord& material);
 // (so a length check never reads past the table).
 const MaterialRecord& materialOrEmpty(const Design& design, int index);
 
+// A 32-bit length as the boxes show it: the shortest text that reads back as the same
+// float ("455.5", "0.1"); whole numbers below 1e9 in plain digits ("10000000").
+QString floatText(float value);
+
 // Piece-list lines: "n{ name } L= len" as the add and the list's own refill write them,
 // "n{ name } L=len" as copy and delete write them.
 enum class ListLengthStyle { Spaced, Tight };

@@ -11,7 +11,7 @@ bool hasMesh(const Design& d, int piece) { return d.Pieces[piece].Shown != 0; }
 
 } // namespace
 
-bool markCurrentPiece(Design& design, PieceMeshMarks& meshes)
+bool markCurrentPiece(Design& design, PieceMeshMarks& meshes, const std::function<void()>& atCurrent)
 {
     bool found = false;
     for (int i = 1; i <= liveCount(design); ++i) {
@@ -22,6 +22,8 @@ bool markCurrentPiece(Design& design, PieceMeshMarks& meshes)
             meshes.setTint(i, MeshTint::Current);
             design.Pieces[i].Selected = FlagTrue;
             found = true;
+            if (atCurrent)
+                atCurrent();
         } else {
             meshes.setMark(i, 0);
             meshes.setTint(i, MeshTint::Wood);

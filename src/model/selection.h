@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 enum class MeshTint { Wood, Current, Selected }; // wood colour, red, blue
@@ -44,9 +45,10 @@ private:
 };
 
 // The mesh loop of HighlightCurrentPiece: the current piece's mark toggles, it turns red
-// and becomes selected; every other shown piece gets mark 0 and the wood tint. Returns
-// true when the current piece has a mesh (the caller then shows its material).
-bool markCurrentPiece(Design& design, PieceMeshMarks& meshes);
+// and becomes selected; every other shown piece gets mark 0 and the wood tint.
+// `atCurrent` runs when the loop has reached the current piece (the window shows its
+// material there). Returns true when the current piece has a mesh.
+bool markCurrentPiece(Design& design, PieceMeshMarks& meshes, const std::function<void()>& atCurrent = {});
 
 // The loop of SelectPickedPiece after a plain pick: every Selected flag is cleared and
 // the last marked shown piece becomes current. Returns the new current piece when it

@@ -1,0 +1,473 @@
+// The edit toolbar and the add panel. Every command that changes pieces runs in one
+// order: undo snapshot, the change, DragMode back to 0, the 2D redraw, the 3D rebuild
+// and a render; a command refused for a limit says why and changes nothing.
+#include "editing.h"
+
+#include "calcdialog.h"
+#include "model/editcommands.h"
+#include "model/undo.h"
+#include "platform/numbers.h"
+#include "platform/prompts.h"
+#include "platform/twips.h"
+#include "shell/appstate.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <array>
+
+namespace {
+
+QString elementName(const char* base, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index); }
+
+template <typename T>
+T* find(QWidget* root, const QString& name)
+{
+    return root->findChild<T*>(name);
+}
+
+// Enter with no Shift, Ctrl or Alt (the keypad's Enter counts as Enter).
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject* parent, std::function<void()> onEnter) : QObject(parent), onEnter_(std::move(onEnter)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const auto mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+                onEnter_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onEnter_;
+};
+
+// Qt lets the delegate take a press on a line's check box without making the line
+// current; the piece list has always made the line current first and then toggled its
+// check, and its check handler acts on the current piece.
+class PressMakesCurrent : public QObject {
+public:
+    explicit PressMakesCurrent(QListWidget* list) : QObject(list), list_(list) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            const QModelIndex index = list_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (index.isValid() && index.row() != list_->currentRow())
+                list_->setCurrentRow(index.row());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QListWidget* list_;
+};
+
+QString refusalText(EditRefusal r)
+{
+    const bool jp = isJapaneseMode();
+    if (r == EditRefusal::PieceTableFull)
+        return jp ? QStringLiteral("木材は500本までです。これ以上追加できません。")
+                  : QStringLiteral("A design holds at most 500 pieces; no piece can be added.");
+    return jp ? QStringLiteral("材料が登録されていません。「材料の登録・変更」で材料を登録してください。")
+              : QStringLiteral("There is no material to choose. Register a material with the material editor first.");
+}
+
+QString lengthTitle() { return uiText(25, QStringLiteral("木材の長さ")); }
+QString lengthPrompt()
+{
+    return uiText(27, QStringLiteral("木材の長さをmmで入力してください。(式の記入も出来ます。例 1800-150 )"));
+}
+
+} // namespace
+
+EditorControls::EditorControls(QWidget* root)
+{
+    for (int i = 0; i < 9; ++i)
+        Command2[i] = find<QAbstractButton>(root, elementName("Command2", i));
+    for (int i = 0; i < 4; ++i)
+        Command12[i] = find<QAbstractButton>(root, elementName("Command12", i));
+    const auto button = [root](const char* n) { return find<QAbstractButton>(root, QLatin1String(n)); };
+    const auto widget = [root](const char* n) { return find<QWidget>(root, QLatin1String(n)); };
+    const auto label = [root](const char* n) { return find<QLabel>(root, QLatin1String(n)); };
+    Command26 = button("Command26");
+    cancel_btn = button("cancel_btn");
+    Command1 = button("Command1");
+    Frame6 = widget("Frame6");
+    Frame7 = widget("Frame7");
+    Frame8 = widget("Frame8");
+    List3 = find<QListWidget>(root, QStringLiteral("List3"));
+    List1 = find<QListWidget>(root, QStringLiteral("List1"));
+    Text1 = find<QLineEdit>(root, QStringLiteral("Text1"));
+    Text2 = find<QLineEdit>(root, QStringLiteral("Text2"));
+    Combo1 = find<QComboBox>(root, QStringLiteral("Combo1"));
+    Command29 = button("Command29");
+    Command41 = button("Command41");
+    Command42 = button("Command42");
+    Command9 = button("Command9");
+    Command13 = button("Command13");
+    Label9 = label("Label9");
+    Label10 = label("Label10");
+    Label12 = label("Label12");
+    Picture1 = widget("Picture1");
+    Picture5 = widget("Picture5");
+    Picture6 = widget("Picture6");
+    sunpo_box6 = widget("sunpo_box6");
+    Picture3 = widget("Picture3");
+    Picture9 = widget("Picture9");
+    SunpoBarY = widget("SunpoBarY");
+    DispSC = widget("DispSC");
+    DispSCY = widget("DispSCY");
+    Command38_0 = find<QWidget>(root, elementName("Command38", 0));
+    sunpo_zoom = find<QAbstractSlider>(root, QStringLiteral("sunpo_zoom"));
+    Grid_Check = widget("Grid_Check");
+    Label15 = widget("Label15");
+    xy = widget("xy");
+    Label14 = widget("Label14");
+}
+
+EditorController::EditorController(QWidget* root, EditorServices services)
+    : EditorController(root, std::move(services), theDesign(), theUndoHistory())
+{
+}
+
+EditorController::EditorController(QWidget* root, EditorServices services, Design& design, UndoHistory& history)
+    : QObject(root), c_(root), s_(std::move(services)), design_(design), history_(history),
+      meshes_(s_.meshes ? s_.meshes : &ownMarks_), designReady_(s_.designReady ? s_.designReady : &ownDesignReady_),
+      dragMode_(s_.dragMode ? s_.dragMode : &ownDragMode_), editorMode_(s_.editorMode ? s_.editorMode : &ownEditorMode_)
+{
+    connectControls();
+}
+
+EditorController* connectEditing(QWidget* mainView, EditorServices services)
+{
+    return new EditorController(mainView, std::move(services));
+}
+
+void EditorController::run(const std::function<void()>& f) const
+{
+    if (f)
+        f();
+}
+
+void EditorController::connectControls()
+{
+    for (int i = 0; i < 9; ++i)
+        if (c_.Command2[i])
+            connect(c_.Command2[i], &QAbstractButton::clicked, this, [this, i] { command2Click(i); });
+    for (int i = 0; i < 4; ++i)
+        if (c_.Command12[i])
+            connect(c_.Command12[i], &QAbstractButton::clicked, this, [this, i] { stepLength(i); });
+    const auto onClick = [this](QAbstractButton* b, void (EditorController::*handler)()) {
+        if (b)
+            connect(b, &QAbstractButton::clicked, this, handler);
+    };
+    onClick(c_.Command26, &EditorController::openAddPanel);
+    onClick(c_.cancel_btn, &EditorController::cancelAddPanel);
+    onClick(c_.Command1, &EditorController::addByCalculator);
+    onClick(c_.Command29, &EditorController::lengthByCalculator);
+    onClick(c_.Command9, &EditorController::materialEditorClosed);
+    onClick(c_.Command13, &EditorController::checkOverlaps);
+    if (c_.Command41)
+        connect(c_.Command41, &QAbstractButton::clicked, this, [this] { materialSizeByCalculator(true); });
+    if (c_.Command42)
+        connect(c_.Command42, &QAbstractButton::clicked, this, [this] { materialSizeByCalculator(false); });
+    if (c_.Text1)
+        c_.Text1->installEventFilter(new EnterFilter(this, [this] { addPanelEnter(); }));
+    if (c_.Text2)
+        c_.Text2->installEventFilter(new EnterFilter(this, [this] { lengthBoxEnter(); }));
+    if (c_.Combo1)
+        connect(c_.Combo1, &QComboBox::currentIndexChanged, this, &EditorController::materialChosen);
+    if (c_.List1) {
+        connect(c_.List1, &QListWidget::currentRowChanged, this, &EditorController::listClicked);
+        connect(c_.List1, &QListWidget::itemChanged, this, &EditorController::listItemChecked);
+        c_.List1->viewport()->installEventFilter(new PressMakesCurrent(c_.List1));
+    }
+}
+
+void EditorController::command2Click(int index)
+{
+    run(s_.hideGhosts);
+    using Command = void (EditorController::*)();
+    static const std::array<Command, 9> Commands = {
+        &EditorController::AddPiece,      &EditorController::CopyPiece, &EditorController::DeleteSelectedPieces,
+        &EditorController::CycleOrientation, &EditorController::UndoEdit, &EditorController::RepeatCopy,
+        &EditorController::MoveSelection, &EditorController::SelectAll, &EditorController::EnterDimensionMode,
+    };
+    if (index >= 0 && index < static_cast<int>(Commands.size()))
+        (this->*Commands[static_cast<size_t>(index)])();
+}
+
+// ---- the add panel ----
+
+void EditorController::setViewsEnabled(bool enabled)
+{
+    for (QWidget* w : {c_.Picture5, c_.Picture6, c_.Picture1})
+        if (w)
+            w->setEnabled(enabled);
+}
+
+void EditorController::openAddPanel()
+{
+    if (c_.Frame6)
+        c_.Frame6->show();
+    setViewsEnabled(false);
+}
+
+void EditorController::cancelAddPanel()
+{
+    setViewsEnabled(true);
+    if (c_.Frame6)
+        c_.Frame6->hide();
+}
+
+// Reads `box` as a length box, checks it against `material`'s stock length (telling the
+// user when it was too long) and writes the whole-mm result back.
+bool EditorController::checkLengthInto(QLineEdit* box, int material)
+{
+    if (!box)
+        return false;
+    const LengthCheck r = Ita_length_check(static_cast<float>(boxLength(box->text())), materialOrEmpty(design_, material));
+    if (r.tooLong) {
+        const QString text = isJapaneseMode()
+            ? QStringLiteral("指定された長さは材料の最大長を超えたため訂正されました。\r長い材料を使用する場合は、別に材料登録してください。")
+            : uiText(232, {}) + QStringLiteral("\r") + uiText(233, {});
+        prompts().message(text, isJapaneseMode() ? QString() : uiText(188, {}), MessageButtons::OkCancel);
+    }
+    box->setText(QString::number(r.length));
+    return r.tooLong;
+}
+
+void EditorController::addPanelEnter()
+{
+    if (design_.PieceCount >= Capacity::Pieces || design_.DesignMaterialCount <= 0)
+        return command2Click(0); // refused there, with its message, before any check
+    const int chosen = c_.List3 ? c_.List3->currentRow() : -1;
+    checkLengthInto(c_.Text1, chosen < 0 ? 0 : chosen);
+    command2Click(0);
+}
+
+void EditorController::addByCalculator()
+{
+    const float result = askCalc(c_.Frame6, lengthTitle(), lengthPrompt());
+    if (!(result > 0))
+        return;
+    if (c_.Text1)
+        c_.Text1->setText(floatText(result));
+    command2Click(0);
+}
+
+void EditorController::addListLine(int piece, bool spaced)
+{
+    auto* item = new QListWidgetItem(pieceListLine(design_, piece, spaced ? ListLengthStyle::Spaced : ListLengthStyle::Tight));
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(design_.Pieces[piece].Shown != 0 ? Qt::Checked : Qt::Unchecked);
+    c_.List1->addItem(item);
+}
+
+void EditorController::AddPiece()
+{
+    const EditRefusal refusal = checkAddPiece(design_);
+    if (refusal != EditRefusal::None) {
+        prompts().message(refusalText(refusal));
+        return;
+    }
+    int chosen = c_.List3 ? c_.List3->currentRow() : -1;
+    checkLengthInto(c_.Text1, chosen < 0 ? 0 : chosen);
+    PushUndoSnapshot(design_, history_);
+    setViewsEnabled(true);
+    *designReady_ = false;
+    if (chosen < 0) {
+        chosen = 0;
+        if (c_.List3)
+            c_.List3->setCurrentRow(0);
+    }
+    const float length = static_cast<float>(boxLength(c_.Text1 ? c_.Text1->text() : QString()));
+    const int n = addPiece(design_, static_cast<int16_t>(chosen), length);
+    if (c_.List1) {
+        addListLine(n, true);
+        c_.List1->item(c_.List1->count() - 1)->setCheckState(Qt::Checked);
+        c_.List1->setCurrentRow(n - 1);
+    }
+    *dragMode_ = 0;
+    *designReady_ = true;
+    run(s_.addPieceMesh);
+    run(s_.sizeChange);
+    if (s_.rebuildScene3D)
+        s_.rebuildScene3D(design_.PieceCount);
+    run(s_.render3D);
+    for (QWidget* w : {c_.Frame7, c_.Frame8})
+        if (w)
+            w->setEnabled(true);
+    for (int i = 1; i < 9; ++i)
+        if (c_.Command2[i])
+            c_.Command2[i]->setEnabled(true);
+    if (c_.Frame6)
+        c_.Frame6->hide();
+    chooseMaterialEntry(chosen);
+}
+
+// ---- the toolbar ----
+
+void EditorController::CopyPiece()
+{
+    const EditRefusal refusal = checkCopyPiece(design_);
+    if (refusal == EditRefusal::NoCurrentPiece)
+        return;
+    if (refusal != EditRefusal::None) {
+        prompts().message(refusalText(refusal));
+        return;
+    }
+    PushUndoSnapshot(design_, history_);
+    *designReady_ = false;
+    const int n = copyPiece(design_);
+    run(s_.addPieceMesh);
+    if (c_.List1) {
+        addListLine(n, false);
+        c_.List1->setCurrentRow(n - 1);
+        c_.List1->item(n - 1)->setCheckState(Qt::Checked);
+    }
+    *dragMode_ = 0;
+    *designReady_ = true;
+    run(s_.redrawViews);
+    refresh3D();
+}
+
+void EditorController::DeleteSelectedPieces()
+{
+    PushUndoSnapshot(design_, history_);
+    const int kept = deleteSelectedPieces(design_);
+    run(s_.restartScene3D);
+    if (c_.List1) {
+        const QSignalBlocker block(c_.List1);
+        c_.List1->clear();
+    }
+    run(s_.render3D);
+    if (c_.List1) {
+        for (int n = 1; n <= kept; ++n) {
+            *designReady_ = false;
+            addListLine(n, false);
+            *designReady_ = true;
+        }
+        c_.List1->setCurrentRow(kept - 1);
+    }
+    *dragMode_ = 0;
+    run(s_.redrawViews);
+    refresh3D();
+}
+
+void EditorController::CycleOrientation()
+{
+    if (design_.CurrentPiece < 1 || design_.CurrentPiece > design_.PieceCount)
+        return;
+    PushUndoSnapshot(design_, history_);
+    cycleOrientation(design_);
+    *dragMode_ = 0;
+    *designReady_ = true;
+    run(s_.redrawViews);
+    refresh3D();
+}
+
+void EditorController::UndoEdit()
+{
+    if (!UndoLastEdit(design_, history_))
+        return;
+    *dragMode_ = 0;
+    *designReady_ = true;
+    run(s_.redrawViews);
+    run(s_.restartScene3D);
+    refresh3D();
+    RefreshPieceList();
+}
+
+void EditorController::RepeatCopy()
+{
+    PushUndoSnapshot(design_, history_);
+    run(s_.quit3D);
+    const int remembered = design_.CurrentPiece;
+    *designReady_ = false;
+    run(s_.showCopyForm);
+    *designReady_ = true;
+    design_.CurrentPiece = std::clamp(remembered, 0, design_.PieceCount);
+    *dragMode_ = 0;
+    RefreshPieceList();
+    run(s_.restartScene3D);
+    refresh3D();
+}
+
+void EditorController::MoveSelection()
+{
+    PushUndoSnapshot(design_, history_);
+    run(s_.quit3D);
+    const int remembered = design_.CurrentPiece;
+    *designReady_ = false;
+    run(s_.showMoveForm);
+    *designReady_ = true;
+    design_.CurrentPiece = std::clamp(remembered, 0, design_.PieceCount);
+    RefreshPieceList();
+    run(s_.restartScene3D);
+    refresh3D();
+}
+
+void EditorController::SelectAll()
+{
+    selectAllPieces(design_);
+    SelectAllPieces();
+    *dragMode_ = 0;
+    run(s_.redrawViews);
+}
+
+void EditorController::EnterDimensionMode()
+{
+    QWidget* const editControls[] = {c_.Grid_Check, c_.Label15, c_.Command9, c_.Frame8, c_.xy, c_.Label14, c_.List1};
+    const auto setEditControls = [&](bool enabled) {
+        for (QWidget* w : editControls)
+            if (w)
+                w->setEnabled(enabled);
+    };
+    const auto setPanelsShown = [this](bool shown) {
+        for (QWidget* w : {c_.sunpo_box6, c_.Picture3, c_.Picture9})
+            if (w)
+                w->setVisible(shown);
+        if (c_.Command38_0)
+            c_.Command38_0->setVisible(!shown);
+    };
+    if (c_.sunpo_box6 && !c_.sunpo_box6->isHidden()) {
+        setEditControls(true);
+        setPanelsShown(false);
+        return;
+    }
+    *editorMode_ = 5;
+    const auto tw = [](QWidget* w, bool width) { return w ? pixelsToTwips(width ? w->width() : w->height()) : 0.0; };
+    const double canvasWidth = tw(c_.Picture1, true) + tw(c_.Picture5, true) + tw(c_.Frame8, true) + tw(c_.DispSCY, true);
+    const double views = tw(c_.Picture6, false) + tw(c_.Picture5, false);
+    if (c_.sunpo_box6)
+        c_.sunpo_box6->setGeometry(twipsRect(10, 0, canvasWidth, views + tw(c_.DispSC, false)));
+    const double toolHeight = tw(c_.Picture9, false);
+    if (c_.Picture3)
+        c_.Picture3->setGeometry(twipsRect(10, toolHeight + 10, canvasWidth, views + 10 + tw(c_.DispSC, false)));
+    if (c_.Picture9)
+        c_.Picture9->setGeometry(twipsRect(10, 0, canvasWidth + tw(c_.SunpoBarY, true), toolHeight));
+    const double ymax = s_.measureDesignExtents ? s_.measureDesignExtents() : (extents_ = measurePieceExtents(design_)).MaxY;
+    if (c_.sunpo_zoom)
+        c_.sunpo_zoom->setValue(dimensionEntryZoom(ymax));
+    setEditControls(false);
+    setPanelsShown(true);
+}
+
+void EditorController::refresh3D()
+{
+    if (s_.rebuildScene3D)
+        s_.rebuildScene3D(design_.PieceCount);
+    run(s_.render3D);
+}

@@ -1,0 +1,155 @@
+// The main window's editing: the edit toolbar Command2(0..8), the add panel Frame6, the
+// edit panel Frame8, the overlap check, the material editor button and the piece list
+// List1 with the selection procedures. The controller finds its controls by objectName
+// under one root widget and reaches the views, the 3D scene and the dialogs of other
+// parts of the window through EditorServices.
+#pragma once
+
+#include "model/dimensionextents.h"
+#include "model/selection.h"
+
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+
+class QAbstractButton;
+class QAbstractSlider;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QWidget;
+struct UndoHistory;
+
+// What editing asks of the rest of the main window. Every member may be left empty:
+// an empty service does nothing, and the flags then live in the controller.
+struct EditorServices {
+    std::function<void()> hideGhosts;           // the drag ghosts WRK_SHP, WRK_SHP_Y
+    std::function<void()> redrawViews;          // RedrawViews
+    std::function<void()> drawViewGrid;         // DrawViewGrid
+    std::function<void(int)> drawCurrentPiece;  // DrawCurrentPiece(withGrid)
+    std::function<void()> sizeChange;           // size_Change: bounds, zoom, redraw
+    std::function<void()> addPieceMesh;         // AddPieceMesh for the current piece
+    std::function<void(int)> rebuildScene3D;    // RebuildScene3D(PieceCount)
+    std::function<void()> restartScene3D;       // RestartScene3D
+    std::function<void()> render3D;             // Engine3D render
+    std::function<void()> quit3D;               // Engine3D quit
+    std::function<void()> showCopyForm;         // Copy_form, modal
+    std::function<void()> showMoveForm;         // Move_form, modal
+    std::function<void()> showMaterialEditor;   // Zairyo_form, modal
+    // MeasureDesignExtents; returns the largest Y. Empty: the pieces are measured here.
+    std::function<double()> measureDesignExtents;
+    PieceMeshMarks* meshes = nullptr; // the 3D meshes' marks; empty: a table of the controller
+    bool* designReady = nullptr;      // the window's DesignReady, DragMode and EditorMode
+    int16_t* dragMode = nullptr;
+    int16_t* editorMode = nullptr;
+};
+
+// The controls editing works with, found by objectName; a missing one stays null.
+struct EditorControls {
+    explicit EditorControls(QWidget* root);
+
+    QAbstractButton* Command2[9] = {};
+    QAbstractButton *Command26 = nullptr, *cancel_btn = nullptr, *Command1 = nullptr;
+    QWidget *Frame6 = nullptr, *Frame7 = nullptr, *Frame8 = nullptr;
+    QListWidget *List3 = nullptr, *List1 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QAbstractButton* Command12[4] = {};
+    QAbstractButton *Command29 = nullptr, *Command41 = nullptr, *Command42 = nullptr;
+    QAbstractButton *Command9 = nullptr, *Command13 = nullptr;
+    QLabel *Label9 = nullptr, *Label10 = nullptr, *Label12 = nullptr;
+    QWidget *Picture1 = nullptr, *Picture5 = nullptr, *Picture6 = nullptr;
+    // The dimension-mode switch.
+    QWidget *sunpo_box6 = nullptr, *Picture3 = nullptr, *Picture9 = nullptr, *SunpoBarY = nullptr;
+    QWidget *DispSC = nullptr, *DispSCY = nullptr, *Command38_0 = nullptr;
+    QAbstractSlider* sunpo_zoom = nullptr;
+    QWidget *Grid_Check = nullptr, *Label15 = nullptr, *xy = nullptr, *Label14 = nullptr;
+};
+
+class EditorController : public QObject {
+    Q_OBJECT
+public:
+    // Connects the handlers of the controls under `root`. `design` and `history` are
+    // the run's own unless a test passes others.
+    EditorController(QWidget* root, EditorServices services, Design& design, UndoHistory& history);
+    EditorController(QWidget* root, EditorServices services);
+
+    // Click of Command2(index): also run by the add panel's Enter and calculator button
+    // (index 0) and by the window's delete and undo keys (2 and 4).
+    void command2Click(int index);
+
+    // The selection procedures, for the views, the design reader and the 3D view.
+    void RefreshPieceList();
+    void HighlightCurrentPiece();
+    void SelectPickedPiece();
+    void SyncMultiSelection();
+    void SelectAllPieces();
+
+    // The material box's handler (its Click and Change), run when code or the user
+    // changes its entry.
+    void materialChosen(int index);
+    // Empties the add panel's list and the material box and fills both with the design's
+    // materials, leaving no entry chosen.
+    void fillMaterialLists();
+
+    // The extents measured when the dimension mode was last entered.
+    const DimensionExtents& dimensionExtents() const { return extents_; }
+    bool designReady() const { return *designReady_; }
+    int16_t dragMode() const { return *dragMode_; }
+    int16_t editorMode() const { return *editorMode_; }
+
+private:
+    void AddPiece();
+    void CopyPiece();
+    void DeleteSelectedPieces();
+    void CycleOrientation();
+    void UndoEdit();
+    void RepeatCopy();
+    void MoveSelection();
+    void SelectAll();
+    void EnterDimensionMode();
+
+    void connectControls();
+    void openAddPanel();
+    void cancelAddPanel();
+    void addByCalculator();
+    void addPanelEnter();
+    void lengthBoxEnter();
+    void stepLength(int element);
+    void lengthByCalculator();
+    void materialSizeByCalculator(bool width);
+    void materialEditorClosed();
+    void checkOverlaps();
+    void listClicked(int row);
+    void listItemChecked(QListWidgetItem* item);
+
+    bool checkLengthInto(QLineEdit* box, int material);
+    int currentMaterialIndex() const;
+    void chooseMaterialEntry(int index);
+    void refresh3D();
+    void setViewsEnabled(bool enabled);
+    void addListLine(int piece, bool spaced);
+    void run(const std::function<void()>& f) const;
+
+    EditorControls c_;
+    EditorServices s_;
+    Design& design_;
+    UndoHistory& history_;
+    MeshMarkTable ownMarks_;
+    PieceMeshMarks* meshes_;
+    bool ownDesignReady_ = true;
+    int16_t ownDragMode_ = 0;
+    int16_t ownEditorMode_ = 0;
+    bool* designReady_;
+    int16_t* dragMode_;
+    int16_t* editorMode_;
+    bool reselectingMaterial_ = false;
+    DimensionExtents extents_;
+};
+
+// Connects the editing handlers of the main window `mainView` (the controller is a
+// child of it and lives as long as the window).
+EditorController* connectEditing(QWidget* mainView, EditorServices services);

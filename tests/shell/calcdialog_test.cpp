@@ -1,0 +1,159 @@
+// The calculator dialog as a user works it: keypad, "=", CLR, BS, OK, Cancel, the close
+// box and Esc, with the evaluator's messages shown on the way.
+#include "shell/calcdialog.h"
+
+#include "editing_support.h"
+#include "scripted_prompts.h"
+#include "shell/appstate.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CalcDialogTest : ::testing::Test {
+    void SetUp() override
+    {
+        languageTexts().LanguageCode = QStringLiteral("JP");
+        calcShared().CalcTitle = QStringLiteral("木材の長さ");
+        calcShared().CalcPrompt = QStringLiteral("一行目\r二行目");
+        calcShared().CalcResult = 99;
+        dialog.load();
+    }
+    void TearDown() override { languageTexts().LanguageCode.clear(); }
+
+    void press(const char* keys)
+    {
+        static const QString order = QStringLiteral("0123456789  +-*/().");
+        for (const char* k = keys; *k; ++k) {
+            const int i = order.indexOf(QLatin1Char(*k));
+            ASSERT_GE(i, 0);
+            key(i)->click();
+        }
+    }
+    QPushButton* key(int i) { return dialog.findChild<QPushButton*>(QStringLiteral("Command3(%1)").arg(i)); }
+    QPushButton* named(const char* n) { return dialog.findChild<QPushButton*>(QLatin1String(n)); }
+    QString shown() { return dialog.findChild<QLabel*>(QStringLiteral("Label2"))->text(); }
+    QString typed() { return dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(); }
+
+    ScriptedPrompts prompts;
+    CalcDialog dialog;
+};
+
+} // namespace
+
+TEST_F(CalcDialogTest, LoadShowsTitlePromptAndZero)
+{
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("木材の長さ"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("一行目\n二行目"));
+    EXPECT_EQ(shown(), QStringLiteral("0"));
+    EXPECT_EQ(calcShared().CalcResult, 0);
+}
+
+TEST_F(CalcDialogTest, KeypadTypesAndOnlyEqualsEvaluates)
+{
+    press("1800-150");
+    EXPECT_EQ(typed(), QStringLiteral("1800-150"));
+    EXPECT_EQ(shown(), QStringLiteral("0"));
+    named("Command2")->click();
+    EXPECT_EQ(shown(), QStringLiteral("1650"));
+    key(11)->click(); // BS
+    EXPECT_EQ(typed(), QStringLiteral("1800-15"));
+    key(10)->click(); // CLR
+    EXPECT_EQ(typed(), QString());
+    named("Command1")->click(); // "=" with an empty box changes nothing
+    EXPECT_EQ(shown(), QStringLiteral("1650"));
+    key(11)->click(); // BS on an empty box
+    EXPECT_EQ(typed(), QString());
+}
+
+TEST_F(CalcDialogTest, OkReturnsTheShownResultEvenAfterClear)
+{
+    press("100");
+    named("Command1")->click();
+    key(10)->click();
+    named("OKButton")->click();
+    EXPECT_EQ(dialog.result(), 100);
+    EXPECT_EQ(calcShared().CalcResult, 100);
+}
+
+TEST_F(CalcDialogTest, OkWithoutEqualsEvaluatesFirst)
+{
+    dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("2*(3+4"));
+    named("OKButton")->click();
+    EXPECT_EQ(calcShared().CalcResult, 14);
+}
+
+TEST_F(CalcDialogTest, ResultZeroOrBelowKeepsTheDialogOpenAndCancelReturnsZero)
+{
+    dialog.show();
+    press("-5");
+    prompts.answerMessage(Answer::Ok);
+    named("OKButton")->click();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("計算結果が０以下です。もう一度計算式を確かめてください。"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(shown(), QStringLiteral("-5"));
+    named("CancelButton")->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(calcShared().CalcResult, 0);
+}
+
+TEST_F(CalcDialogTest, CloseBoxReturnsTheShownResultAndEscDoesNothing)
+{
+    dialog.show();
+    press("250");
+    named("Command2")->click();
+    sendKey(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(calcShared().CalcResult, 250);
+}
+
+TEST_F(CalcDialogTest, MessagesOfTheEvaluatorAreShownInTurn)
+{
+    dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("2)+3a"));
+    prompts.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+    named("Command2")->click();
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("閉じカッコが多すぎる"));
+    EXPECT_EQ(prompts.asked()[1].text, QStringLiteral("aは使用できない文字です"));
+    EXPECT_EQ(shown(), QStringLiteral("3")); // the skipped letter leaves 3 and an operand 0 apart
+
+    dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("1/0"));
+    prompts.answerMessage(Answer::Ok);
+    named("Command2")->click();
+    EXPECT_EQ(shown(), QStringLiteral("0"));
+}
+
+TEST_F(CalcDialogTest, EnterInTheExpressionPressesEquals)
+{
+    dialog.show();
+    auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    box->setFocus();
+    sendText(box, QStringLiteral("12 34"));
+    sendKey(box, Qt::Key_Return);
+    EXPECT_EQ(shown(), QStringLiteral("1234"));
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(CalcDialogTest, OtherLanguageTakesTheTableTexts)
+{
+    languageTexts().LanguageCode = QStringLiteral("UK");
+    languageTexts().LanguageIndex = 1;
+    languageTexts().LanguageTable[72][1] = QStringLiteral("Calculator");
+    languageTexts().LanguageTable[116][1] = QStringLiteral("Two decimal points");
+    languageTexts().LanguageTable[185][1] = QStringLiteral("Calculator error");
+    dialog.load();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Calculator"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("1.2.3"));
+    prompts.answerMessage(Answer::Ok);
+    named("Command2")->click();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Two decimal points"));
+    EXPECT_EQ(prompts.asked().back().title, QStringLiteral("Calculator error"));
+    for (int t : {72, 116, 185})
+        languageTexts().LanguageTable[t][1].clear();
+    languageTexts().LanguageIndex = 0;
+}

@@ -1,0 +1,178 @@
+// A stand-in main window for the editing tests: a plain widget carrying the controls
+// editing works with under their objectNames, a design of its own, and services that
+// record what was asked of the views and the 3D scene.
+#pragma once
+
+#include "model/undo.h"
+#include "shell/calcdialog.h"
+#include "shell/editing.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Key presses and mouse clicks delivered as the window system would deliver them.
+inline void sendKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(w, &release);
+}
+
+inline void sendText(QWidget* w, const QString& text)
+{
+    for (QChar c : text)
+        sendKey(w, static_cast<Qt::Key>(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+}
+
+inline void sendClick(QWidget* w, QPoint pos)
+{
+    const QPointF local(pos);
+    const QPointF global(w->mapToGlobal(pos));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+class EditingWindow {
+public:
+    EditingWindow()
+    {
+        root.resize(1200, 800);
+        for (int i = 0; i < 9; ++i)
+            add<QPushButton>(QStringLiteral("Command2(%1)").arg(i));
+        for (int i = 0; i < 4; ++i)
+            add<QPushButton>(QStringLiteral("Command12(%1)").arg(i));
+        for (const char* name : {"Command26", "cancel_btn", "Command1", "Command29", "Command41", "Command42",
+                                 "Command9", "Command13", "Command38(0)"})
+            add<QPushButton>(QLatin1String(name));
+        for (const char* name : {"Frame6", "Frame7", "Frame8", "Picture1", "Picture5", "Picture6", "sunpo_box6",
+                                 "Picture3", "Picture9", "SunpoBarY", "DispSC", "DispSCY", "Grid_Check", "Label15",
+                                 "xy", "Label14"})
+            add<QWidget>(QLatin1String(name));
+        for (const char* name : {"Label9", "Label10", "Label12"})
+            add<QLabel>(QLatin1String(name));
+        add<QListWidget>(QStringLiteral("List1"))->setGeometry(0, 0, 300, 400);
+        add<QListWidget>(QStringLiteral("List3"));
+        add<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("600"));
+        add<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("600"));
+        add<QComboBox>(QStringLiteral("Combo1"));
+        auto* zoom = add<QScrollBar>(QStringLiteral("sunpo_zoom"));
+        zoom->setRange(2, 40);
+        zoom->setValue(2);
+        // Sizes the dimension switch adds up, in pixels (15 twips each).
+        widget("Picture1")->resize(400, 500);
+        widget("Picture5")->resize(300, 250);
+        widget("Picture6")->resize(300, 250);
+        widget("Frame8")->resize(200, 300);
+        widget("DispSCY")->resize(16, 250);
+        widget("DispSC")->resize(300, 16);
+        widget("Picture9")->resize(700, 40);
+        widget("SunpoBarY")->resize(2, 100);
+        // As built: the add panel and the dimension panels hidden, toolbar and panel disabled.
+        for (const char* name : {"Frame6", "sunpo_box6", "Picture3", "Picture9"})
+            widget(name)->hide();
+        for (const char* name : {"Frame7", "Frame8"})
+            widget(name)->setEnabled(false);
+        for (int i = 1; i < 9; ++i)
+            button(QStringLiteral("Command2(%1)").arg(i).toLatin1().constData())->setEnabled(false);
+
+        design->Pieces[0].X = design->Pieces[0].Y = design->Pieces[0].Z = 800;
+        design->DesignMaterials[0] = {89, 38, 1820, 300, QStringLiteral("2x4"), QStringLiteral("2")};
+        design->DesignMaterials[1] = {89, 19, 1820, 200, QStringLiteral("1x4"), QStringLiteral("1")};
+        design->DesignMaterials[2] = {900, 12, 1800, 1000, QStringLiteral("コンパネ"), QStringLiteral("3")};
+        design->DesignMaterialCount = 3;
+        StartUndoHistory(*design, *history);
+
+        EditorServices s;
+        s.hideGhosts = [this] { log.push_back("ghosts"); };
+        s.redrawViews = [this] { log.push_back("redraw"); };
+        s.drawViewGrid = [this] { log.push_back("grid"); };
+        s.drawCurrentPiece = [this](int) { log.push_back("current"); };
+        s.sizeChange = [this] { log.push_back("size"); };
+        s.addPieceMesh = [this] { log.push_back("mesh"); };
+        s.rebuildScene3D = [this](int n) { log.push_back("rebuild " + std::to_string(n)); };
+        s.restartScene3D = [this] { log.push_back("restart"); };
+        s.render3D = [this] { log.push_back("render"); };
+        s.quit3D = [this] { log.push_back("quit"); };
+        s.showCopyForm = [this] { log.push_back("copyform"); };
+        s.showMoveForm = [this] { log.push_back("moveform"); };
+        s.showMaterialEditor = [this] { log.push_back("materials"); if (onMaterialEditor) onMaterialEditor(); };
+        s.meshes = &marks;
+        controller = new EditorController(&root, s, *design, *history);
+        controller->fillMaterialLists();
+        setCalcRunner([this](const QString& title, const QString&) {
+            calcTitles.push_back(title);
+            EXPECT_FALSE(calcAnswers.empty()) << "unexpected calculator";
+            if (calcAnswers.empty())
+                return 0.0f;
+            const float v = calcAnswers.front();
+            calcAnswers.pop_front();
+            return v;
+        });
+    }
+    ~EditingWindow()
+    {
+        setCalcRunner({});
+        EXPECT_TRUE(calcAnswers.empty()) << "calculator answers left over";
+    }
+
+    template <typename T>
+    T* add(const QString& name)
+    {
+        auto* w = new T(&root);
+        w->setObjectName(name);
+        return w;
+    }
+    QWidget* widget(const char* name) { return root.findChild<QWidget*>(QLatin1String(name)); }
+    QPushButton* button(const char* name) { return root.findChild<QPushButton*>(QLatin1String(name)); }
+    QPushButton* command2(int i) { return button(QStringLiteral("Command2(%1)").arg(i).toLatin1().constData()); }
+    QListWidget* list1() { return root.findChild<QListWidget*>(QStringLiteral("List1")); }
+    QListWidget* list3() { return root.findChild<QListWidget*>(QStringLiteral("List3")); }
+    QLineEdit* text1() { return root.findChild<QLineEdit*>(QStringLiteral("Text1")); }
+    QLineEdit* text2() { return root.findChild<QLineEdit*>(QStringLiteral("Text2")); }
+    QComboBox* combo1() { return root.findChild<QComboBox*>(QStringLiteral("Combo1")); }
+    QLabel* label(const char* name) { return root.findChild<QLabel*>(QLatin1String(name)); }
+    QScrollBar* sunpoZoom() { return root.findChild<QScrollBar*>(QStringLiteral("sunpo_zoom")); }
+
+    // Adds a piece through the add panel as a user would: material row, length, OK.
+    void addPiece(int materialRow, const QString& length)
+    {
+        button("Command26")->click();
+        list3()->setCurrentRow(materialRow);
+        text1()->setText(length);
+        command2(0)->click();
+    }
+    std::vector<QString> listLines()
+    {
+        std::vector<QString> lines;
+        for (int i = 0; i < list1()->count(); ++i)
+            lines.push_back(list1()->item(i)->text());
+        return lines;
+    }
+    PieceRecord& piece(int n) { return design->Pieces[n]; }
+
+    QWidget root;
+    std::unique_ptr<Design> design = std::make_unique<Design>();
+    std::unique_ptr<UndoHistory> history = std::make_unique<UndoHistory>();
+    MeshMarkTable marks;
+    EditorController* controller = nullptr;
+    std::vector<std::string> log;
+    std::deque<float> calcAnswers;
+    std::vector<QString> calcTitles;
+    std::function<void()> onMaterialEditor;
+};
