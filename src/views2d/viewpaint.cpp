@@ -159,8 +159,9 @@ void paintView(QPainter& p, const Views2D& views, ViewId view, const ViewTransfo
     bold.setBold(true);
     p.setFont(bold);
     p.setPen(Qt::yellow);
+    // The title's left edge is in view units; its top stays 45 twips below the view's top.
     const double left = t.toPixels(s.TitleLeft, 0).x();
-    p.drawText(QPointF(left + 2, 2 + QFontMetricsF(bold).ascent()), title);
+    p.drawText(QPointF(left, 45 / TwipsPerPixel + QFontMetricsF(bold).ascent()), title);
     p.restore();
 }
 
