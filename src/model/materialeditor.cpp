@@ -149,31 +149,43 @@ MaterialOutcome MaterialEditor::saveDefaults(const DefaultMaterialList& before)
     return {MaterialNotice::SaveFailed, saved.error()};
 }
 
-MaterialOutcome MaterialEditor::add()
+MaterialOutcome MaterialEditor::appendDesign(const MaterialRecord& m)
 {
-    if (const MaterialNotice n = checkFields(); n != MaterialNotice::None)
-        return {n, {}};
-    if (tab_ == MaterialTab::Design) {
-        const int count = design_.DesignMaterialCount;
-        if (count >= Limit)
-            return {MaterialNotice::LimitReached, {}};
-        design_.DesignMaterials[count] = fromFields();
-        design_.DesignMaterialCount = static_cast<int16_t>(count + 1);
-        selectDesign(count);
-        return {};
-    }
+    const int count = design_.DesignMaterialCount;
+    if (count >= Limit)
+        return {MaterialNotice::LimitReached, {}};
+    design_.DesignMaterials[count] = m;
+    design_.DesignMaterialCount = static_cast<int16_t>(count + 1);
+    return {};
+}
+
+MaterialOutcome MaterialEditor::appendDefault(const MaterialRecord& m)
+{
     if (!defaultsReadable_)
         return {MaterialNotice::DefaultsUnreadable, {}};
     if (defaultCount() >= Limit)
         return {MaterialNotice::LimitReached, {}};
     const DefaultMaterialList before = defaults_;
     const int added = defaultCount();
-    defaults_.DefaultMaterials[added] = fromFields();
+    defaults_.DefaultMaterials[added] = m;
     defaults_.DefaultMaterialLast = static_cast<int16_t>(added);
-    MaterialOutcome saved = saveDefaults(before);
-    if (saved.notice == MaterialNotice::None)
-        selectDefault(added);
-    return saved;
+    return saveDefaults(before);
+}
+
+MaterialOutcome MaterialEditor::add()
+{
+    if (const MaterialNotice n = checkFields(); n != MaterialNotice::None)
+        return {n, {}};
+    if (tab_ == MaterialTab::Design) {
+        MaterialOutcome added = appendDesign(fromFields());
+        if (added.notice == MaterialNotice::None)
+            selectDesign(design_.DesignMaterialCount - 1);
+        return added;
+    }
+    MaterialOutcome added = appendDefault(fromFields());
+    if (added.notice == MaterialNotice::None)
+        selectDefault(defaultCount() - 1);
+    return added;
 }
 
 MaterialOutcome MaterialEditor::change()
@@ -246,25 +258,12 @@ MaterialOutcome MaterialEditor::copyToDefaults()
 {
     if (designSelection_ < 0)
         return {};
-    if (!defaultsReadable_)
-        return {MaterialNotice::DefaultsUnreadable, {}};
-    if (defaultCount() >= Limit)
-        return {MaterialNotice::LimitReached, {}};
-    const DefaultMaterialList before = defaults_;
-    const int added = defaultCount();
-    defaults_.DefaultMaterials[added] = design_.DesignMaterials[designSelection_];
-    defaults_.DefaultMaterialLast = static_cast<int16_t>(added);
-    return saveDefaults(before);
+    return appendDefault(design_.DesignMaterials[designSelection_]);
 }
 
 MaterialOutcome MaterialEditor::copyToDesign()
 {
     if (defaultSelection_ < 0)
         return {};
-    const int count = design_.DesignMaterialCount;
-    if (count >= Limit)
-        return {MaterialNotice::LimitReached, {}};
-    design_.DesignMaterials[count] = defaults_.DefaultMaterials[defaultSelection_];
-    design_.DesignMaterialCount = static_cast<int16_t>(count + 1);
-    return {};
+    return appendDesign(defaults_.DefaultMaterials[defaultSelection_]);
 }

@@ -79,6 +79,9 @@ private:
     MaterialRecord fromFields() const;
     void showFields(const MaterialRecord& m);
     MaterialOutcome saveDefaults(const DefaultMaterialList& before);
+    // Append a material to a list, within the limit; the default list is saved.
+    MaterialOutcome appendDesign(const MaterialRecord& m);
+    MaterialOutcome appendDefault(const MaterialRecord& m);
     int defaultCount() const;
 
     Design& design_;

@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -104,7 +103,7 @@ QString messageTitle() { return isJapaneseMode() ? QString() : uiText(185, {}); 
 } // namespace
 
 GroupDistanceForm::GroupDistanceForm(QWidget* parent, const Texts& texts, double clientHeight)
-    : QDialog(parent), texts_(texts)
+    : LegacyDialog(parent), texts_(texts)
 {
     setModal(true);
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
@@ -143,16 +142,6 @@ std::array<QString, DistanceFieldCount> GroupDistanceForm::fieldTexts() const
     for (int i = 0; i < DistanceFieldCount; ++i)
         texts[i] = fields_[i]->text();
     return texts;
-}
-
-void GroupDistanceForm::keyPressEvent(QKeyEvent* event)
-{
-    // No button of the old dialogs was the cancel button, so Escape closed nothing.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void GroupDistanceForm::askCalculator(int field)
@@ -274,3 +263,7 @@ bool showMoveForm(QWidget* parent, Design& design, UndoHistory& history)
     MoveForm form(parent, design, history);
     return form.exec() == QDialog::Accepted;
 }
+
+bool showCopyForm(QWidget* parent) { return showCopyForm(parent, theDesign(), theUndoHistory()); }
+
+bool showMoveForm(QWidget* parent) { return showMoveForm(parent, theDesign(), theUndoHistory()); }

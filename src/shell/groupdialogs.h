@@ -2,9 +2,10 @@
 // fields around a picture of the three axes, each with the calculator beside it.
 #pragma once
 
+#include "legacydialog.h"
+
 #include "model/groupedit.h"
 
-#include <QDialog>
 #include <array>
 #include <functional>
 
@@ -14,8 +15,8 @@ class QLineEdit;
 
 // What both dialogs share: the fields Text1(0..5) with their captions Label2(0..5) and
 // calculator buttons calc_btn(0..5), the prompt Label1, the start button Command2 and
-// Command3, which closes without a change. Escape does nothing, as in the old dialogs.
-class GroupDistanceForm : public QDialog {
+// Command3, which closes without a change.
+class GroupDistanceForm : public LegacyDialog {
     Q_OBJECT
 public:
     // The six fields as typed.
@@ -36,7 +37,6 @@ public:
 
 protected:
     GroupDistanceForm(QWidget* parent, const Texts& texts, double clientHeight);
-    void keyPressEvent(QKeyEvent* event) override;
     // Shows the message of a refused edit; the dialog stays open.
     void tellRefusal(GroupEditOutcome outcome);
 
@@ -84,3 +84,6 @@ bool showCopyForm(QWidget* parent, Design& design, UndoHistory& history,
                   const std::function<void(const SelectionBox&)>& keepSelectionBox = {});
 // The group move likewise: shows Move_form modally; true when the move ran.
 bool showMoveForm(QWidget* parent, Design& design, UndoHistory& history);
+// The same on the run's design and undo history.
+bool showCopyForm(QWidget* parent);
+bool showMoveForm(QWidget* parent);

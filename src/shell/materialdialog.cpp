@@ -10,7 +10,6 @@
 #include "platform/twips.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,10 +21,10 @@ namespace {
 
 using K = ControlKind;
 
-constexpr double FormWidth = 8400, FormHeight = 5100;
+constexpr double FormWidth = 9000, FormHeight = 5100;
 
 const ControlRecord FormTable[] = {
-    {"Frame2", K::Frame, nullptr, 3900, 120, 4380, 3150, "木材の仕様"},
+    {"Frame2", K::Frame, nullptr, 4500, 120, 4380, 3150, "木材の仕様"},
     {"Label6", K::Label, "Frame2", 180, 435, 900, 255, "名称"},
     {"Label11", K::Label, "Frame2", 180, 915, 900, 255, "最大長"},
     {"Label2(0)", K::Label, "Frame2", 2760, 915, 450, 255, "mm"},
@@ -37,12 +36,12 @@ const ControlRecord FormTable[] = {
     {"Label2(3)", K::Label, "Frame2", 2760, 2355, 450, 255, "円"},
     {"Label3", K::Label, "Frame2", 180, 2760, 900, 255, "タイプ"},
     {"Combo1", K::ComboBox, "Frame2", 1140, 2700, 1500, 330, nullptr},
-    {"Command1", K::Button, nullptr, 3900, 3390, 1380, 450, "追加"},
-    {"Command4", K::Button, nullptr, 5400, 3390, 1380, 450, "変更"},
-    {"Command2", K::Button, nullptr, 6900, 3390, 1380, 450, "削除"},
-    {"Command3", K::Button, nullptr, 6900, 4530, 1380, 450, "終了"},
-    {"Command6", K::Button, nullptr, 120, 4530, 3600, 450, "↓ﾃﾞﾌｫﾙﾄへ保管"},
-    {"Command5", K::Button, nullptr, 120, 4530, 3600, 450, "↓材料リストへ追加"},
+    {"Command1", K::Button, nullptr, 4500, 3390, 1380, 450, "追加"},
+    {"Command4", K::Button, nullptr, 6000, 3390, 1380, 450, "変更"},
+    {"Command2", K::Button, nullptr, 7500, 3390, 1380, 450, "削除"},
+    {"Command3", K::Button, nullptr, 7500, 4530, 1380, 450, "終了"},
+    {"Command6", K::Button, nullptr, 120, 4530, 4200, 450, "↓ﾃﾞﾌｫﾙﾄへ保管"},
+    {"Command5", K::Button, nullptr, 120, 4530, 4200, 450, "↓材料リストへ追加"},
 };
 
 // The boxes Text1(0..4) inside Frame2: left, top and width in twips.
@@ -95,7 +94,7 @@ QString noticeText(const Notice& n)
 
 MaterialForm::MaterialForm(QWidget* parent, Design& design, DefaultMaterialList& defaults, UndoHistory& history,
                            const QString& userFolder)
-    : QDialog(parent), editor_(design, defaults, history, userFolder)
+    : LegacyDialog(parent), editor_(design, defaults, history, userFolder)
 {
     setObjectName(QStringLiteral("Zairyo_form"));
     setModal(true);
@@ -114,10 +113,10 @@ void MaterialForm::buildForm()
     tabs_->setTabData(0, QStringLiteral("Z"));
     tabs_->addTab(QStringLiteral("新規作成時のﾃﾞﾌｫﾙﾄ材料"));
     tabs_->setTabData(1, QStringLiteral("M"));
-    tabs_->setGeometry(twipsRect(120, 120, 3600, 360));
+    tabs_->setGeometry(twipsRect(120, 120, 4200, 360));
     for (QListWidget** list : {&designList_, &defaultList_}) {
         *list = new QListWidget(this);
-        (*list)->setGeometry(twipsRect(120, 480, 3600, 3930));
+        (*list)->setGeometry(twipsRect(120, 480, 4200, 3930));
     }
     designList_->setObjectName(QStringLiteral("List1"));
     defaultList_->setObjectName(QStringLiteral("List2"));
@@ -185,16 +184,6 @@ void MaterialForm::load()
     const MaterialOutcome loaded = editor_.load();
     showState();
     tell(loaded);
-}
-
-void MaterialForm::keyPressEvent(QKeyEvent* event)
-{
-    // No button of the old dialog was the cancel button, so Escape closed nothing.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void MaterialForm::tabChanged(int index)

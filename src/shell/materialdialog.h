@@ -2,9 +2,10 @@
 // materials, five fields, add, change, delete and copy from one list to the other.
 #pragma once
 
+#include "legacydialog.h"
+
 #include "model/materialeditor.h"
 
-#include <QDialog>
 #include <array>
 
 class QComboBox;
@@ -12,7 +13,7 @@ class QLineEdit;
 class QListWidget;
 class QTabBar;
 
-class MaterialForm : public QDialog {
+class MaterialForm : public LegacyDialog {
     Q_OBJECT
 public:
     MaterialForm(QWidget* parent, Design& design, DefaultMaterialList& defaults, UndoHistory& history,
@@ -22,9 +23,6 @@ public:
     // chooser, the material file and the first entries. A file that cannot be read or
     // created is reported here.
     void load();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildForm();
