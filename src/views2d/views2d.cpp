@@ -48,6 +48,8 @@ int Views2D::imageAt(ViewId view, double x, double y) const
 {
     const ViewScene& s = scene(view);
     for (auto it = shownImages_.rbegin(); it != shownImages_.rend(); ++it) {
+        if (*it > design_.PieceCount) // the piece was removed since the last drawing
+            continue;
         const PieceImage& im = s.Images[static_cast<size_t>(*it)];
         if (im.Visible && x >= im.Left && x < im.Left + im.Width && y >= im.Top && y < im.Top + im.Height)
             return *it;
