@@ -53,6 +53,7 @@ Color_Set_frm::Color_Set_frm(const QString& userFolder, ColourTable& table, QWid
     setObjectName(QStringLiteral("Color_Set_frm"));
     setWindowTitle(QStringLiteral("色の設定"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    useFormFont(this);
     setFixedSize(twipsToPixels(4230), twipsToPixels(7230));
     buildControls(this, Controls);
     control<QWidget>(this, QStringLiteral("Command3(1)"))->hide();
@@ -94,6 +95,7 @@ Color_Set_frm::Color_Set_frm(const QString& userFolder, ColourTable& table, QWid
 
 void Color_Set_frm::load()
 {
+    centreOnScreen(this);
     if (!isJapaneseMode()) {
         setWindowTitle(uiText(58, {}));
         setCaption(control<QWidget>(this, QStringLiteral("fraSample1")), uiText(51, {}));

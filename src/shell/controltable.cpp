@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 QString controlName(const char* base, int index)
 {
@@ -54,6 +55,18 @@ void buildControls(QWidget* form, std::span<const ControlRecord> table)
             w->move(twipsToPixels(r.left), twipsToPixels(r.top));
         }
     }
+}
+
+void useFormFont(QWidget* form) { form->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9)); }
+
+void centreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
 }
 
 void setCaption(QWidget* c, const QString& caption)

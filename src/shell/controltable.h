@@ -31,5 +31,11 @@ T* control(const QWidget* form, const QString& name)
     return c;
 }
 
+// The windows' own font, 9-point proportional Gothic, so Japanese captions fit the
+// sizes of the control tables.
+void useFormFont(QWidget* form);
+// Places a top-level window in the middle of the screen it is on.
+void centreOnScreen(QWidget* window);
+
 // Sets a button's, label's, frame's or check box's caption.
 void setCaption(QWidget* control, const QString& caption);

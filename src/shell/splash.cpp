@@ -77,6 +77,7 @@ FrmSplash::FrmSplash(std::function<qint64()> tick, QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmSplash"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    useFormFont(this);
     setFixedSize(twipsToPixels(7695), twipsToPixels(4365));
     setStyleSheet(QStringLiteral("QDialog#FrmSplash { background: white; border: 2px outset #c0c0c0; }"
                                  "QGroupBox#Frame1 { background: white; border: 1px solid #a0a0a0; }"));
@@ -117,7 +118,13 @@ bool FrmSplash::load(const QString& appFolder)
         setLabel(this, "lblCompanyProduct", uiText(4, {}));
         setLabel(this, "lblProductName", uiText(0, {}));
         control<QWidget>(this, QStringLiteral("Picture1"))->hide();
+    } else {
+        // The title picture lies over the big "Kurvast V1", which must not show past it.
+        QWidget* picture = control<QWidget>(this, QStringLiteral("Picture1"));
+        QWidget* title = control<QWidget>(this, QStringLiteral("Label2"));
+        title->resize(picture->geometry().right() - title->x(), title->height());
     }
+    centreOnScreen(this);
     Timer1.start();
     return true;
 }

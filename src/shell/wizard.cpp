@@ -35,7 +35,8 @@ const ControlRecord Controls[] = {
     {"Frame2", ControlKind::Frame, nullptr, 105, 2205, 3480, 1830, "設定"},
     {"Command5", ControlKind::Button, "Frame2", 615, 345, 2355, 465, "カラーテーブルの設定"},
     {"Command4", ControlKind::Button, "Frame2", 615, 885, 2355, 465, "図面データの移動"},
-    {"Check1", ControlKind::CheckBox, "Frame2", 240, 1530, 3015, 210, "DirectX レンダリングエンジンの使用 "},
+    // Wider than the old 3015 twips, which cut the last characters of this font.
+    {"Check1", ControlKind::CheckBox, "Frame2", 240, 1530, 3195, 210, "DirectX レンダリングエンジンの使用 "},
     {"Command3", ControlKind::Button, nullptr, 5100, 2595, 1320, 1215, "終了"},
     {"Label1", ControlKind::Label, nullptr, 3720, 3540, 0, 0, "言語"},
     {"Combo1", ControlKind::ComboBox, nullptr, 3690, 3720, 990, 285, ""},
@@ -64,6 +65,7 @@ Wizard::Wizard(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Wizard"));
     setWindowTitle(QStringLiteral("くるばすV1"));
+    useFormFont(this);
     resize(twipsToPixels(6735), twipsToPixels(4140));
     buildControls(this, Controls);
     for (const char* name : {"Command1", "Command2", "Command6"})
@@ -89,6 +91,7 @@ Wizard::Wizard(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(button("Command4"), &QPushButton::clicked, this, [] { openDataCopyDialog(); });
     connect(button("Command5"), &QPushButton::clicked, this, [this] { showColourDialog(this); });
     connect(control<QComboBox>(this, QStringLiteral("Combo1")), &QComboBox::activated, this, &Wizard::chooseLanguage);
+    centreOnScreen(this);
 }
 
 bool Wizard::load(const QStringList& arguments, const QString& appFolder)
