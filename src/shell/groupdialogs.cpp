@@ -6,6 +6,7 @@
 #include "calcdialog.h"
 #include "controltable.h"
 
+#include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
@@ -79,25 +80,6 @@ private:
     }
 };
 
-// A small calculator drawn once: a body, a display and three rows of keys.
-QIcon calculatorIcon()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(QColor(60, 60, 60));
-    p.setBrush(QColor(235, 235, 225));
-    p.drawRect(2, 0, 11, 15);
-    p.setBrush(QColor(150, 200, 150));
-    p.drawRect(4, 2, 7, 3);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 60, 60));
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            p.drawRect(4 + col * 3, 7 + row * 3, 2, 2);
-    return QIcon(pm);
-}
-
 QString messageTitle() { return isJapaneseMode() ? QString() : uiText(185, {}); }
 
 } // namespace
@@ -117,7 +99,8 @@ GroupDistanceForm::GroupDistanceForm(QWidget* parent, const Texts& texts, double
     buildControls(this, {&prompt, 1});
     setCaption(control<QLabel>(this, QStringLiteral("Label1")), uiText(texts.promptNumber, QString::fromUtf8(texts.prompt)));
 
-    const QIcon calc = calculatorIcon();
+    // The calculator picture of the main window's calculator buttons.
+    const QIcon calc(QPixmap(AppFolder() + QStringLiteral("/calc.bmp")));
     for (int i = 0; i < DistanceFieldCount; ++i) {
         const FieldPlace& f = FieldPlaces[i];
         auto* caption = new QLabel(uiText(f.captionNumber, QString::fromUtf8(f.caption)), this);
