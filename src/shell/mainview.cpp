@@ -7,6 +7,7 @@
 #include "mainviewcontrols.h"
 #include "navigationhelp.h"
 #include "pendingservices.h"
+#include "piecetree.h"
 #include "wheelzoom.h"
 
 #include "model/design.h"
@@ -99,6 +100,7 @@ MainView::MainView(QWidget* parent) : QWidget(parent), geometry_(builtGeometry()
                 [this, button = QString::fromLatin1(name)] { clickEnlargeButton(button); });
     }
     watchPointer();
+    new PieceTree(*this);
     for (const auto& connect : connectors())
         connect(*this);
 }

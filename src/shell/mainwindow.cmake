@@ -10,6 +10,7 @@ target_sources(kurvast_shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/mainviewstate.cpp ${CMAKE_CURRENT_LIST_DIR}/mainviewstate.h
   ${CMAKE_CURRENT_LIST_DIR}/mainviewtexts.cpp ${CMAKE_CURRENT_LIST_DIR}/mainviewtexts.h
   ${CMAKE_CURRENT_LIST_DIR}/navigationhelp.cpp ${CMAKE_CURRENT_LIST_DIR}/navigationhelp.h
+  ${CMAKE_CURRENT_LIST_DIR}/piecetree.cpp ${CMAKE_CURRENT_LIST_DIR}/piecetree.h
   ${CMAKE_CURRENT_LIST_DIR}/pendingservices.cpp ${CMAKE_CURRENT_LIST_DIR}/pendingservices.h
   ${CMAKE_CURRENT_LIST_DIR}/wheelzoom.cpp ${CMAKE_CURRENT_LIST_DIR}/wheelzoom.h
 )

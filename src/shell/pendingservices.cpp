@@ -21,7 +21,7 @@ MainViewServices pendingServices()
     s.RebuildScene3D = [](MainView&, int32_t) {};
     s.Render3D = [](MainView&) {};
     s.size_Change = [](MainView&) {};
-    s.GridStepChanged = [](MainView&) {};
+    s.RedrawViews = [](MainView&) {};
     s.Command2Click = [](MainView&, int) {};
     s.IsNewerFormatFile = []() { return Result<bool>::failure(designOpeningNotAvailable()); };
     s.LoadDesign = [](MainView&) { return Status::failure(designOpeningNotAvailable()); };

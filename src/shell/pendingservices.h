@@ -21,9 +21,9 @@ struct MainViewServices {
     std::function<void(MainView&)> Render3D;
 
     // 2D views: the zoom (the Change handling of the bar "size", also run directly) and
-    // the grid step taken from Combo3's text.
+    // the full repaint.
     std::function<void(MainView&)> size_Change;
-    std::function<void(MainView&)> GridStepChanged;
+    std::function<void(MainView&)> RedrawViews;
 
     // The edit toolbar's command dispatcher, Click of Command2 with an index 0..8.
     std::function<void(MainView&, int index)> Command2Click;
