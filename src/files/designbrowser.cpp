@@ -342,12 +342,11 @@ void DesignBrowser::deleteChosen()
 
 void DesignBrowser::listFolder(const QString& folder)
 {
-    const QString before = listing_.path();
-    if (!listing_.setPath(folder))
+    // The folder already listed stays as it is, a clicked thumbnail still chosen.
+    if (folder == listing_.path() || !listing_.setPath(folder))
         return;
     folderBox_->setText(folder);
-    if (listing_.path() != before)
-        refreshFileList();
+    refreshFileList();
 }
 
 void DesignBrowser::changeFolder()

@@ -18,6 +18,11 @@
 #include <QTimer>
 #include <cstdlib>
 
+ProgramVersion currentVersion()
+{
+    return {KURVAST_VERSION_MAJOR, KURVAST_VERSION_MINOR, KURVAST_VERSION_PATCH};
+}
+
 QString& SupportHost()
 {
     static QString host;
@@ -82,13 +87,14 @@ VersionVerdict judgeVersionReply(const Result<QByteArray>& reply)
     const std::optional<double> latest = versionFromReply(reply.value());
     if (!latest)
         return VersionVerdict::Failed;
-    return *latest > static_cast<double>(versionNumber(CurrentVersion)) ? VersionVerdict::Newer
+    return *latest > static_cast<double>(versionNumber(currentVersion())) ? VersionVerdict::Newer
                                                                          : VersionVerdict::UpToDate;
 }
 
 QString upToDateMessage()
 {
-    const QString version = QStringLiteral(" Ver.%1.%2.%3").arg(CurrentVersion.major).arg(CurrentVersion.minor).arg(CurrentVersion.revision);
+    const ProgramVersion v = currentVersion();
+    const QString version = QStringLiteral(" Ver.%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision);
     return isJapaneseMode() ? QStringLiteral("現在のバージョン") + version + QStringLiteral("は最新版です。")
                             : uiText(174, QString()) + version;
 }

@@ -15,8 +15,9 @@ struct ProgramVersion {
     int minor;
     int revision;
 };
-// The version this program reports and compares with the server's.
-constexpr ProgramVersion CurrentVersion{1, 2, 7};
+// The version this program reports and compares with the server's: the project's
+// version, which the splash window shows too.
+ProgramVersion currentVersion();
 // major * 100000 + minor * 1000 + revision: the form of the server's version file.
 constexpr long versionNumber(ProgramVersion v) { return v.major * 100000L + v.minor * 1000L + v.revision; }
 

@@ -69,6 +69,12 @@ protected:
     QStringList steps;
 };
 
+TEST(VersionReply, NumberOfTheProgramsOwnVersion)
+{
+    EXPECT_EQ(versionNumber({1, 2, 7}), 102007);
+    EXPECT_EQ(versionNumber({2, 0, 13}), 200013);
+}
+
 TEST(VersionReply, ReadsTheNumberAtTheStart)
 {
     struct Case {
@@ -94,7 +100,7 @@ TEST(VersionReply, ReadsTheNumberAtTheStart)
 
 TEST_F(VersionCheckTest, NewerVersionOffersTheUpdate)
 {
-    HttpServer server(200, QByteArray::number(versionNumber(CurrentVersion) + 1) + "\r\n");
+    HttpServer server(200, QByteArray::number(versionNumber(currentVersion()) + 1) + "\r\n");
     SupportHost() = server.host();
 
     prompts.answerMessage(Answer::No);
@@ -111,11 +117,13 @@ TEST_F(VersionCheckTest, NewerVersionOffersTheUpdate)
 
 TEST_F(VersionCheckTest, SameVersionIsUpToDate)
 {
-    HttpServer server(200, QByteArray::number(versionNumber(CurrentVersion)));
+    HttpServer server(200, QByteArray::number(versionNumber(currentVersion())));
     SupportHost() = server.host();
     prompts.answerMessage(Answer::Cancel);
     runVersionCheck(actions());
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("現在のバージョン Ver.1.2.7は最新版です。"));
+    const ProgramVersion v = currentVersion();
+    EXPECT_EQ(prompts.lastText(),
+              QStringLiteral("現在のバージョン Ver.%1.%2.%3は最新版です。").arg(v.major).arg(v.minor).arg(v.revision));
     EXPECT_EQ(prompts.asked().back().buttons, MessageButtons::OkCancel);
     EXPECT_TRUE(steps.isEmpty());
 }
@@ -170,12 +178,14 @@ TEST_F(VersionCheckTest, OtherEditionAsksForItsOwnFileAndPage)
     t.LanguageTable[174][1] = QStringLiteral("You have the latest version:");
     t.LanguageTable[175][1] = QStringLiteral("A new version is out. Update now?");
 
-    HttpServer same(200, QByteArray::number(versionNumber(CurrentVersion)));
+    HttpServer same(200, QByteArray::number(versionNumber(currentVersion())));
     SupportHost() = same.host();
     prompts.answerMessage(Answer::Ok);
     runVersionCheck(actions());
     EXPECT_EQ(same.path(), "/soft/kurvasti/ver_en.txt");
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("You have the latest version: Ver.1.2.7"));
+    const ProgramVersion v = currentVersion();
+    EXPECT_EQ(prompts.lastText(),
+              QStringLiteral("You have the latest version: Ver.%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision));
     EXPECT_EQ(prompts.asked().back().title, QStringLiteral("Version"));
 
     HttpServer newer(200, "999999");
