@@ -17,6 +17,8 @@ public:
     bool load(const QString& appFolder);
     // The 100 ms timer: closes the window once more than 2500 ms have passed.
     void onTimer();
+    // Escape does not close the splash: only its timer does.
+    void reject() override {}
 
 private:
     std::function<qint64()> tick_;

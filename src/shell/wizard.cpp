@@ -7,6 +7,7 @@
 #include "shell/controltable.h"
 #include "shell/language.h"
 #include "shell/mainloop.h"
+#include "shell/mainview.h"
 #include "shell/settings.h"
 #include "shell/splash.h"
 #include "shell/startchoices.h"
@@ -118,6 +119,7 @@ bool Wizard::load(const QStringList& arguments, const QString& appFolder)
     if (!GetMyDocumentsPath().isEmpty())
         makeUserFolders(UserFolder());
     applySettings();
+    mainViewState().ViewScale = 3;
     ResetColorTable();
     LoadColorTable(UserFolder());
     offerBackup();
