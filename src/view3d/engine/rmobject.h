@@ -2,6 +2,7 @@
 // in `lp` (0 = none) and gives its reference back when it ends.
 #pragma once
 
+#include "core/rmmath.h"
 #include "rmengine.h"
 
 #include <QString>
