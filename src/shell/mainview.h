@@ -43,6 +43,9 @@ public:
     void LeaveEnlarged3D();
     // The layout for the window's size and LayoutState; skipped while minimised.
     void layOut();
+    // The window's client and outer size in twips; without a frame from the window system
+    // (before showing, offscreen, or no window manager) the built window's frame is taken.
+    WindowMeasures measures() const;
     // Places one control from its geometry in twips.
     void applyGeometry(const QString& name);
 
@@ -69,7 +72,6 @@ private:
     void pointerMoved(QWidget* over, QMouseEvent* e);
     void handleKey(QKeyEvent* e);
     void handleWheel(QWheelEvent* e);
-    WindowMeasures measures() const;
 
     ControlGeometry geometry_;
     bool wheelBusy_ = false;

@@ -341,8 +341,7 @@ TEST_F(MainViewTest, EnlargeButtonsSwitchLayoutsAndTheirCaptions)
     EXPECT_EQ(w.state().LayoutState, 2);
     EXPECT_EQ(frontBar->value(), frontBar->minimum());
     // Three quarters of the outer width, frame included, in whole pixels.
-    const double outer = pixelsToTwips(w.frameGeometry().width());
-    EXPECT_EQ(c("Picture6")->width(), twipsToPixels(floorToPixel(0.75 * outer)));
+    EXPECT_EQ(c("Picture6")->width(), twipsToPixels(floorToPixel(0.75 * w.measures().OuterWidth)));
     c<QAbstractButton>("Command15")->click();
     EXPECT_EQ(w.state().LayoutState, 1);
     EXPECT_EQ(c<QAbstractButton>("Command15")->text(), QStringLiteral("元に戻す"));
