@@ -3,6 +3,8 @@
 #include "webpages.h"
 
 #include "appstate.h"
+#include "mainview.h"
+#include "mainviewstate.h"
 #include "systemopen.h"
 #include "platform/folders.h"
 #include "platform/numbers.h"
@@ -23,24 +25,7 @@ ProgramVersion currentVersion()
     return {KURVAST_VERSION_MAJOR, KURVAST_VERSION_MINOR, KURVAST_VERSION_PATCH};
 }
 
-QString& SupportHost()
-{
-    static QString host;
-    return host;
-}
-
-QString defaultSupportHost()
-{
-    // No support server runs yet: names under the reserved ".example" domain can never
-    // reach someone else's server, and the check reports that it failed.
-    return isJapaneseMode() ? QStringLiteral("www.kurvast.example") : QStringLiteral("en.kurvast.example");
-}
-
-QUrl supportUrl(const QString& path)
-{
-    const QString host = SupportHost().isEmpty() ? defaultSupportHost() : SupportHost();
-    return QUrl(QStringLiteral("http://") + host + path);
-}
+QUrl supportUrl(const QString& path) { return QUrl(QStringLiteral("http://") + mainViewState().SupportHost + path); }
 
 std::optional<double> versionFromReply(const QByteArray& reply)
 {

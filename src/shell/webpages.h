@@ -21,11 +21,8 @@ ProgramVersion currentVersion();
 // major * 100000 + minor * 1000 + revision: the form of the server's version file.
 constexpr long versionNumber(ProgramVersion v) { return v.major * 100000L + v.minor * 1000L + v.revision; }
 
-// The support web server ("host" or "host:port"). Empty until set; then the host of
-// the edition in use serves.
-QString& SupportHost();
-QString defaultSupportHost();
-// "http://" + the host in use + path.
+// "http://" + the support server's host (the main window's SupportHost, "host" or
+// "host:port") + path.
 QUrl supportUrl(const QString& path);
 
 // How long the version check waits for the server before it reports a failure.

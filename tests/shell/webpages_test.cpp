@@ -3,6 +3,8 @@
 #include "platform/folders.h"
 #include "scripted_prompts.h"
 #include "shell/appstate.h"
+#include "shell/mainview.h"
+#include "shell/mainviewstate.h"
 #include "shell/systemopen.h"
 #include "shell/webpages.h"
 
@@ -49,6 +51,7 @@ protected:
     {
         languageTexts() = LanguageTexts{};
         languageTexts().LanguageCode = QStringLiteral("JP");
+        hostBefore = mainViewState().SupportHost;
         setSystemOpener([this](const QUrl& url) {
             steps << QStringLiteral("open ") + url.toString();
             return true;
@@ -57,7 +60,7 @@ protected:
     void TearDown() override
     {
         setSystemOpener({});
-        SupportHost().clear();
+        mainViewState().SupportHost = hostBefore;
         languageTexts() = LanguageTexts{};
     }
     VersionCheckActions actions()
@@ -67,6 +70,7 @@ protected:
 
     ScriptedPrompts prompts;
     QStringList steps;
+    QString hostBefore;
 };
 
 TEST(VersionReply, NumberOfTheProgramsOwnVersion)
@@ -101,7 +105,7 @@ TEST(VersionReply, ReadsTheNumberAtTheStart)
 TEST_F(VersionCheckTest, NewerVersionOffersTheUpdate)
 {
     HttpServer server(200, QByteArray::number(versionNumber(currentVersion()) + 1) + "\r\n");
-    SupportHost() = server.host();
+    mainViewState().SupportHost = server.host();
 
     prompts.answerMessage(Answer::No);
     runVersionCheck(actions());
@@ -118,7 +122,7 @@ TEST_F(VersionCheckTest, NewerVersionOffersTheUpdate)
 TEST_F(VersionCheckTest, SameVersionIsUpToDate)
 {
     HttpServer server(200, QByteArray::number(versionNumber(currentVersion())));
-    SupportHost() = server.host();
+    mainViewState().SupportHost = server.host();
     prompts.answerMessage(Answer::Cancel);
     runVersionCheck(actions());
     const ProgramVersion v = currentVersion();
@@ -142,7 +146,7 @@ TEST_F(VersionCheckTest, FailedChecksSaySoAndNeverPassForUpToDate)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HttpServer server(c.status, c.body);
-        SupportHost() = server.host();
+        mainViewState().SupportHost = server.host();
         prompts.answerMessage(Answer::Ok);
         runVersionCheck(actions());
         EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("バージョン情報を取得できませんでした。")));
@@ -150,7 +154,7 @@ TEST_F(VersionCheckTest, FailedChecksSaySoAndNeverPassForUpToDate)
     // Nothing listening on the port.
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    SupportHost() = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+    mainViewState().SupportHost = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
     closed.close();
     prompts.answerMessage(Answer::Ok);
     runVersionCheck(actions());
@@ -179,7 +183,7 @@ TEST_F(VersionCheckTest, OtherEditionAsksForItsOwnFileAndPage)
     t.LanguageTable[175][1] = QStringLiteral("A new version is out. Update now?");
 
     HttpServer same(200, QByteArray::number(versionNumber(currentVersion())));
-    SupportHost() = same.host();
+    mainViewState().SupportHost = same.host();
     prompts.answerMessage(Answer::Ok);
     runVersionCheck(actions());
     EXPECT_EQ(same.path(), "/soft/kurvasti/ver_en.txt");
@@ -189,7 +193,7 @@ TEST_F(VersionCheckTest, OtherEditionAsksForItsOwnFileAndPage)
     EXPECT_EQ(prompts.asked().back().title, QStringLiteral("Version"));
 
     HttpServer newer(200, "999999");
-    SupportHost() = newer.host();
+    mainViewState().SupportHost = newer.host();
     prompts.answerMessage(Answer::Yes);
     runVersionCheck(actions());
     EXPECT_EQ(prompts.asked().back().title, QStringLiteral("Version"));
@@ -198,7 +202,7 @@ TEST_F(VersionCheckTest, OtherEditionAsksForItsOwnFileAndPage)
 
 TEST_F(VersionCheckTest, ManualAndHomePageOpenOnTheSupportHost)
 {
-    SupportHost() = QStringLiteral("support.test");
+    mainViewState().SupportHost = QStringLiteral("support.test");
     EXPECT_TRUE(openOnlineManual());
     EXPECT_TRUE(openHomePage());
     EXPECT_EQ(steps, (QStringList{"open http://support.test/soft/kurvasti/help/v1_2/frame.htm", "open http://support.test/"}));
