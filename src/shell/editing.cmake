@@ -3,5 +3,6 @@
 target_sources(kurvast_shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/calcdialog.cpp ${CMAKE_CURRENT_LIST_DIR}/calcdialog.h
   ${CMAKE_CURRENT_LIST_DIR}/editing.cpp ${CMAKE_CURRENT_LIST_DIR}/editing.h
+  ${CMAKE_CURRENT_LIST_DIR}/editingconnect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editpanel.cpp
 )

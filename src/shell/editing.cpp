@@ -143,7 +143,7 @@ EditorController::EditorController(QWidget* root, EditorServices services)
 
 EditorController::EditorController(QWidget* root, EditorServices services, Design& design, UndoHistory& history)
     : QObject(root), c_(root), s_(std::move(services)), design_(design), history_(history),
-      meshes_(s_.meshes ? s_.meshes : &ownMarks_), designReady_(s_.designReady ? s_.designReady : &ownDesignReady_),
+      designReady_(s_.designReady ? s_.designReady : &ownDesignReady_),
       dragMode_(s_.dragMode ? s_.dragMode : &ownDragMode_), editorMode_(s_.editorMode ? s_.editorMode : &ownEditorMode_)
 {
     connectControls();

@@ -95,6 +95,10 @@ public:
     // materials, leaving no entry chosen.
     void fillMaterialLists();
 
+    // The services in use. Subsystems built later put theirs in place here (for the
+    // 3D view's marks, set `meshes`).
+    EditorServices& services() { return s_; }
+
     // The extents measured when the dimension mode was last entered.
     const DimensionExtents& dimensionExtents() const { return extents_; }
     bool designReady() const { return *designReady_; }
@@ -133,13 +137,13 @@ private:
     void setViewsEnabled(bool enabled);
     void addListLine(int piece, bool spaced);
     void run(const std::function<void()>& f) const;
+    PieceMeshMarks& meshes() { return s_.meshes ? *s_.meshes : ownMarks_; }
 
     EditorControls c_;
     EditorServices s_;
     Design& design_;
     UndoHistory& history_;
     MeshMarkTable ownMarks_;
-    PieceMeshMarks* meshes_;
     bool ownDesignReady_ = true;
     int16_t ownDragMode_ = 0;
     int16_t ownEditorMode_ = 0;
@@ -153,3 +157,15 @@ private:
 // Connects the editing handlers of the main window `mainView` (the controller is a
 // child of it and lives as long as the window).
 EditorController* connectEditing(QWidget* mainView, EditorServices services);
+
+// The controller of a main window, or null.
+EditorController* editorOf(QWidget* mainView);
+
+class MainView;
+// Connects the controller to a main window with the window's flags and services.
+void connectEditingToMainView(MainView& mainView);
+
+// Makes every main window created from now on connect its editing handlers (with the
+// window's flags and services) and routes the window's Command2 service to them.
+// Called once at start-up, before the first main window is made.
+void registerEditing();

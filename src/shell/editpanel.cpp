@@ -226,13 +226,13 @@ void EditorController::HighlightCurrentPiece()
 {
     if (!*designReady_)
         return;
-    markCurrentPiece(design_, *meshes_, [this] { chooseMaterialEntry(currentMaterialIndex()); });
+    markCurrentPiece(design_, meshes(), [this] { chooseMaterialEntry(currentMaterialIndex()); });
     run(s_.render3D);
 }
 
 void EditorController::SelectPickedPiece()
 {
-    if (!takePickedPiece(design_, *meshes_))
+    if (!takePickedPiece(design_, meshes()))
         return;
     chooseMaterialEntry(currentMaterialIndex());
     if (c_.List1)
@@ -241,7 +241,7 @@ void EditorController::SelectPickedPiece()
 
 void EditorController::SyncMultiSelection()
 {
-    const std::optional<int> last = takeMarkedSelection(design_, *meshes_);
+    const std::optional<int> last = takeMarkedSelection(design_, meshes());
     if (last) {
         if (c_.List1)
             c_.List1->setCurrentRow(*last - 1);
@@ -253,7 +253,7 @@ void EditorController::SyncMultiSelection()
 
 void EditorController::SelectAllPieces()
 {
-    markAllPieces(design_, *meshes_);
+    markAllPieces(design_, meshes());
     run(s_.render3D);
     run(s_.drawViewGrid);
     if (s_.drawCurrentPiece)

@@ -1,0 +1,104 @@
+// Editing in the real main window: the controller finds every control it needs among the
+// window's own, uses the window's flags, and a user can add, copy, turn and undo there.
+#include "editing_support.h"
+
+#include "scripted_prompts.h"
+#include "shell/appstate.h"
+#include "shell/mainview.h"
+#include "shell/pendingservices.h"
+
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MainViewEditingTest : ::testing::Test {
+    void SetUp() override
+    {
+        savedTexts = languageTexts();
+        savedSession = session();
+        languageTexts().LanguageCode = QStringLiteral("JP");
+        theDesign() = Design{};
+        mainViewState() = MainViewState{};
+        resetMainViewServices();
+        mainViewServices().RebuildScene3D = [this](MainView&, int32_t n) { rebuilds.push_back(n); };
+        session().StartMode = 1;
+        session().DesignTitle = QStringLiteral("bench");
+        window = std::make_unique<MainView>();
+        connectEditingToMainView(*window);
+        window->load();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        resetMainViewServices();
+        theDesign() = Design{};
+        languageTexts() = savedTexts;
+        session() = savedSession;
+    }
+    template <typename T = QWidget>
+    T* c(const char* name)
+    {
+        return window->control<T>(QString::fromUtf8(name));
+    }
+
+    ScriptedPrompts prompts;
+    std::unique_ptr<MainView> window;
+    std::vector<int> rebuilds;
+    LanguageTexts savedTexts;
+    AppSession savedSession;
+};
+
+} // namespace
+
+TEST_F(MainViewEditingTest, EveryControlIsFound)
+{
+    const EditorControls controls(window.get());
+    const QObject* found[] = {
+        controls.Command2[0], controls.Command2[8], controls.Command26, controls.cancel_btn, controls.Command1,
+        controls.Frame6, controls.Frame7, controls.Frame8, controls.List3, controls.List1, controls.Text1,
+        controls.Text2, controls.Combo1, controls.Command12[0], controls.Command12[3], controls.Command29,
+        controls.Command41, controls.Command42, controls.Command9, controls.Command13, controls.Label9,
+        controls.Label10, controls.Label12, controls.Picture1, controls.Picture5, controls.Picture6,
+        controls.sunpo_box6, controls.Picture3, controls.Picture9, controls.SunpoBarY, controls.DispSC,
+        controls.DispSCY, controls.Command38_0, controls.sunpo_zoom, controls.Grid_Check, controls.Label15,
+        controls.xy, controls.Label14,
+    };
+    for (size_t i = 0; i < std::size(found); ++i)
+        EXPECT_NE(found[i], nullptr) << i;
+    EXPECT_NE(editorOf(window.get()), nullptr);
+}
+
+TEST_F(MainViewEditingTest, AddCopyTurnAndUndoInTheWindow)
+{
+    EditorController* editor = editorOf(window.get());
+    ASSERT_NE(editor, nullptr);
+    c<QAbstractButton>("Command26")->click();
+    c<QListWidget>("List3")->setCurrentRow(0);
+    c<QLineEdit>("Text1")->setText(QStringLiteral("910"));
+    c<QAbstractButton>("Command2(0)")->click();
+    Design& d = theDesign();
+    ASSERT_EQ(d.PieceCount, 1);
+    EXPECT_EQ(d.Pieces[1].Length, 910);
+    EXPECT_TRUE(c("Command2(1)")->isEnabled());
+    EXPECT_TRUE(c("Frame8")->isEnabled());
+    EXPECT_EQ(c<QComboBox>("Combo1")->currentIndex(), 0);
+    EXPECT_FALSE(rebuilds.empty());
+
+    c<QAbstractButton>("Command2(1)")->click();
+    c<QAbstractButton>("Command2(3)")->click();
+    EXPECT_EQ(d.PieceCount, 2);
+    EXPECT_EQ(d.Pieces[2].Orientation, 2);
+    EXPECT_EQ(c<QListWidget>("List1")->count(), 2);
+    EXPECT_TRUE(window->state().DesignReady);
+
+    while (theUndoHistory().UndoLevel > 0)
+        c<QAbstractButton>("Command2(4)")->click();
+    EXPECT_EQ(d.PieceCount, 0);
+    EXPECT_EQ(c<QListWidget>("List1")->count(), 0);
+    EXPECT_EQ(c<QLabel>("Label32")->text(), QStringLiteral("0"));
+
+    c<QAbstractButton>("Command2(8)")->click();
+    EXPECT_EQ(window->state().EditorMode, 5);
+    EXPECT_EQ(c<QScrollBar>("sunpo_zoom")->value(), 32);
+}
