@@ -145,17 +145,8 @@ ViewScaleRecord firstArrangement(ControlGeometry& g, const WindowMeasures& m)
     g[P6].Height = g[P5].Height;
     list.Height = g[P6].Height;
     history.Top = list.Top + list.Height + 20 - history.Height;
-    g[P5].Top = g[P6].Top + g[P6].Height + g[SC].Height;
-    g[SC].Top = g[P6].Top + g[P6].Height;
-    g[SC].Width = g[P6].Width;
-    g[SCY].Left = g[P6].Left + g[P6].Width;
-    g[SCY].Height = g[P6].Height;
-    g[SCY].Top = g[P6].Top;
-    g[SCZ].Left = g[SCY].Left;
-    g[SCZ].Top = g[P5].Top;
-    g[SCZ].Height = g[P6].Height;
-    g[P1].Height = g[P6].Height;
-    g[P1].Left = g[SCY].Left + g[SCY].Width;
+    // Both views have one size here, so the bars and the 3D view go as in the layout.
+    placeScrollBarsAnd3DView(g);
     for (const char* name : {"Frame9", "Frame3", "HELP_Frame"}) {
         g[QLatin1String(name)].Left = g[P1].Left;
         g[QLatin1String(name)].Width = g[P1].Width;

@@ -31,16 +31,6 @@ struct ColourFractions {
     double Blue = 0;
 };
 
-struct Point3 {
-    double X = 0;
-    double Y = 0;
-    double Z = 0;
-};
-
-struct BoundsRecord {
-    Point3 Max, Min, Centre;
-};
-
 // End points of a guide line of the 2D views, in the view's units.
 struct GuideLine {
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -60,10 +50,6 @@ struct MainViewState {
     ViewScaleRecord TopViewScale;   // Picture5
     ViewScaleRecord FrontViewScale; // Picture6
     std::array<int16_t, 21> ZoomTable{}; // entries 0..10 used
-    int16_t CentreOnPieceMode = 0;
-    int16_t LastCentreMode = 0;
-    Point3 ZoomCentre;
-    BoundsRecord DesignBounds;
     GuideLine LineX, LineZ; // top view
     GuideLine LineY;        // front view
 
