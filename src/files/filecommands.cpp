@@ -219,6 +219,8 @@ bool ReturnToMenu(DesignFileContext& c)
 
 void unloadMainWindow(DesignFileContext& c)
 {
+    if (c.autoBackup)
+        c.autoBackup->stop();
     call(c.hooks.quitEngine3D);
     if (!c.DesignFileName.isEmpty())
         SaveDesignAs(c);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 
+class AutoBackup;
 struct Design;
 struct UndoHistory;
 struct DefaultMaterialList;
@@ -54,6 +55,7 @@ struct DesignFileContext {
     QString userFolder;
     FileTexts texts;
     DesignFileHooks hooks;
+    AutoBackup* autoBackup = nullptr; // the window's backup timer, stopped by the unload
 };
 
 // The snapshot files beside a design: "img/<title>img<k>.bmp" in its folder. Written in
@@ -74,8 +76,9 @@ void saveButtonClicked(DesignFileContext& c);
 // Command10: true when the user agreed and the design was cleared; the window then
 // closes itself, and its close runs unloadMainWindow.
 bool ReturnToMenu(DesignFileContext& c);
-// The main window's unload: offers to save a named design, then always deletes the
-// backup and sets StartMode to 0 so the start window comes back.
+// The main window's unload: stops the backup timer (a later tick would write the
+// backup again), offers to save a named design, then always deletes the backup and
+// sets StartMode to 0 so the start window comes back.
 void unloadMainWindow(DesignFileContext& c);
 
 // True when the named file comes from a newer release. Appends ".dtf" to

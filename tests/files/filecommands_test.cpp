@@ -264,6 +264,9 @@ TEST_F(FileCommandsTest, ReturnToMenuClearsTheDesignAndUnloadAsksNothingMore)
 TEST_F(FileCommandsTest, UnloadOfANamedDesignAsksOnceAndClosesEvenWhenTheSaveFails)
 {
     ASSERT_TRUE(writeBackup(c.userFolder, *design, *dims).ok());
+    AutoBackup timer(*design, *dims, c.userFolder, FileTexts{});
+    timer.start();
+    c.autoBackup = &timer;
     fileName = QStringLiteral("a.dtf");
     ScriptedPrompts p;
     p.answerMessage(Answer::Yes).answerSaveFile(dir.filePath(QStringLiteral("none/a.dtf"))).answerMessage(Answer::Ok).answerSaveFile(std::nullopt);
@@ -273,6 +276,7 @@ TEST_F(FileCommandsTest, UnloadOfANamedDesignAsksOnceAndClosesEvenWhenTheSaveFai
     EXPECT_TRUE(fileName.isEmpty());
     EXPECT_EQ(startMode, 0);
     EXPECT_FALSE(backupExists(c.userFolder));
+    EXPECT_FALSE(timer.isActive());
     EXPECT_EQ(calls.back(), "startWindow");
 }
 
