@@ -8,8 +8,10 @@
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "shell/controltable.h"
+#include "shell/mainloop.h"
 #include "shell/appstate.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -145,4 +147,9 @@ void runDataCopyDialog(QWidget* owner)
     DataCopyDialog dialog(owner);
     dialog.load();
     dialog.exec();
+}
+
+void registerDataCopyDialog()
+{
+    setDataCopyOpener([] { runDataCopyDialog(QApplication::activeWindow()); });
 }

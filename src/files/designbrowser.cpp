@@ -11,8 +11,10 @@
 #include "platform/twips.h"
 #include "shell/appstate.h"
 #include "shell/controltable.h"
+#include "shell/mainloop.h"
 #include "shell/systemopen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -395,4 +397,12 @@ bool runDesignBrowser(QWidget* owner)
     browser.load();
     browser.exec();
     return takeDesignChoice(browser.choice());
+}
+
+void registerDesignBrowser()
+{
+    setDesignBrowserOpener([] {
+        if (!runDesignBrowser(QApplication::activeWindow()))
+            session().DesignFileName.clear();
+    });
 }

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -94,11 +95,6 @@ void showSnapshots(DesignFileContext& c)
     }
 }
 
-void tellNewerRelease(const DesignFileContext& c)
-{
-    ask(c, QStringLiteral("このデータは最新のバージョンでしか編集できません。読み込みを中止します。"), 201, 102, MessageButtons::Ok);
-}
-
 // The version gate; false (after telling why) when the file must not be read.
 bool passesVersionGate(DesignFileContext& c)
 {
@@ -106,7 +102,7 @@ bool passesVersionGate(DesignFileContext& c)
     if (!newer)
         tell(newer.error());
     else if (newer.value())
-        tellNewerRelease(c);
+        ask(c, QStringLiteral("このデータは最新のバージョンでしか編集できません。読み込みを中止します。"), 201, 102, MessageButtons::Ok);
     return newer.ok() && !newer.value();
 }
 
@@ -269,24 +265,11 @@ void loadButtonClicked(DesignFileContext& c)
     call(c.hooks.quitEngine3D);
     call(c.hooks.clearDimensionControls);
     c.dimensions.DimensionCount = 0;
-    c.PhotoTaken = {false, false, false};
+    std::fill(c.PhotoTaken.begin(), c.PhotoTaken.end(), false);
     c.DesignTitle = withoutDesignExtension(c.DesignTitle);
     applyRead(c, loaded.value());
     call(c.hooks.designOpened);
     StartUndoHistory(c.design, c.undo);
     call(c.hooks.restartScene3D);
     call(c.hooks.check3Click);
-}
-
-bool openDesignAtStartUp(DesignFileContext& c)
-{
-    c.DesignTitle = withoutDesignExtension(c.DesignTitle);
-    if (passesVersionGate(c)) {
-        const Status s = LoadDesign(c);
-        if (s)
-            return true;
-        tell(s.error());
-    }
-    c.StartMode = 1;
-    return false;
 }

@@ -2,7 +2,7 @@
 // the return to the menu, the window's unload, open (load_btn, LoadDesign and the
 // version gate) and the open at start-up. They take everything they touch through a
 // DesignFileContext, so the window only forwards its events and tests drive them
-// without a window.
+// without a window. The window's start-up uses IsNewerFormatFile and LoadDesign.
 #pragma once
 
 #include "designfile.h"
@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 class AutoBackup;
 struct Design;
@@ -51,7 +52,7 @@ struct DesignFileContext {
     QString& DesignTitle;
     int16_t& StartMode;
     int16_t& KeepRunning;
-    std::array<bool, 3>& PhotoTaken;
+    std::span<bool, 3> PhotoTaken; // the window's snapshot flags 0..2
     QString userFolder;
     FileTexts texts;
     DesignFileHooks hooks;
@@ -91,7 +92,3 @@ Result<bool> IsNewerFormatFile(DesignFileContext& c);
 Status LoadDesign(DesignFileContext& c);
 // Click of load_btn: the design browser, then the open.
 void loadButtonClicked(DesignFileContext& c);
-// The main window's load with StartMode 2: opens the named design. A newer or
-// unreadable file is told and StartMode becomes 1 (a new design); returns whether the
-// design was opened.
-bool openDesignAtStartUp(DesignFileContext& c);

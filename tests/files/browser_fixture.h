@@ -24,8 +24,9 @@ public:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
         f.flush(); // a later flush would change the date again
-        if (changed.isValid())
+        if (changed.isValid()) {
             EXPECT_TRUE(f.setFileTime(changed, QFileDevice::FileModificationTime));
+        }
         return p;
     }
     // A small bitmap of one colour.

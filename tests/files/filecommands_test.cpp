@@ -362,30 +362,31 @@ TEST_F(FileCommandsTest, BrowserClosedWithoutAFileChangesNothing)
     EXPECT_EQ(design->PieceCount, 1);
 }
 
-TEST_F(FileCommandsTest, StartUpOpensAFileWithoutPiecesWithNoCurrentPiece)
+TEST_F(FileCommandsTest, LoadDesignOfAFileWithoutPiecesLeavesNoCurrentPiece)
 {
     ASSERT_TRUE(writeFileAtomically(path(QStringLiteral("empty.dtf")), "\"V10G\"\r\n[zairyo], 0\r\n[Sunposen], 0\r\n[data]\r\n").ok());
-    fileName = QStringLiteral("empty");
-    title = QStringLiteral("empty.dtf");
-    EXPECT_TRUE(openDesignAtStartUp(c));
+    fileName = title = QStringLiteral("empty");
+    ASSERT_EQ(IsNewerFormatFile(c).value(), false);
     EXPECT_EQ(fileName, QStringLiteral("empty.dtf"));
-    EXPECT_EQ(title, QStringLiteral("empty"));
+    ASSERT_TRUE(LoadDesign(c).ok());
     EXPECT_EQ(design->PieceCount, 0);
     EXPECT_EQ(design->CurrentPiece, 0);
-    EXPECT_EQ(startMode, 2);
+    EXPECT_EQ(design->DesignMaterialCount, 6); // the file held none: the defaults
 }
 
-TEST_F(FileCommandsTest, StartUpWithANewerOrMissingFileStartsANewDesign)
+TEST_F(FileCommandsTest, VersionGateOfTheStartUp)
 {
-    ASSERT_TRUE(writeFileAtomically(path(QStringLiteral("new.dtf")), readWholeFile(fixture("v200.dtf")).value()).ok());
-    for (const char* name : {"new.dtf", "gone.dtf"}) {
-        SCOPED_TRACE(name);
-        fileName = title = QLatin1String(name);
-        startMode = 2;
-        ScriptedPrompts p;
-        p.answerMessage(Answer::Ok);
-        EXPECT_FALSE(openDesignAtStartUp(c));
-        EXPECT_EQ(startMode, 1);
-        EXPECT_EQ(design->PieceCount, 1);
-    }
+    ASSERT_TRUE(writeFileAtomically(path(QStringLiteral("new.DTF")), readWholeFile(fixture("v200.dtf")).value()).ok());
+    fileName = title = QStringLiteral("new.DTF");
+    EXPECT_EQ(IsNewerFormatFile(c).value(), true);
+    EXPECT_EQ(fileName, QStringLiteral("new.DTF")); // the name already ends in ".dtf"
+    fileName = title = QStringLiteral("gone");
+    const Result<bool> missing = IsNewerFormatFile(c);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_FALSE(LoadDesign(c).ok());
+    EXPECT_EQ(design->PieceCount, 1);
+    title.clear(); // no design named: nothing to test, nothing to read
+    EXPECT_EQ(IsNewerFormatFile(c).value(), false);
+    EXPECT_TRUE(LoadDesign(c).ok());
+    EXPECT_EQ(design->PieceCount, 1);
 }
