@@ -10,9 +10,11 @@
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -130,3 +132,63 @@ void runVersionCheck(const VersionCheckActions& actions)
 bool openOnlineManual() { return openWithSystem(supportUrl(QStringLiteral("/soft/kurvasti/help/v1_2/frame.htm"))); }
 
 bool openHomePage() { return openWithSystem(supportUrl(QStringLiteral("/"))); }
+
+namespace {
+
+// The logo and the banner are pictures, which have no click of their own.
+class HomePageClick : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            openHomePage();
+            return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+struct WebPageHooks {
+    std::function<void(MainView&)> saveDesign;
+    std::function<void()> endProgram;
+};
+
+WebPageHooks& webPageHooks()
+{
+    static WebPageHooks hooks;
+    return hooks;
+}
+
+void connectWebPages(MainView& v)
+{
+    MainView* view = &v;
+    QObject::connect(v.control<QAbstractButton>(QStringLiteral("Command20")), &QAbstractButton::clicked, view, [view] {
+        const WebPageHooks& hooks = webPageHooks();
+        runVersionCheck({[view, &hooks] {
+                             if (hooks.saveDesign)
+                                 hooks.saveDesign(*view);
+                         },
+                         hooks.endProgram});
+    });
+    QObject::connect(v.control<QAbstractButton>(QStringLiteral("help_btn(8)")), &QAbstractButton::clicked, view,
+                     [] { openOnlineManual(); });
+    for (const char* name : {"Image2", "kokoku"}) {
+        QWidget* picture = v.control(QString::fromUtf8(name));
+        picture->installEventFilter(new HomePageClick(picture));
+    }
+}
+
+} // namespace
+
+void registerWebPages(std::function<void(MainView&)> saveDesign, std::function<void()> endProgram)
+{
+    webPageHooks() = {std::move(saveDesign), std::move(endProgram)};
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        addMainViewConnector(connectWebPages);
+    }
+}

@@ -60,3 +60,11 @@ QString checkFailedMessage(const QString& reason);
 // browser could be started.
 bool openOnlineManual();
 bool openHomePage();
+
+class MainView;
+// Hooks the pages to every main window: "バージョンアップの確認" (Command20) runs the
+// version check, the help button help_btn(8) opens the manual, a click on the logo
+// Image2 or the banner kokoku the home page. `saveDesign` offers to save the window's
+// design before an update; `endProgram` ends the program (empty: at once, exit code 0).
+// A later call replaces both.
+void registerWebPages(std::function<void(MainView&)> saveDesign, std::function<void()> endProgram = {});

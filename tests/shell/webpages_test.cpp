@@ -8,7 +8,10 @@
 #include "shell/systemopen.h"
 #include "shell/webpages.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
@@ -206,6 +209,29 @@ TEST_F(VersionCheckTest, ManualAndHomePageOpenOnTheSupportHost)
     EXPECT_TRUE(openOnlineManual());
     EXPECT_TRUE(openHomePage());
     EXPECT_EQ(steps, (QStringList{"open http://support.test/soft/kurvasti/help/v1_2/frame.htm", "open http://support.test/"}));
+}
+
+TEST_F(VersionCheckTest, MainWindowControlsReachThePages)
+{
+    registerWebPages([this](MainView&) { steps << QStringLiteral("save"); }, [this] { steps << QStringLiteral("end"); });
+    MainView window;
+    HttpServer newer(200, "999999");
+    mainViewState().SupportHost = newer.host();
+    prompts.answerMessage(Answer::Yes);
+    window.control<QAbstractButton>(QStringLiteral("Command20"))->click();
+    EXPECT_EQ(steps, (QStringList{"save", "open " + QUrl::fromLocalFile(AppFolder() + "/verup.html").toString(), "end"}));
+
+    steps.clear();
+    window.control<QAbstractButton>(QStringLiteral("help_btn(8)"))->click();
+    for (const char* picture : {"Image2", "kokoku"}) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(window.control(QString::fromUtf8(picture)), &release);
+    }
+    const QString host = QStringLiteral("http://") + newer.host();
+    EXPECT_EQ(steps, (QStringList{"open " + host + "/soft/kurvasti/help/v1_2/frame.htm", "open " + host + "/",
+                                  "open " + host + "/"}));
+    registerWebPages({}, {}); // the hooks above refer to this test
 }
 
 } // namespace
