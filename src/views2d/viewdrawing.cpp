@@ -37,9 +37,12 @@ QString sizeText(const QString& prefix, double value)
 
 double Views2D::grid_hosei(double v) const
 {
-    if (state_.GridSnap && state_.GridSize > 0)
-        return std::floor(v / state_.GridSize) * state_.GridSize;
-    return std::floor(v + 0.5);
+    return gridRule()(v);
+}
+
+GridRule Views2D::gridRule() const
+{
+    return GridRule{state_.GridSnap, state_.GridSize};
 }
 
 void Views2D::DrawViewGrid()

@@ -2,6 +2,8 @@
 // ruler and the keyboard moves.
 #include "views2d.h"
 
+#include "dragsteps.h"
+
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 
@@ -9,17 +11,6 @@
 #include <cmath>
 
 using namespace ViewInput;
-
-namespace {
-
-// A distance as the ruler label shows it: a whole number, no digit for 0.
-QString rulerNumber(double v)
-{
-    const QString s = formatDisplayNumber(v, 0);
-    return s == QLatin1String("0") ? QString() : s;
-}
-
-} // namespace
 
 void Views2D::viewMouseDown(ViewId view, int button, int shift, double x, double y)
 {
@@ -47,7 +38,10 @@ void Views2D::viewMouseDown(ViewId view, int button, int shift, double x, double
         s.size.setValue(s.size.Value() + 1);
 }
 
-bool Views2D::viewMouseMove(ViewId view, int buttons, int shift, double x, double y)
+// What every pointer move over a view or one of its piece images does first: the wheel
+// zooms this view, an enlarged 3D view gives way, the navigation panel shows `topic`
+// and the piece list narrows.
+void Views2D::pointerOver(ViewId view, int16_t topic)
 {
     ViewState& s = state_;
     s.EditorMode = view == ViewId::Front ? 1 : 2;
@@ -57,9 +51,14 @@ bool Views2D::viewMouseMove(ViewId view, int buttons, int shift, double x, doubl
             hooks_.LeaveEnlarged3D();
     }
     if (hooks_.ShowHelpTopic)
-        hooks_.ShowHelpTopic(view == ViewId::Front ? 3 : 4);
+        hooks_.ShowHelpTopic(topic);
     if (hooks_.SetPieceListWidth)
         hooks_.SetPieceListWidth(1875);
+}
+
+bool Views2D::viewMouseMove(ViewId view, int buttons, int shift, double x, double y)
+{
+    pointerOver(view, view == ViewId::Front ? 3 : 4);
     if (buttons == LeftButton && shift == (ShiftMask | CtrlMask))
         runRuler(view, x, y);
     return design_.CurrentPiece != 0;
@@ -82,8 +81,8 @@ void Views2D::runRuler(ViewId view, double x, double y)
     r.Label.Visible = true;
     const double a = r.FirstVertical.X1;
     const double b = r.FirstHorizontal.Y1;
-    r.Label.Caption = QStringLiteral("X= ") + rulerNumber(std::fabs(a - x)) + QStringLiteral("  Y=") +
-                      rulerNumber(std::fabs(b - y));
+    r.Label.Caption = QStringLiteral("X= ") + hashPatternNumber(std::fabs(a - x)) + QStringLiteral("  Y=") +
+                      hashPatternNumber(std::fabs(b - y));
     emit changed();
 }
 

@@ -23,6 +23,8 @@ const QColor GridColour(155, 155, 155);
 const QColor Wood(255, 194, 94);
 const QColor RulerBlue(0, 0, 255);
 const QColor RulerOrange(255, 128, 0);
+const QColor GuideColour(187, 217, 253);
+const QColor LabelBack(240, 240, 240);
 
 QPen cosmeticPen(const QColor& c, Qt::PenStyle style = Qt::SolidLine)
 {
@@ -140,6 +142,35 @@ void paintRuler(QPainter& p, ViewId view, const RulerLines& r, const ViewTransfo
     }
 }
 
+// The drag's guide lines, ghost and labels, over the pieces.
+void paintDrag(QPainter& p, const ViewScene& s, const ViewTransform& t)
+{
+    paintLine(p, s.Drag.LineX, t, cosmeticPen(GuideColour, Qt::DotLine));
+    paintLine(p, s.Drag.LineY, t, cosmeticPen(GuideColour, Qt::DotLine));
+    if (s.Ghost.Visible) {
+        const QRectF r(t.toPixels(s.Ghost.Left, s.Ghost.Top),
+                       t.toPixels(s.Ghost.Left + s.Ghost.Width, s.Ghost.Top + s.Ghost.Height));
+        p.fillRect(r, colourOf(s.Ghost.Colour));
+        p.setPen(cosmeticPen(colourOf(s.Ghost.Border)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+    }
+    p.setFont(labelFont());
+    const QFontMetricsF fm(p.font());
+    if (s.Drag.Distance.Visible) {
+        p.setPen(Qt::white);
+        const QPointF at = t.toPixels(s.Drag.Distance.Left, s.Drag.Distance.Top);
+        p.drawText(at + QPointF(0, fm.ascent()), s.Drag.Distance.Caption);
+    }
+    if (s.Drag.Length.Visible) {
+        const QPointF at = t.toPixels(s.Drag.Length.Left, s.Drag.Length.Top);
+        const QRectF box(at, QSizeF(fm.horizontalAdvance(s.Drag.Length.Caption) + 8, fm.height() + 4));
+        p.fillRect(box, LabelBack);
+        p.setPen(Qt::black);
+        p.drawText(box, Qt::AlignCenter, s.Drag.Length.Caption);
+    }
+}
+
 void paintView(QPainter& p, const Views2D& views, ViewId view, const ViewTransform& t, const GrainPictures& grain,
                const QString& title)
 {
@@ -151,10 +182,7 @@ void paintView(QPainter& p, const Views2D& views, ViewId view, const ViewTransfo
     paintImages(p, views, s, t, grain);
     paintMarks(p, s, t);
     paintRuler(p, view, s.Ruler, t);
-    if (s.Ghost.Visible)
-        p.fillRect(QRectF(t.toPixels(s.Ghost.Left, s.Ghost.Top),
-                          t.toPixels(s.Ghost.Left + s.Ghost.Width, s.Ghost.Top + s.Ghost.Height)),
-                   colourOf(s.Ghost.Colour));
+    paintDrag(p, s, t);
     QFont bold = p.font();
     bold.setBold(true);
     p.setFont(bold);
@@ -163,15 +191,6 @@ void paintView(QPainter& p, const Views2D& views, ViewId view, const ViewTransfo
     const double left = t.toPixels(s.TitleLeft, 0).x();
     p.drawText(QPointF(left, 45 / TwipsPerPixel + QFontMetricsF(bold).ascent()), title);
     p.restore();
-}
-
-QImage loadIgnoringCase(const QDir& dir, const QString& name)
-{
-    const QStringList entries = dir.entryList(QDir::Files);
-    for (const QString& e : entries)
-        if (e.compare(name, Qt::CaseInsensitive) == 0)
-            return QImage(dir.filePath(e));
-    return {};
 }
 
 } // namespace
@@ -183,12 +202,21 @@ ViewTransform viewTransform(const ViewState& state, ViewId view, QSize pixelSize
     return ViewTransform{r.Left, r.Top, scale / TwipsPerPixel, pixelSize};
 }
 
-GrainPictures loadGrainPictures(const QString& folder)
+QImage loadImageIgnoringCase(const QString& folder, const QString& name)
 {
     const QDir dir(folder);
-    return GrainPictures{loadIgnoringCase(dir, QStringLiteral("mokume_X.bmp")),
-                         loadIgnoringCase(dir, QStringLiteral("mokume_Y.bmp")),
-                         loadIgnoringCase(dir, QStringLiteral("mokume_Z.bmp"))};
+    const QStringList entries = dir.entryList(QDir::Files);
+    for (const QString& e : entries)
+        if (e.compare(name, Qt::CaseInsensitive) == 0)
+            return QImage(dir.filePath(e));
+    return {};
+}
+
+GrainPictures loadGrainPictures(const QString& folder)
+{
+    return GrainPictures{loadImageIgnoringCase(folder, QStringLiteral("mokume_X.bmp")),
+                         loadImageIgnoringCase(folder, QStringLiteral("mokume_Y.bmp")),
+                         loadImageIgnoringCase(folder, QStringLiteral("mokume_Z.bmp"))};
 }
 
 void paintFrontView(QPainter& painter, const Views2D& views, const ViewTransform& t, const GrainPictures& grain)

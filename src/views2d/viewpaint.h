@@ -34,6 +34,9 @@ struct GrainPictures {
 // names without regard to letter case. A missing picture stays null and its images
 // are filled with the plain wood colour.
 GrainPictures loadGrainPictures(const QString& folder);
+// A picture of `folder` found by its name without regard to letter case (files copied
+// from Windows keep whatever case they had); null when there is none.
+QImage loadImageIgnoringCase(const QString& folder, const QString& name);
 
 void paintFrontView(QPainter& painter, const Views2D& views, const ViewTransform& t, const GrainPictures& grain);
 void paintTopView(QPainter& painter, const Views2D& views, const ViewTransform& t, const GrainPictures& grain);

@@ -3,6 +3,7 @@
 // the scenes (viewpaint.h). The design is taken by reference.
 #pragma once
 
+#include "dragsteps.h"
 #include "model/design.h"
 #include "viewscene.h"
 #include "viewstate.h"
@@ -11,6 +12,10 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <span>
+#include <vector>
+
+struct UndoHistory;
 
 // What the views call of the rest of the program. An unset hook does nothing (the
 // distance question falls back to a plain input box).
@@ -23,6 +28,18 @@ struct ViewHooks {
     std::function<void(float length)> ShowCurrentLength;    // the length boxes Text1 and Text2
     // The calculator: shows title and prompt, returns its result (0 or less = nothing).
     std::function<double(const QString& title, const QString& prompt)> AskDistance;
+    // The piece list filled again from the design (after a drop).
+    std::function<void()> RefreshPieceList;
+};
+
+// The state a drag in either view starts from and leaves behind: what the mouse-down
+// recorded, and the ghosts' rectangles that a move drops the piece into.
+struct DragState {
+    DragStartRecord DragStart;
+    GhostRecord FrontGhost, TopGhost;
+    // A left-button drag started on a piece image of View and not yet dropped.
+    bool Active = false;
+    ViewId View = ViewId::Front;
 };
 
 // Mouse buttons and the shift state as the views receive them.
@@ -89,6 +106,19 @@ public:
     // The visible piece image under the point (mm), or -1.
     int imageAt(ViewId view, double x, double y) const;
 
+    // --- Dragging the current piece's image (dragedit.cpp); x and y are twips from the
+    // image's top-left corner, as the widget receives them. With no button a move
+    // chooses the zone (DragMode) for the pointer; a left-button press starts a drag in
+    // the zone under it, moves with the left button move or stretch the piece, and the
+    // release drops it: one editing action with its undo level.
+    void imageMouseMove(ViewId view, int32_t piece, int buttons, int shift, double x, double y);
+    void imageMouseDown(ViewId view, int32_t piece, int button, int shift, double x, double y);
+    void imageMouseUp(ViewId view, int32_t piece, int button, int shift, double x, double y);
+    const DragState& drag() const { return drag_; }
+    // The history the drags record into: the run's own unless one is set.
+    void setUndoHistory(UndoHistory* history) { history_ = history; }
+    GridRule gridRule() const;
+
 signals:
     // The scenes or the scroll values changed: the widgets repaint and resync.
     void changed();
@@ -107,6 +137,14 @@ private:
     void runRuler(ViewId view, double x, double y);
     void moveSelected(ViewId view, int dx, int dyz);
     void layRulerThroughCurrent(ViewId view);
+    void pointerOver(ViewId view, int16_t topic);
+    int16_t zoneAt(ViewId view, int32_t piece, float x, float y) const;
+    void moveStepIn(ViewId view, int shift, float x, float y);
+    void stretchStepIn(ViewId view, float x, float y);
+    void collectOtherBoxes(ViewId view, int32_t skip);
+    void markCorners(ViewId view, size_t count, uint32_t colour, int tolerance);
+    void showImage(ViewId view, int32_t piece);
+    UndoHistory& history();
 
     Design& design_;
     ViewState state_;
@@ -117,4 +155,19 @@ private:
     // Pieces whose images are visible (at most a few), so hiding stale images does not
     // visit every piece.
     std::vector<int32_t> shownImages_;
+
+    DragState drag_;
+    UndoHistory* history_ = nullptr;
+    // The other pieces' boxes of the running step, kept to spare an allocation a step.
+    std::vector<PieceBox> boxes_;
+    // Which pieces' corner markers are on a view's surface since its last clear: a drag
+    // marks the same corners at every step, and drawing them once keeps the surface from
+    // growing by four figures per piece and step.
+    struct MarkedCorners {
+        uint32_t Clears = 0, Colour = 0;
+        int Tolerance = 0;
+        int32_t Skip = -1, PieceCount = 0;
+        size_t Count = 0;
+    };
+    std::array<MarkedCorners, 2> marked_;
 };

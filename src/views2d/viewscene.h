@@ -44,11 +44,13 @@ struct SurfaceFigure {
 struct RetainedSurface {
     std::optional<GridSpec> Grid;
     std::vector<SurfaceFigure> Figures; // in drawing order: later ones cover earlier ones
+    uint32_t Clears = 0;                // counts the clears, so a drawer can tell what is still there
 
     void clear()
     {
         Grid.reset();
         Figures.clear();
+        ++Clears;
     }
 };
 
@@ -98,6 +100,17 @@ struct GhostShape {
     bool Visible = false;
     double Left = 0, Top = 0, Width = 0, Height = 0;
     uint32_t Colour = rgbColour(0xDD, 0xF3, 0xA3);
+    uint32_t Border = 0;
+};
+
+// What a drag shows beside the ghost: the guide lines through the piece's place at the
+// mouse-down (F_LineX and F_LineY, T_LineX and T_LineY), the moved distance (Ido_lbl_F,
+// Ido_lbl_T, white text without background) and, while an end is pulled, the length
+// next to the pointer (LBL_LEN, LBL_LEN_T).
+struct DragMarks {
+    MarkLine LineX, LineY;
+    MarkLabel Distance;
+    MarkLabel Length;
 };
 
 struct ViewScene {
@@ -109,6 +122,7 @@ struct ViewScene {
     int MarkCount = 0;
     RulerLines Ruler;
     GhostShape Ghost;
+    DragMarks Drag;
     // The title label (Title_F, Title_T): its left edge in mm; its top stays at the
     // view's top.
     double TitleLeft = 0;

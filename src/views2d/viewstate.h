@@ -76,4 +76,5 @@ struct ViewTexts {
     QString DepthPrefix = QStringLiteral("奥行最大");
     QString MoveTitle = QStringLiteral("移動");
     QString MovePrompt = QStringLiteral("移動距離は? (mm単位) (式の記入も出来ます。例 1800-150 ) ");
+    QString LengthWord = QStringLiteral("長さ"); // the length label while an end is pulled
 };

@@ -1,6 +1,7 @@
 // The view widgets and scroll bars: event translation and painting only.
 #include "viewwidgets.h"
 
+#include "dragcursors.h"
 #include "platform/twips.h"
 
 #include <QKeyEvent>
@@ -42,6 +43,15 @@ OrthoView::OrthoView(Views2D& views, ViewId view, QWidget* parent) : QWidget(par
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&views_, &Views2D::changed, this, qOverload<>(&QWidget::update));
+    ImageMouseDown = [this](int piece, int button, int shift, double x, double y) {
+        views_.imageMouseDown(view_, piece, button, shift, x, y);
+    };
+    ImageMouseMove = [this](int piece, int buttons, int shift, double x, double y) {
+        views_.imageMouseMove(view_, piece, buttons, shift, x, y);
+    };
+    ImageMouseUp = [this](int piece, int button, int shift, double x, double y) {
+        views_.imageMouseUp(view_, piece, button, shift, x, y);
+    };
 }
 
 void OrthoView::setGrainPictures(const GrainPictures* grain)
@@ -93,6 +103,7 @@ void OrthoView::mousePressEvent(QMouseEvent* event)
     if (captured_ >= 0 && toImage(captured_, event->position(), x, y)) {
         if (ImageMouseDown)
             ImageMouseDown(captured_, button, shift, x, y);
+        setCursor(dragCursor(views_.state().DragMode));
         return;
     }
     views_.viewMouseDown(view_, button, shift, m.x(), m.y());
@@ -108,8 +119,13 @@ void OrthoView::mouseMoveEvent(QMouseEvent* event)
     if (target >= 0 && toImage(target, event->position(), x, y)) {
         if (ImageMouseMove)
             ImageMouseMove(target, buttons, shift, x, y);
+        // The zone's cursor; during a drag the press's cursor stays.
+        if (buttons == 0)
+            setCursor(dragCursor(views_.state().DragMode));
         return;
     }
+    if (buttons == 0)
+        unsetCursor();
     if (views_.viewMouseMove(view_, buttons, shift, m.x(), m.y()))
         setFocus(Qt::MouseFocusReason);
 }

@@ -25,8 +25,9 @@ public:
     ViewTransform transform() const;
 
     // Press, move and release on a visible piece image go here instead of the view's
-    // own handlers (the drag editing fills these in); x and y are twips from the
-    // image's top-left corner.
+    // own handlers; they start as the controller's drag editing. x and y are twips from
+    // the image's top-left corner. While a button is held the pressed image keeps the
+    // mouse, even outside the view.
     std::function<void(int piece, int button, int shift, double x, double y)> ImageMouseDown, ImageMouseMove,
         ImageMouseUp;
 
