@@ -222,7 +222,7 @@ MaterialOutcome MaterialEditor::remove(const std::function<bool()>& confirmed)
                 return {MaterialNotice::InUse, {}};
         if (!confirmed || !confirmed())
             return {};
-        const int count = design_.DesignMaterialCount;
+        const int count = std::clamp<int>(design_.DesignMaterialCount, 0, Capacity::MaterialSlots);
         removeEntry(design_.DesignMaterials.data(), count, a);
         design_.DesignMaterialCount = static_cast<int16_t>(count - 1);
         for (int j = 1; j <= design_.PieceCount; ++j)
