@@ -56,9 +56,11 @@ Result<QByteArray> fetchText(const QUrl& url, int timeoutMs)
         wait.exec(QEventLoop::ExcludeUserInputEvents);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     Result<QByteArray> result = QByteArray();
-    if (reply->error() != QNetworkReply::NoError)
-        result = Result<QByteArray>::failure(deadline.isActive() ? reply->errorString()
-                                                                 : QCoreApplication::translate("web", "No reply in time"));
+    // Both time-outs end the transfer as cancelled; say what happened instead.
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+        result = Result<QByteArray>::failure(QCoreApplication::translate("web", "No reply in time"));
+    else if (reply->error() != QNetworkReply::NoError)
+        result = Result<QByteArray>::failure(reply->errorString());
     else if (status < 200 || status > 299)
         result = Result<QByteArray>::failure(QStringLiteral("HTTP %1").arg(status));
     else

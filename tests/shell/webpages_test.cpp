@@ -171,7 +171,8 @@ TEST_F(VersionCheckTest, ServerThatNeverAnswersTimesOut)
     QElapsedTimer clock;
     clock.start();
     const Result<QByteArray> reply = fetchText(QUrl(QStringLiteral("http://") + silent.host() + "/ver.txt"), 300);
-    EXPECT_FALSE(reply.ok());
+    ASSERT_FALSE(reply.ok());
+    EXPECT_EQ(reply.error(), QStringLiteral("No reply in time"));
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_EQ(judgeVersionReply(reply), VersionVerdict::Failed);
 }
