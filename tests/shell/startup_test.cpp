@@ -13,7 +13,9 @@
 #include "scripted_prompts.h"
 #include "startup_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 
@@ -317,4 +319,35 @@ TEST_F(StartWindowTest, PlainMainWindowSaysWhatItHolds)
     runMainWindow();
     EXPECT_EQ(session().StartMode, 0);
     EXPECT_TRUE(session().DesignFileName.isEmpty());
+}
+
+TEST_F(StartWindowTest, MainLoopRunsFromSplashToQuit)
+{
+    // A fresh home: the migration question, then the design named on the command line
+    // opens before the start window waits; the user then quits at the start window.
+    QDir(UserFolder()).removeRecursively();
+    setMainWindowFactory([this] {
+        openings.push_back({session().StartMode, session().DesignFolder, session().DesignFileName, session().DesignTitle});
+        auto* w = new NotingWindow(false);
+        QObject::connect(w, &QObject::destroyed, [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String("Wizard"))
+                    QMetaObject::invokeMethod(control<QPushButton>(top, QStringLiteral("Command3")), &QPushButton::click,
+                                              Qt::QueuedConnection);
+        });
+        return w;
+    });
+    ScriptedPrompts script;
+    script.answerMessage(Answer::No);
+    script.answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}), 0);
+    EXPECT_GE(clock.elapsed(), 2500) << "the splash shows for 2.5 s";
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_EQ(openings[0].DesignFolder, QStringLiteral("/work"));
+    EXPECT_EQ(openings[0].DesignFileName, QStringLiteral("chair.dtf"));
+    EXPECT_EQ(session().KeepRunning, 0);
+    EXPECT_EQ(readUserFile(QStringLiteral("app.sys")).count('\n'), 5);
+    EXPECT_EQ(readUserFile(QStringLiteral("color.tbl")).count('\n'), 200);
 }
