@@ -390,34 +390,27 @@ void EditorController::UndoEdit()
     RefreshPieceList();
 }
 
-void EditorController::RepeatCopy()
+// Repeated copy and group move: the 3D engine is shut down around their dialog, which
+// changes the pieces itself, and the scene is started afresh afterwards.
+void EditorController::runGroupDialog(const std::function<void()>& dialog, bool resetDrag)
 {
     PushUndoSnapshot(design_, history_);
     run(s_.quit3D);
     const int remembered = design_.CurrentPiece;
     *designReady_ = false;
-    run(s_.showCopyForm);
+    run(dialog);
     *designReady_ = true;
     design_.CurrentPiece = std::clamp(remembered, 0, design_.PieceCount);
-    *dragMode_ = 0;
+    if (resetDrag)
+        *dragMode_ = 0;
     RefreshPieceList();
     run(s_.restartScene3D);
     refresh3D();
 }
 
-void EditorController::MoveSelection()
-{
-    PushUndoSnapshot(design_, history_);
-    run(s_.quit3D);
-    const int remembered = design_.CurrentPiece;
-    *designReady_ = false;
-    run(s_.showMoveForm);
-    *designReady_ = true;
-    design_.CurrentPiece = std::clamp(remembered, 0, design_.PieceCount);
-    RefreshPieceList();
-    run(s_.restartScene3D);
-    refresh3D();
-}
+void EditorController::RepeatCopy() { runGroupDialog(s_.showCopyForm, true); }
+
+void EditorController::MoveSelection() { runGroupDialog(s_.showMoveForm, false); }
 
 void EditorController::SelectAll()
 {

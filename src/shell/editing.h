@@ -116,6 +116,7 @@ private:
     void SelectAll();
     void EnterDimensionMode();
 
+    void runGroupDialog(const std::function<void()>& dialog, bool resetDrag);
     void connectControls();
     void openAddPanel();
     void cancelAddPanel();
