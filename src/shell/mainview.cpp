@@ -212,7 +212,8 @@ void MainView::watchPointer()
         w->setProperty("navigationTopic", h.topic);
     }
     control(QStringLiteral("Frame7"))->setMouseTracking(true);
-    control<QListWidget>(QStringLiteral("List1"))->viewport()->setMouseTracking(true);
+    pieceList_ = control<QListWidget>(QStringLiteral("List1"));
+    pieceList_->viewport()->setMouseTracking(true);
     // One filter sees the window's keys before the focused control (which still gets
     // them), the wheel, and the pointer moves that show navigation help.
     QCoreApplication::instance()->installEventFilter(this);
@@ -278,7 +279,7 @@ bool MainView::eventFilter(QObject* watched, QEvent* e)
 
 void MainView::pointerMoved(QWidget* over, QMouseEvent* e)
 {
-    auto* pieces = control<QListWidget>(QStringLiteral("List1"));
+    QListWidget* pieces = pieceList_;
     if (over == pieces->viewport()) {
         LeaveEnlarged3D();
         msg_set(6);

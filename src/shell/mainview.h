@@ -12,6 +12,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QListWidget;
 class QMouseEvent;
 class QWheelEvent;
 
@@ -74,6 +75,7 @@ private:
     void handleWheel(QWheelEvent* e);
 
     ControlGeometry geometry_;
+    QListWidget* pieceList_ = nullptr; // List1, looked at on every pointer move
     bool wheelBusy_ = false;
     // The last key and wheel events seen, so one press or notch counts once while Qt
     // hands it on from a child to its parents.

@@ -104,6 +104,11 @@ void applyFlags(QWidget* w, const MainControlRecord& r)
         f.setBold(true);
         w->setFont(f);
     }
+    if (r.flags & SmallFont) {
+        QFont f = w->font();
+        f.setPixelSize(10);
+        w->setFont(f);
+    }
     if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setWordWrap(r.flags & WordWrap);
         l->setAlignment((r.flags & RightAligned) ? Qt::AlignRight | Qt::AlignVCenter

@@ -37,6 +37,7 @@ enum MainControlFlag : unsigned {
     Bold = 4,
     RightAligned = 8,
     WordWrap = 16,
+    SmallFont = 32, // a caption in a control too low for the window's font
 };
 
 struct MainControlRecord {

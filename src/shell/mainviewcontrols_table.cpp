@@ -10,7 +10,7 @@ namespace {
 const MainControlRecord Controls[] = {
     // Top strip: logo, version check, toolbar, title and the way back to the menu.
     {"Image2", K::Image, nullptr, 45, 15, 1875, 390, "", "", 0, "logo.bmp"},
-    {"Command20", K::Button, nullptr, 45, 420, 1875, 225, "バージョンアップの確認"},
+    {"Command20", K::Button, nullptr, 45, 420, 1875, 225, "バージョンアップの確認", "", SmallFont},
     {"Command26", K::IconButton, nullptr, 1980, 45, 555, 555, "", "追加", 0, "tb_add.bmp"},
     {"Frame7", K::Panel, nullptr, 2580, 0, 7440, 645, "", "", Disabled},
     {"Command2(1)", K::IconButton, "Frame7", 60, 45, 555, 555, "", "コピー", Disabled, "tb_copy.bmp"},

@@ -15,6 +15,7 @@
 #include "platform/twips.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,7 +93,8 @@ void MainView::load()
 void MainView::prepareTextureCanvases()
 {
     for (int i = 1; i <= 6; ++i) {
-        QWidget* canvas = control(QStringLiteral("texture%1").arg(i));
+        auto* canvas = control<QFrame>(QStringLiteral("texture%1").arg(i));
+        canvas->setFrameShape(QFrame::NoFrame);
         canvas->setFixedSize(128, 128);
         QPalette p = canvas->palette();
         p.setColor(QPalette::Window, Qt::black);

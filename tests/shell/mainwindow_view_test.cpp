@@ -195,6 +195,7 @@ TEST_F(MainViewTest, OpenedDesignWithoutMaterialsGetsTheDefaultsAndItsFirstPiece
     session().StartMode = 2;
     mainViewServices().IsNewerFormatFile = [] { return Result<bool>(false); };
     mainViewServices().LoadDesign = [](MainView& w) { return openTwoPieces(w, 0); };
+    mainViewState().PhotoTaken.fill(true); // left by the previous design
     int materialHandlerRuns = 0;
     MainView& w = create();
     QObject::connect(w.control<QComboBox>(QStringLiteral("Combo1")), &QComboBox::currentIndexChanged, &w,
@@ -209,6 +210,26 @@ TEST_F(MainViewTest, OpenedDesignWithoutMaterialsGetsTheDefaultsAndItsFirstPiece
     EXPECT_EQ(theUndoHistory().UndoPieceCounts[1], 2);
     for (const char* enabled : {"Frame7", "Frame8", "load_btn", "Command2(1)", "Command2(8)"})
         EXPECT_TRUE(c(enabled)->isEnabled()) << enabled;
+    EXPECT_EQ(w.state().PhotoTaken, (std::array<bool, 4>{}));
+}
+
+TEST_F(MainViewTest, ShowingTheWindowAgainKeepsItsOwnValues)
+{
+    const QString host = mainViewState().SupportHost;
+    open();
+    send(window_.get(), QEvent(QEvent::WindowActivate));
+    useOtherLanguage(1);
+    bool activeDuringLoad = false;
+    mainViewServices().IsNewerFormatFile = [&activeDuringLoad] {
+        activeDuringLoad = mainViewState().FormActive;
+        return Result<bool>(true);
+    };
+    session().StartMode = 2;
+    ScriptedPrompts prompts;
+    prompts.answerMessage(Answer::Ok);
+    open();
+    EXPECT_TRUE(activeDuringLoad);
+    EXPECT_EQ(mainViewState().SupportHost, host);
 }
 
 TEST_F(MainViewTest, OpenedDesignWithoutPiecesHasNoCurrentPiece)
