@@ -22,7 +22,12 @@ protected:
     {
         if (!engineHasOpenGL())
             GTEST_SKIP() << "no OpenGL context can be made here (run under Xvfb)";
-        window = registerViewWindow([] { return QSize(Width, Height); });
+        window = registerViewWindow([this] { return size; });
+        startScene();
+    }
+
+    void startScene()
+    {
         ASSERT_TRUE(d3d.Init(window, 290));
         // The 3D view's own set-up: lights, white background, blended sorted
         // transparency, Gouraud shading with lights, perspective.
@@ -70,6 +75,7 @@ protected:
     QColor pixel(int x, int y) { return d3d.Image().pixelColor(x, y); }
 
     Direct3DRM d3d;
+    QSize size{Width, Height};
     int32_t window = 0;
     std::shared_ptr<Frame> objects;
 };
@@ -266,6 +272,8 @@ TEST_F(GlScene, ATexturedPrismWithLightsLooksLikeWood)
 
 TEST_F(GlScene, FiveHundredBoxesRenderWithinAFrame)
 {
+    size = QSize(800, 600);
+    startScene();
     auto grain = d3d.CreateTexture(woodGrain());
     std::vector<std::shared_ptr<MeshBuilder>> meshes;
     QElapsedTimer clock;

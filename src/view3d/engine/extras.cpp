@@ -115,30 +115,21 @@ void ProgressiveMesh::setQuality(int32_t q) { d3dPMeshSetQuality(lp, q); }
 int32_t ProgressiveMesh::Quality() const { return d3dPMeshGetQuality(lp); }
 void ProgressiveMesh::setMinDetail(float d) { d3dPMeshSetMinDetail(lp, d); }
 
-int32_t ProgressiveMesh::MinFaceDetail() const
+namespace {
+// One end of a detail range, 0 when the engine has no range to give.
+int32_t rangeEnd(int32_t (*range)(int32_t, int32_t*, int32_t*), int32_t handle, bool maximum)
 {
     int32_t lo = 0, hi = 0;
-    return d3dPMeshGetFaceDetailRange(lp, &lo, &hi) ? lo : 0;
+    if (!range(handle, &lo, &hi))
+        return 0;
+    return maximum ? hi : lo;
 }
+} // namespace
 
-int32_t ProgressiveMesh::MaxFaceDetail() const
-{
-    int32_t lo = 0, hi = 0;
-    return d3dPMeshGetFaceDetailRange(lp, &lo, &hi) ? hi : 0;
-}
-
-int32_t ProgressiveMesh::MinVertexDetail() const
-{
-    int32_t lo = 0, hi = 0;
-    return d3dPMeshGetVertexDetailRange(lp, &lo, &hi) ? lo : 0;
-}
-
-int32_t ProgressiveMesh::MaxVertexDetail() const
-{
-    int32_t lo = 0, hi = 0;
-    return d3dPMeshGetVertexDetailRange(lp, &lo, &hi) ? hi : 0;
-}
-
+int32_t ProgressiveMesh::MinFaceDetail() const { return rangeEnd(d3dPMeshGetFaceDetailRange, lp, false); }
+int32_t ProgressiveMesh::MaxFaceDetail() const { return rangeEnd(d3dPMeshGetFaceDetailRange, lp, true); }
+int32_t ProgressiveMesh::MinVertexDetail() const { return rangeEnd(d3dPMeshGetVertexDetailRange, lp, false); }
+int32_t ProgressiveMesh::MaxVertexDetail() const { return rangeEnd(d3dPMeshGetVertexDetailRange, lp, true); }
 int32_t ProgressiveMesh::GetBox(RmBox* box) const { return d3dPMeshGetBox(lp, box); }
 std::shared_ptr<Mesh> ProgressiveMesh::CreateMesh() const { return adoptHandle<Mesh>(d3dPMeshCreateMesh(lp)); }
 std::shared_ptr<ProgressiveMesh> ProgressiveMesh::Duplicate() const

@@ -16,11 +16,7 @@ bool isVisualClass(const D3drmObject& o)
            dynamic_cast<const Texture*>(&o) || dynamic_cast<const ProgressiveMesh*>(&o);
 }
 
-void loadFailed(int32_t result, const char* member)
-{
-    if (result == 0)
-        layerWarning(QStringLiteral("フレームを読み込めません。"), QString::fromLatin1(member));
-}
+const QString LoadFailed = QStringLiteral("フレームを読み込めません。");
 } // namespace
 
 bool Frame::AddObject(const D3drmObject& object)
@@ -150,21 +146,20 @@ std::shared_ptr<::Material> Frame::Material() const { return adoptHandle<::Mater
 void Frame::setTextureTopology(int32_t topology) { d3dSetTextureTopoFM(lp, topology); }
 int32_t Frame::TextureTopology() const { return d3dGetTextureTopoFM(lp); }
 
-// Load flags as the classic retained mode numbers them: first object, by name, by position.
 void Frame::Load(const QString& filename)
 {
-    loadFailed(d3dLoadFM(lp, toEngineText(filename), nullptr, 0), "Frame.Load");
+    loadOrWarn(d3dLoadFM, lp, filename, nullptr, LoadFlags::First, LoadFailed, "Frame.Load");
 }
 
 void Frame::LoadByName(const QString& filename, const QString& objectName)
 {
     const QByteArray name = toEngineText(objectName);
-    loadFailed(d3dLoadFM(lp, toEngineText(filename), name.constData(), 16), "Frame.LoadByName");
+    loadOrWarn(d3dLoadFM, lp, filename, name.constData(), LoadFlags::ByName, LoadFailed, "Frame.LoadByName");
 }
 
 void Frame::LoadByIndex(const QString& filename, int32_t objectIndex)
 {
-    loadFailed(d3dLoadFM(lp, toEngineText(filename), &objectIndex, 32), "Frame.LoadByIndex");
+    loadOrWarn(d3dLoadFM, lp, filename, &objectIndex, LoadFlags::ByPosition, LoadFailed, "Frame.LoadByIndex");
 }
 
 std::shared_ptr<::Pick> Frame::RayPick(const RmRay* lpD3DRay, int32_t dwFlags, const D3drmObject* frameRef) const

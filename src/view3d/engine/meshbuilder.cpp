@@ -46,28 +46,23 @@ bool MeshBuilder::SetVertex(int32_t i, float x, float y, float z) { return d3dSe
 bool MeshBuilder::GetVertex(int32_t i, RmVector* v) const { return d3dGetVertexMB(lp, i, v) != 0; }
 
 namespace {
-void loadFailed(int32_t result, const char* member)
-{
-    if (result == 0)
-        layerWarning(QStringLiteral("オブジェクトをロードできません。"), QString::fromLatin1(member));
-}
+const QString LoadFailed = QStringLiteral("オブジェクトをロードできません。");
 } // namespace
 
-// Load flags as the classic retained mode numbers them: first object, by name, by position.
 void MeshBuilder::Load(const QString& filename)
 {
-    loadFailed(d3dLoadMB(lp, toEngineText(filename), nullptr, 0), "MeshBuilder.Load");
+    loadOrWarn(d3dLoadMB, lp, filename, nullptr, LoadFlags::First, LoadFailed, "MeshBuilder.Load");
 }
 
 void MeshBuilder::LoadByName(const QString& filename, const QString& objectName)
 {
     const QByteArray name = toEngineText(objectName);
-    loadFailed(d3dLoadMB(lp, toEngineText(filename), name.constData(), 16), "MeshBuilder.LoadByName");
+    loadOrWarn(d3dLoadMB, lp, filename, name.constData(), LoadFlags::ByName, LoadFailed, "MeshBuilder.LoadByName");
 }
 
 void MeshBuilder::LoadByIndex(const QString& filename, int32_t objectIndex)
 {
-    loadFailed(d3dLoadMB(lp, toEngineText(filename), &objectIndex, 32), "MeshBuilder.LoadByIndex");
+    loadOrWarn(d3dLoadMB, lp, filename, &objectIndex, LoadFlags::ByPosition, LoadFailed, "MeshBuilder.LoadByIndex");
 }
 
 bool MeshBuilder::Save(const QString& filename, int32_t, int32_t)

@@ -1,10 +1,11 @@
-// Mesh builder and face calls. A face object names one face of a builder; every index
-// is checked against the builder's lists before it is stored.
+// Mesh builder calls: vertices, normals, faces and their look, merging, normals from
+// faces. Every index is checked against the builder's lists before it is used.
 #include "rmengine.h"
 
 #include "core/access.h"
 #include "core/frames.h"
 #include "core/meshdata.h"
+#include "core/builderdata.h"
 #include "core/rmmath.h"
 
 #include <map>
@@ -13,52 +14,12 @@
 using namespace rmcore;
 
 namespace {
-constexpr uint32_t White = 0xFFFFFFFF;
-
-int32_t addVertex(MeshData& m, RmVector p, float u = 0, float v = 0, uint32_t colour = White)
-{
-    m.vertices.push_back(p);
-    m.tu.push_back(u);
-    m.tv.push_back(v);
-    m.vertexColours.push_back(colour);
-    return static_cast<int32_t>(m.vertices.size() - 1);
-}
-
 int32_t newFaceObject(int32_t builder, int32_t index)
 {
     auto face = std::make_unique<FaceObj>();
     face->builder = Ref(builder);
     face->index = index;
     return registerObject(std::move(face));
-}
-
-// The face a face object names, with its builder; null when either is gone.
-FaceData* faceData(int32_t face, BuilderObj** owner = nullptr)
-{
-    const FaceObj* f = lookupAs<FaceObj>(face);
-    BuilderObj* b = f ? lookupAs<BuilderObj>(f->builder.handle()) : nullptr;
-    if (!b || !validIndex(f->index, b->data.faces.size()))
-        return nullptr;
-    if (owner)
-        *owner = b;
-    return &b->data.faces[f->index];
-}
-
-template <typename F>
-int32_t changeFace(int32_t face, F&& f)
-{
-    BuilderObj* b = nullptr;
-    FaceData* d = faceData(face, &b);
-    if (!d)
-        return 0;
-    if constexpr (std::is_same_v<decltype(f(*d, *b)), bool>) {
-        if (!f(*d, *b))
-            return 0;
-    } else {
-        f(*d, *b);
-    }
-    b->touch();
-    return 1;
 }
 
 // Appends `src` to `dst` with every index moved past what `dst` already held.
@@ -390,126 +351,3 @@ uint32_t d3dGetVertexColor(int32_t builder, int32_t index)
     return b && validIndex(index, b->data.vertexColours.size()) ? b->data.vertexColours[index] : 0;
 }
 
-int32_t d3dAddVertexAndNormal(int32_t face, int32_t vertex, int32_t normal)
-{
-    return changeFace(face, [&](FaceData& f, BuilderObj& b) {
-        if (!validIndex(vertex, b.data.vertices.size()) || !validIndex(normal, b.data.normals.size()))
-            return false;
-        f.vertices.push_back(vertex);
-        f.normals.push_back(normal);
-        return true;
-    });
-}
-
-int32_t d3dGetNormalFC(int32_t face, RmVector* normal)
-{
-    BuilderObj* b = nullptr;
-    const FaceData* f = faceData(face, &b);
-    if (!f || !normal)
-        return 0;
-    *normal = faceNormal(b->data, *f);
-    return 1;
-}
-
-int32_t d3dGetVertexFC(int32_t face, int32_t corner, RmVector* vertex, RmVector* normal)
-{
-    BuilderObj* b = nullptr;
-    const FaceData* f = faceData(face, &b);
-    if (!f || !vertex || !normal || !validIndex(corner, f->vertices.size()))
-        return 0;
-    *vertex = b->data.vertices[f->vertices[corner]];
-    const int32_t n = corner < static_cast<int32_t>(f->normals.size()) ? f->normals[corner] : -1;
-    *normal = validIndex(n, b->data.normals.size()) ? b->data.normals[n] : RmVector{};
-    return 1;
-}
-
-int32_t d3dGetVertexCountFC(int32_t face)
-{
-    const FaceData* f = faceData(face);
-    return f ? static_cast<int32_t>(f->vertices.size()) : 0;
-}
-
-int32_t d3dSetColorFC(int32_t face, uint32_t colour)
-{
-    return changeFace(face, [&](FaceData& f, BuilderObj&) { f.colour = colour; });
-}
-
-uint32_t d3dGetColorFC(int32_t face)
-{
-    const FaceData* f = faceData(face);
-    return f ? f->colour : 0;
-}
-
-int32_t d3dSetMaterialFC(int32_t face, int32_t material)
-{
-    if (material && !lookupAs<MaterialObj>(material))
-        return 0;
-    return changeFace(face, [&](FaceData& f, BuilderObj&) { f.material = Ref(material); });
-}
-
-int32_t d3dGetMaterialFC(int32_t face)
-{
-    const FaceData* f = faceData(face);
-    return f ? handBack(f->material.handle()) : 0;
-}
-
-int32_t d3dSetTextureFC(int32_t face, int32_t texture)
-{
-    if (texture && !lookupAs<TextureObj>(texture))
-        return 0;
-    return changeFace(face, [&](FaceData& f, BuilderObj&) { f.texture = Ref(texture); });
-}
-
-int32_t d3dGetTextureFC(int32_t face)
-{
-    const FaceData* f = faceData(face);
-    return f ? handBack(f->texture.handle()) : 0;
-}
-
-int32_t d3dAddVertexFC(int32_t face, float x, float y, float z)
-{
-    return changeFace(face, [&](FaceData& f, BuilderObj& b) {
-        f.vertices.push_back(addVertex(b.data, {x, y, z}));
-        b.data.normals.push_back({});
-        f.normals.push_back(static_cast<int32_t>(b.data.normals.size() - 1));
-    });
-}
-
-int32_t d3dGetVertexIndex(int32_t face, int32_t corner)
-{
-    const FaceData* f = faceData(face);
-    return f && validIndex(corner, f->vertices.size()) ? f->vertices[corner] : 0;
-}
-
-int32_t d3dSetTextureCoordFC(int32_t face, int32_t corner, float u, float v)
-{
-    return changeFace(face, [&](FaceData& f, BuilderObj& b) {
-        if (!validIndex(corner, f.vertices.size()))
-            return false;
-        b.data.tu[f.vertices[corner]] = u;
-        b.data.tv[f.vertices[corner]] = v;
-        return true;
-    });
-}
-
-int32_t d3dGetTextureCoordFC(int32_t face, int32_t corner, float* uv)
-{
-    BuilderObj* b = nullptr;
-    const FaceData* f = faceData(face, &b);
-    if (!f || !uv || !validIndex(corner, f->vertices.size()))
-        return 0;
-    uv[0] = b->data.tu[f->vertices[corner]];
-    uv[1] = b->data.tv[f->vertices[corner]];
-    return 1;
-}
-
-int32_t d3dSetTextureTopoFC(int32_t face, int32_t topology)
-{
-    return changeFace(face, [&](FaceData& f, BuilderObj&) { f.textureTopology = topology; });
-}
-
-int32_t d3dGetTextureTopoFC(int32_t face)
-{
-    const FaceData* f = faceData(face);
-    return f ? f->textureTopology : 0;
-}

@@ -32,6 +32,13 @@ void layerWarning(const QString& text, const QString& title)
     prompts().message(text, title, MessageButtons::Ok, MessageIcon::Warning);
 }
 
+void loadOrWarn(EngineLoad load, int32_t handle, const QString& filename, const void* id, int32_t flags,
+                const QString& message, const char* member)
+{
+    if (load(handle, toEngineText(filename), id, flags) == 0)
+        layerWarning(message, QString::fromLatin1(member));
+}
+
 std::shared_ptr<D3drmObject> ObjectFromHandle(int32_t handle)
 {
     using Maker = std::function<std::shared_ptr<D3drmObject>(int32_t)>;

@@ -50,3 +50,12 @@ QString fromEngineText(const QByteArray& bytes);
 
 // The exclamation box the layer shows; an empty title is the program's own.
 void layerWarning(const QString& text, const QString& title = {});
+
+// Load flags as the classic retained mode numbers them: first object, by name, by position.
+namespace LoadFlags {
+constexpr int32_t First = 0, ByName = 16, ByPosition = 32;
+}
+using EngineLoad = int32_t (*)(int32_t, const QByteArray&, const void*, int32_t);
+// One load call; a 0 result shows `message` titled with the member's qualified name.
+void loadOrWarn(EngineLoad load, int32_t handle, const QString& filename, const void* id, int32_t flags,
+                const QString& message, const char* member);

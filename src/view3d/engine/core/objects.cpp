@@ -12,10 +12,12 @@ struct Table {
     std::function<void(int32_t)> destroyHook;
 };
 
+// Never destroyed: objects still alive at exit would reach into a table that is
+// being torn down. The process ends right after.
 Table& table()
 {
-    static Table t;
-    return t;
+    static Table* t = new Table;
+    return *t;
 }
 } // namespace
 

@@ -1,268 +1,19 @@
-// The OpenGL renderer. Builders and textures are uploaded only when their version has
-// moved since the last draw; transparent faces are drawn last, blended, far to near.
+// The OpenGL renderer: opaque faces by texture from each builder's uploaded buffer,
+// then transparent faces blended, far to near, in world space.
 #include "renderer.h"
 
 #include "frames.h"
 #include "glshaders.h"
+#include "glstate.h"
 #include "meshdata.h"
 #include "rmmath.h"
 #include "viewing.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLExtraFunctions>
-#include <QOpenGLFramebufferObject>
-#include <QOpenGLShaderProgram>
-#include <QOpenGLVertexArrayObject>
 #include <algorithm>
-#include <map>
-#include <memory>
 
 namespace rmcore {
 
 namespace {
-constexpr int FloatsPerCorner = 22;
-
-struct Batch {
-    int32_t texture = 0;
-    bool transparent = false;
-    int first = 0, count = 0;
-};
-
-struct GpuMesh {
-    GLuint vbo = 0;
-    uint64_t version = 0, materials = 0;
-    std::vector<Corner> corners;
-    std::vector<Batch> batches;
-};
-
-struct GpuTexture {
-    GLuint id = 0;
-    uint64_t version = 0;
-};
-
-struct GlState {
-    bool tried = false;
-    std::unique_ptr<QOffscreenSurface> surface;
-    std::unique_ptr<QOpenGLContext> context;
-    std::unique_ptr<QOpenGLFramebufferObject> fbo;
-    std::unique_ptr<QOpenGLShaderProgram> program;
-    std::unique_ptr<QOpenGLVertexArrayObject> vao;
-    GLuint dynamicVbo = 0;
-    void (*polygonMode)(GLenum, GLenum) = nullptr;
-    std::map<int32_t, GpuMesh> meshes;
-    std::map<int32_t, GpuTexture> textures;
-    std::vector<GLuint> deadBuffers, deadTextures;
-    std::vector<std::function<void()>> hooks;
-};
-
-GlState& gl()
-{
-    static GlState state;
-    return state;
-}
-
-QOpenGLExtraFunctions* fns() { return gl().context->extraFunctions(); }
-
-void forgetObject(int32_t handle)
-{
-    GlState& s = gl();
-    if (auto it = s.meshes.find(handle); it != s.meshes.end()) {
-        s.deadBuffers.push_back(it->second.vbo);
-        s.meshes.erase(it);
-    }
-    if (auto it = s.textures.find(handle); it != s.textures.end()) {
-        s.deadTextures.push_back(it->second.id);
-        s.textures.erase(it);
-    }
-}
-
-void freeDead()
-{
-    GlState& s = gl();
-    if (!s.deadBuffers.empty())
-        fns()->glDeleteBuffers(static_cast<GLsizei>(s.deadBuffers.size()), s.deadBuffers.data());
-    if (!s.deadTextures.empty())
-        fns()->glDeleteTextures(static_cast<GLsizei>(s.deadTextures.size()), s.deadTextures.data());
-    s.deadBuffers.clear();
-    s.deadTextures.clear();
-}
-
-// Ends everything of OpenGL while the application still has its platform.
-void shutdown()
-{
-    GlState& s = gl();
-    for (auto& hook : s.hooks)
-        hook();
-    s.hooks.clear();
-    setDestroyHook({});
-    if (s.context && s.context->makeCurrent(s.surface.get())) {
-        for (auto& [h, m] : s.meshes)
-            s.deadBuffers.push_back(m.vbo);
-        for (auto& [h, t] : s.textures)
-            s.deadTextures.push_back(t.id);
-        if (s.dynamicVbo)
-            s.deadBuffers.push_back(s.dynamicVbo);
-        freeDead();
-        s.vao.reset();
-        s.program.reset();
-        s.fbo.reset();
-        s.context->doneCurrent();
-    }
-    s.meshes.clear();
-    s.textures.clear();
-    s.context.reset();
-    s.surface.reset();
-}
-
-// Once per process, and only with an application whose end can run it.
-void registerShutdown()
-{
-    static bool registered = false;
-    if (!registered && QCoreApplication::instance()) {
-        registered = true;
-        qAddPostRoutine(shutdown);
-    }
-}
-
-bool buildProgram()
-{
-    GlState& s = gl();
-    s.program = std::make_unique<QOpenGLShaderProgram>();
-    if (!s.program->addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader) ||
-        !s.program->addShaderFromSourceCode(QOpenGLShader::Fragment, FragmentShader) || !s.program->link())
-        return false;
-    s.vao = std::make_unique<QOpenGLVertexArrayObject>();
-    s.vao->create();
-    fns()->glGenBuffers(1, &s.dynamicVbo);
-    s.polygonMode = reinterpret_cast<void (*)(GLenum, GLenum)>(s.context->getProcAddress("glPolygonMode"));
-    return true;
-}
-
-bool createContext()
-{
-    GlState& s = gl();
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return false;
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setDepthBufferSize(24);
-    s.surface = std::make_unique<QOffscreenSurface>();
-    s.surface->setFormat(format);
-    s.surface->create();
-    s.context = std::make_unique<QOpenGLContext>();
-    s.context->setFormat(format);
-    if (!s.surface->isValid() || !s.context->create() || !s.context->makeCurrent(s.surface.get()) ||
-        s.context->format().version() < qMakePair(3, 3) || !buildProgram()) {
-        s.program.reset();
-        s.vao.reset();
-        s.context.reset();
-        s.surface.reset();
-        return false;
-    }
-    registerShutdown();
-    setDestroyHook(forgetObject);
-    return true;
-}
-
-void packCorner(const Corner& c, std::vector<float>& out, const RmMatrix* world = nullptr, const float* normal = nullptr)
-{
-    auto mapN = [&](RmVector n) {
-        if (!normal)
-            return n;
-        return RmVector{n.x * normal[0] + n.y * normal[3] + n.z * normal[6], n.x * normal[1] + n.y * normal[4] + n.z * normal[7],
-                        n.x * normal[2] + n.y * normal[5] + n.z * normal[8]};
-    };
-    const RmVector p = world ? transformPoint(c.pos, *world) : c.pos;
-    const RmVector n = mapN(c.normal), fn = mapN(c.faceNormal);
-    const Rgba col = unpackColour(c.colour), em = unpackColour(c.emissive), sp = unpackColour(c.specular);
-    const float values[FloatsPerCorner] = {p.x, p.y, p.z, n.x, n.y, n.z, fn.x, fn.y, fn.z, c.u, c.v, col.r, col.g,
-                                           col.b, col.a, em.r, em.g, em.b, sp.r, sp.g, sp.b, c.power};
-    out.insert(out.end(), values, values + FloatsPerCorner);
-}
-
-bool isTransparent(const Corner& c) { return (c.colour >> 24) < 255; }
-
-void corners(int32_t visual, std::vector<Corner>& out)
-{
-    if (const auto* b = lookupAs<BuilderObj>(visual))
-        triangulate(*b, out);
-    else if (const auto* m = lookupAs<MeshObj>(visual))
-        triangulate(*m, out);
-}
-
-GpuMesh* meshFor(int32_t visual)
-{
-    const Object* o = lookup(visual);
-    if (!o || (o->kind != Kind::Builder && o->kind != Kind::Mesh))
-        return nullptr;
-    GpuMesh& m = gl().meshes[visual];
-    if (m.vbo && m.version == o->version && m.materials == materialChanges())
-        return &m;
-    if (!m.vbo)
-        fns()->glGenBuffers(1, &m.vbo);
-    m.version = o->version;
-    m.materials = materialChanges();
-    m.corners.clear();
-    corners(visual, m.corners);
-    // Opaque faces first, grouped by texture; transparent ones stay in face order.
-    std::vector<size_t> order(m.corners.size() / 3);
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const Corner &ca = m.corners[a * 3], &cb = m.corners[b * 3];
-        return std::make_pair(isTransparent(ca), ca.texture) < std::make_pair(isTransparent(cb), cb.texture);
-    });
-    std::vector<float> data;
-    std::vector<Corner> sorted;
-    m.batches.clear();
-    for (size_t t : order) {
-        const Corner& first = m.corners[t * 3];
-        if (m.batches.empty() || m.batches.back().texture != first.texture ||
-            m.batches.back().transparent != isTransparent(first))
-            m.batches.push_back({first.texture, isTransparent(first), static_cast<int>(sorted.size()), 0});
-        for (int k = 0; k < 3; ++k) {
-            sorted.push_back(m.corners[t * 3 + k]);
-            packCorner(sorted.back(), data);
-        }
-        m.batches.back().count += 3;
-    }
-    m.corners = std::move(sorted);
-    fns()->glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    fns()->glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-    return &m;
-}
-
-GLuint textureFor(int32_t handle, int32_t quality)
-{
-    const TextureObj* t = lookupAs<TextureObj>(handle);
-    if (!t || t->image.isNull())
-        return 0;
-    GpuTexture& g = gl().textures[handle];
-    auto* f = fns();
-    if (!g.id || g.version != t->version) {
-        if (!g.id)
-            f->glGenTextures(1, &g.id);
-        g.version = t->version;
-        const QImage rgba = t->image.convertToFormat(QImage::Format_RGBA8888);
-        f->glBindTexture(GL_TEXTURE_2D, g.id);
-        f->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        // Row 0 of the picture is v = 0, as the engine's texture coordinates count.
-        f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba.width(), rgba.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                        rgba.constBits());
-        f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    }
-    f->glBindTexture(GL_TEXTURE_2D, g.id);
-    const GLint filter = quality == RmCode::TextureNearest ? GL_NEAREST : GL_LINEAR;
-    f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    return g.id;
-}
-
 void setAttributes()
 {
     auto* f = fns();
@@ -480,21 +231,7 @@ bool prepareTarget(const ViewportObj& vp, const DeviceObj& device)
 }
 } // namespace
 
-bool openGlAvailable()
-{
-    GlState& s = gl();
-    if (!s.tried) {
-        s.tried = true;
-        createContext();
-    }
-    return s.context != nullptr;
-}
-
-void addShutdownHook(std::function<void()> hook)
-{
-    registerShutdown();
-    gl().hooks.push_back(std::move(hook));
-}
+bool openGlAvailable() { return ensureContext(); }
 
 bool renderScene(const DeviceObj& device, QImage& image)
 {
@@ -526,5 +263,6 @@ bool renderScene(const DeviceObj& device, QImage& image)
     s.fbo->release();
     return true;
 }
+
 
 } // namespace rmcore

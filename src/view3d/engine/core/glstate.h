@@ -1,0 +1,72 @@
+// What the renderer keeps between frames: the one OpenGL context with its offscreen
+// surface, and the buffers and textures uploaded for each engine object.
+#pragma once
+
+#include "meshdata.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLVertexArrayObject>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace rmcore {
+
+constexpr int FloatsPerCorner = 22;
+
+struct Batch {
+    int32_t texture = 0;
+    bool transparent = false;
+    int first = 0, count = 0;
+};
+
+struct GpuMesh {
+    GLuint vbo = 0;
+    uint64_t version = 0, materials = 0;
+    std::vector<Corner> corners;
+    std::vector<Batch> batches;
+};
+
+struct GpuTexture {
+    GLuint id = 0;
+    uint64_t version = 0;
+};
+
+struct GlState {
+    bool tried = false;
+    std::unique_ptr<QOffscreenSurface> surface;
+    std::unique_ptr<QOpenGLContext> context;
+    std::unique_ptr<QOpenGLFramebufferObject> fbo;
+    std::unique_ptr<QOpenGLShaderProgram> program;
+    std::unique_ptr<QOpenGLVertexArrayObject> vao;
+    GLuint dynamicVbo = 0;
+    void (*polygonMode)(GLenum, GLenum) = nullptr;
+    std::map<int32_t, GpuMesh> meshes;
+    std::map<int32_t, GpuTexture> textures;
+    std::vector<GLuint> deadBuffers, deadTextures;
+    std::vector<std::function<void()>> hooks;
+};
+
+// Never destroyed: the application's end runs shutdown(); destroying OpenGL objects
+// after the platform is gone would crash.
+
+GlState& gl();
+QOpenGLExtraFunctions* fns();
+// Deletes the buffers and textures of objects that have ended (context current).
+void freeDead();
+// Makes the context on first use and arranges its end with the application.
+bool ensureContext();
+// One corner as the shaders read it; `world` and `normal` place it in the world.
+void packCorner(const Corner& c, std::vector<float>& out, const RmMatrix* world = nullptr, const float* normal = nullptr);
+bool isTransparent(const Corner& c);
+// The uploaded triangles of a builder or mesh, uploaded again when it has changed.
+GpuMesh* meshFor(int32_t visual);
+// The OpenGL texture of an engine texture, bound, with the filter of `quality`.
+GLuint textureFor(int32_t handle, int32_t quality);
+
+} // namespace rmcore
