@@ -233,10 +233,10 @@ void EditorController::cancelAddPanel()
 
 // Reads `box` as a length box, checks it against `material`'s stock length (telling the
 // user when it was too long) and writes the whole-mm result back.
-bool EditorController::checkLengthInto(QLineEdit* box, int material)
+void EditorController::checkLengthInto(QLineEdit* box, int material)
 {
     if (!box)
-        return false;
+        return;
     const LengthCheck r = Ita_length_check(static_cast<float>(boxLength(box->text())), materialOrEmpty(design_, material));
     if (r.tooLong) {
         const QString text = isJapaneseMode()
@@ -245,12 +245,11 @@ bool EditorController::checkLengthInto(QLineEdit* box, int material)
         prompts().message(text, isJapaneseMode() ? QString() : uiText(188, {}), MessageButtons::OkCancel);
     }
     box->setText(QString::number(r.length));
-    return r.tooLong;
 }
 
 void EditorController::addPanelEnter()
 {
-    if (design_.PieceCount >= Capacity::Pieces || design_.DesignMaterialCount <= 0)
+    if (checkAddPiece(design_) != EditRefusal::None)
         return command2Click(0); // refused there, with its message, before any check
     const int chosen = c_.List3 ? c_.List3->currentRow() : -1;
     checkLengthInto(c_.Text1, chosen < 0 ? 0 : chosen);

@@ -427,3 +427,23 @@ TEST_F(EditingTest, PicksInThe3DViewReachTheListAndTheBoxes)
     EXPECT_EQ(w.piece(1).Selected, FlagTrue);
     EXPECT_EQ(w.piece(2).Selected, FlagFalse);
 }
+
+TEST_F(EditingTest, OtherLanguageTakesItsMessagesFromTheTable)
+{
+    LanguageTexts& t = languageTexts();
+    t.LanguageCode = QStringLiteral("UK");
+    t.LanguageIndex = 1;
+    for (int n : {172, 188, 215, 232, 233})
+        t.LanguageTable[n][1] = QStringLiteral("text %1").arg(n);
+    prompts.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+    w.addPiece(0, QStringLiteral("5000"));
+    w.button("Command13")->click();
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("text 232\rtext 233"));
+    EXPECT_EQ(prompts.asked()[0].title, QStringLiteral("text 188"));
+    EXPECT_EQ(prompts.asked()[1].text, QStringLiteral("text 172"));
+    EXPECT_EQ(prompts.asked()[1].title, QStringLiteral("text 215"));
+    for (int n : {172, 188, 215, 232, 233})
+        t.LanguageTable[n][1].clear();
+    t.LanguageIndex = 0;
+}
