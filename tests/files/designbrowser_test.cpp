@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -158,6 +159,17 @@ TEST_F(BrowserTest, FilterByInitialOrPartOfTheNameSurvivesAFolderChange)
 
     applyFilter(*b, QStringLiteral(" すべて"));
     EXPECT_EQ(column(*b, 1), (QStringList{"anvil.dtf", "bench.dtf"}));
+
+    auto* list = find<QTreeWidget>(*b, "ListView1");
+    // A user's double click: press and release, then the second press as a double click.
+    const QPoint row = list->visualItemRect(list->topLevelItem(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+    QMouseEvent second(QEvent::MouseButtonDblClick, row, list->viewport()->mapToGlobal(row), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list->viewport(), &second);
+    ASSERT_TRUE(b->choice());
+    EXPECT_EQ(b->choice()->fileName, QStringLiteral("bench.dtf"));
+    EXPECT_EQ(b->choice()->folder, other.path());
 }
 
 TEST_F(BrowserTest, SecondClickOnTheDateShowsTheNewestFirst)
