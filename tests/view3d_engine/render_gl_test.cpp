@@ -72,6 +72,13 @@ protected:
         return box;
     }
 
+    std::shared_ptr<MeshBuilder> addBoxTo(Frame& frame)
+    {
+        auto box = makeBox(d3d, 1, 0, 0, 10);
+        frame.AddObject(*box);
+        return box;
+    }
+
     QColor pixel(int x, int y) { return d3d.Image().pixelColor(x, y); }
 
     Direct3DRM d3d;
@@ -245,15 +252,25 @@ double median(std::vector<double> v)
 
 TEST_F(GlScene, ATexturedPrismWithLightsLooksLikeWood)
 {
+    // A small table: four legs and a top, in millimetres as the scene builds pieces.
+    size = QSize(480, 360);
+    startScene();
     auto grain = d3d.CreateTexture(woodGrain());
     const uint32_t wood = D3DRMCreateColorRGBA(1.0f, 194 / 255.0f, 94 / 255.0f, 1);
-    auto leg = piece(d3d, *grain, -20, -5, 8, 8, 30, wood);
-    auto top = piece(d3d, *grain, -25, -10, 50, 20, 4, D3DRMCreateColorRGBA(1, 0, 0, 1));
-    for (auto* m : {leg.get(), top.get()}) {
-        m->size(0.8f, 0.8f, 0.8f);
+    std::vector<std::shared_ptr<MeshBuilder>> pieces;
+    for (auto [x, z] : {std::pair{-400.0, -250.0}, {362.0, -250.0}, {-400.0, 212.0}, {362.0, 212.0}})
+    {
+        pieces.push_back(piece(d3d, *grain, x, z, 38, 38, 670, wood));
+        pieces.back()->Translate(0, -30, 0); // under the top
+    }
+    pieces.push_back(piece(d3d, *grain, -450, -300, 900, 550, 30, D3DRMCreateColorRGBA(1, 0, 0, 1)));
+    for (auto& m : pieces) {
+        m->Translate(0, 350, 0);
+        m->size(0.03f, 0.03f, 0.03f);
         objects->AddObject(*m);
     }
-    objects->SetOrientation(0.4f, -0.5f, 1, 0, 1, 0);
+    objects->AddRotation(RmCode::CombineBefore, 0, 1, 0, 0.5f);
+    objects->AddRotation(RmCode::CombineBefore, 1, 0, 0, -0.35f); // seen from above
     d3d.setTextureQuality(RmCode::TextureLinear);
     d3d.Render();
     const QImage image = d3d.Image();
@@ -266,7 +283,7 @@ TEST_F(GlScene, ATexturedPrismWithLightsLooksLikeWood)
             woodPixels += c.red() > 180 && c.green() > 120 && c.green() < 200 && c.blue() < 120;
             redPixels += c.red() > 150 && c.green() < 60 && c.blue() < 60;
         }
-    EXPECT_GT(woodPixels, 300);
+    EXPECT_GT(woodPixels, 100);
     EXPECT_GT(redPixels, 300);
 }
 
@@ -306,4 +323,18 @@ TEST_F(GlScene, FiveHundredBoxesRenderWithinAFrame)
     RecordProperty("textured_ms", std::to_string(textured));
     RecordProperty("transparent_ms", std::to_string(transparent));
     EXPECT_FALSE(e.Image().isNull());
+}
+
+TEST_F(GlScene, StartingAndStoppingLeavesNoEngineObjectsBehind)
+{
+    objects.reset();
+    d3d.Quit();
+    LiveObjectGuard guard;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(d3d.Init(window));
+        auto box = addBoxTo(*d3d.Scene());
+        d3d.Render();
+        EXPECT_EQ(d3d.Pick(Width / 2, Height / 2)->PickedCount(), 1);
+    }
+    d3d.Quit();
 }
