@@ -81,6 +81,10 @@ MainView::MainView(QWidget* parent) : QWidget(parent), geometry_(builtGeometry()
     setWindowTitle(QStringLiteral("木工設計 くるばす"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(twipsToPixels(BuiltOuterWidth - FrameWidth), twipsToPixels(BuiltOuterHeight - FrameHeight));
+    // The window was built in 9-point "ＭＳ Ｐゴシック"; its controls are sized for it.
+    QFont built(QStringLiteral("ＭＳ Ｐゴシック"));
+    built.setPixelSize(12);
+    setFont(built);
     buildMainViewControls(this);
     QPalette swatch = control(QStringLiteral("moku_color"))->palette();
     swatch.setColor(QPalette::Window, toQColor(WoodSwatchColour));

@@ -327,6 +327,18 @@ TEST_F(MainViewTest, WheelStepsTheZoomBarThatEditorModeNamesByOneStep)
     }
 }
 
+TEST_F(MainViewTest, WheelFromInsideTheZoomHandlerStepsNothingMore)
+{
+    open();
+    window_->state().EditorMode = 1;
+    auto* bar = c<QScrollBar>("size");
+    bar->setValue(3);
+    // The zoom's redraw lets pending events run; a wheel notch arriving then is passed on.
+    QObject::connect(bar, &QScrollBar::valueChanged, window_.get(), [this] { wheel(c("Picture6"), -120); });
+    wheel(c("Picture6"), -120);
+    EXPECT_EQ(bar->value(), 4);
+}
+
 TEST_F(MainViewTest, NavigationPanelShowsTheTopicOfTheControlUnderThePointer)
 {
     open();
