@@ -175,7 +175,7 @@ void drawTransparent(DrawContext& dc)
     const float identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     f->glUniformMatrix3fv(gl().program->uniformLocation("uNormalMatrix"), 1, GL_FALSE, identity);
     f->glEnable(GL_BLEND);
-    f->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    f->glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     f->glDepthMask(GL_FALSE);
     size_t start = 0;
     for (size_t i = 1; i <= dc.order.size(); ++i) {
@@ -220,6 +220,8 @@ bool prepareTarget(const ViewportObj& vp, const DeviceObj& device)
     f->glViewport(0, 0, size.width(), size.height());
     f->glClearColor(back.r, back.g, back.b, 1.0f);
     f->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Alpha stays as cleared, opaque: the picture is read back as plain RGB.
+    f->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     f->glViewport(vp.x, size.height() - vp.y - vp.height, vp.width, vp.height);
     f->glEnable(GL_DEPTH_TEST);
     f->glDepthFunc(GL_LEQUAL);
@@ -228,6 +230,17 @@ bool prepareTarget(const ViewportObj& vp, const DeviceObj& device)
     f->glFrontFace(GL_CW);
     f->glCullFace(GL_BACK);
     return true;
+}
+// The framebuffer as a picture, top row first. Read straight into the picture's own
+// layout (blue, green, red, x per pixel) to spare the conversions of a general copy.
+QImage readBack(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    auto* f = fns();
+    f->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    f->glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE, image.bits());
+    image.mirror(false, true);
+    return image;
 }
 } // namespace
 
@@ -259,7 +272,8 @@ bool renderScene(const DeviceObj& device, QImage& image)
         s.polygonMode(GL_FRONT_AND_BACK, GL_FILL);
     s.vao->release();
     s.program->release();
-    image = s.fbo->toImage(true).convertToFormat(QImage::Format_RGB32);
+    fns()->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    image = readBack(s.fbo->size());
     s.fbo->release();
     return true;
 }
