@@ -47,38 +47,30 @@ void stackUnder3DView(ControlGeometry& g)
     }
 }
 
+// Sizes of the 2D views by LayoutState: both views share one width, a share of the free
+// width (or, when a 2D view is enlarged, of the outer width, frame included), and each
+// has its own share of the free height.
+struct ViewShares {
+    bool fromOuterWidth;
+    double width, topHeight, frontHeight;
+};
+constexpr ViewShares SharesByState[] = {
+    {false, 0.5, 0.5, 0.5},   // normal
+    {false, 0.15, 0.2, 0.8},  // 3D view enlarged
+    {true, 0.75, 0.15, 0.85}, // front view enlarged
+    {true, 0.75, 0.85, 0.15}, // top view enlarged
+};
+
 void sizeViews(ControlGeometry& g, const WindowMeasures& m, int16_t state)
 {
     const double fw = m.ClientWidth - g[P6].Left - g[SCY].Width;
     const double fh = m.ClientHeight - g[SC].Height - g[P6].Top;
-    TwipRect& top = g[P5];
-    TwipRect& front = g[P6];
-    switch (state) {
-    case 1:
-        top.Width = f15(0.15 * fw);
-        top.Height = f15(0.2 * fh);
-        front.Width = top.Width;
-        front.Height = f15(0.8 * fh);
-        break;
-    case 2:
-        top.Width = f15(0.75 * m.OuterWidth);
-        top.Height = f15(0.15 * fh);
-        front.Width = f15(0.75 * m.OuterWidth);
-        front.Height = f15(0.85 * fh);
-        break;
-    case 3:
-        top.Width = f15(0.75 * m.OuterWidth);
-        top.Height = f15(0.85 * fh);
-        front.Width = f15(0.75 * m.OuterWidth);
-        front.Height = f15(0.15 * fh);
-        break;
-    default:
-        top.Width = f15(0.5 * fw);
-        top.Height = f15(0.5 * fh);
-        front.Width = top.Width;
-        front.Height = top.Height;
-        break;
-    }
+    const ViewShares& s = SharesByState[state >= 0 && state <= 3 ? state : 0];
+    const float width = f15(s.width * (s.fromOuterWidth ? m.OuterWidth : fw));
+    g[P5].Width = width;
+    g[P5].Height = f15(s.topHeight * fh);
+    g[P6].Width = width;
+    g[P6].Height = f15(s.frontHeight * fh);
 }
 
 void placeScrollBarsAnd3DView(ControlGeometry& g)
