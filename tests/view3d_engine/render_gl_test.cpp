@@ -338,3 +338,19 @@ TEST_F(GlScene, StartingAndStoppingLeavesNoEngineObjectsBehind)
     }
     d3d.Quit();
 }
+
+TEST(Engine3DInstance, OneObjectForTheRunThatEndsWithTheApplication)
+{
+    if (!engineHasOpenGL())
+        GTEST_SKIP() << "no OpenGL context can be made here (run under Xvfb)";
+    EXPECT_EQ(&Engine3D(), &Engine3D());
+    const int32_t window = registerViewWindow([] { return QSize(64, 48); });
+    ASSERT_TRUE(Engine3D().Init(window));
+    auto box = Engine3D().CreateMeshBuilder();
+    box->Cube(1);
+    box->Translate(0, 0, 5);
+    Engine3D().Scene()->AddObject(*box);
+    Engine3D().Render();
+    EXPECT_EQ(Engine3D().Image().size(), QSize(64, 48));
+    // Left running on purpose: the application's end stops it before OpenGL goes.
+}

@@ -120,54 +120,78 @@ void MeshBuilder::Prism(int16_t n, float R1, float R2, float h)
     GenerateNormals();
 }
 
-void MeshBuilder::Sphere(int16_t n, float R1, float* R2, float* r3, float* SpanAngle)
+namespace {
+struct SphereShape {
+    int n = 0, half = 0;
+    float R1 = 0, R2 = 0, r3 = 0;
+    double span = 4;
+};
+
+// Rings 1.. of n points, stopping after the ring that reaches the span; gives the
+// number built and whether the span stopped them.
+int addSphereRings(MeshBuilder& b, const SphereShape& s, bool& stoppedBySpan)
 {
-    if (refuseUnlessEmpty("Sphere"))
-        return;
-    const float b = sizeOrR1(R2, R1), c3 = sizeOrR1(r3, R1);
-    const float spanArg = SpanAngle ? *SpanAngle : 0;
-    const int half = roundHalfEven(n / 2.0);
-    const double span = spanArg != 0 ? std::fabs(spanArg) : 4.0;
-    if (n <= 0 || half < 1)
-        return;
-    AddVertex(0, b, 0);
-    AddVertex(0, 0, 0);
     int rings = 0;
-    bool stoppedBySpan = false;
-    for (int r = 1; r <= half - 1; ++r) {
-        const double phi = r * static_cast<double>(Pi) / half;
-        for (int j = 0; j < n; ++j) {
-            const double psi = j * static_cast<double>(Pi) / half;
-            AddVertex(static_cast<float>(std::sin(phi) * R1 * std::cos(psi)), static_cast<float>(b * std::cos(phi)),
-                      static_cast<float>(std::sin(phi) * c3 * std::sin(psi)));
+    stoppedBySpan = false;
+    for (int r = 1; r <= s.half - 1; ++r) {
+        const double phi = r * static_cast<double>(Pi) / s.half;
+        for (int j = 0; j < s.n; ++j) {
+            const double psi = j * static_cast<double>(Pi) / s.half;
+            b.AddVertex(static_cast<float>(std::sin(phi) * s.R1 * std::cos(psi)), static_cast<float>(s.R2 * std::cos(phi)),
+                        static_cast<float>(std::sin(phi) * s.r3 * std::sin(psi)));
         }
         rings = r;
-        if (phi >= span) {
+        if (phi >= s.span) {
             stoppedBySpan = true;
             break;
         }
     }
-    const int e = stoppedBySpan ? rings : half;
-    SetVertex(1, 0, static_cast<float>(b * std::cos(e * static_cast<double>(Pi) / half)), 0);
-    for (int v = VertexCount(); v > 0; --v)
-        AddNormal(0, 0, 0);
+    return rings;
+}
+
+// The top cap, the bands, and the bottom: flat to the centre (span above 0), smooth to
+// the pole (span 0) or none (span below 0, an open dome).
+void addSphereFaces(MeshBuilder& b, int n, int rings, float spanArg)
+{
     auto point = [&](int ring, int k) { return 2 + n * (ring - 1) + k; };
-    if (rings >= 1)
-        for (int v = 0; v < n; ++v)
-            AddCurvedFace({0, point(1, (v + 1) % n), point(1, v)});
+    if (rings < 1)
+        return;
+    for (int v = 0; v < n; ++v)
+        b.AddCurvedFace({0, point(1, (v + 1) % n), point(1, v)});
     for (int r = 1; r < rings; ++r)
         for (int A = 0; A < n; ++A) {
             const int B = (A + 1) % n;
-            AddCurvedFace({point(r + 1, A), point(r, A), point(r, B), point(r + 1, B)});
+            b.AddCurvedFace({point(r + 1, A), point(r, A), point(r, B), point(r + 1, B)});
         }
-    if (rings >= 1 && spanArg >= 0)
-        for (int A = 0; A < n; ++A) {
-            const int B = (A + 1) % n;
-            if (spanArg > 0)
-                AddFace({point(rings, A), point(rings, B), 1});
-            else
-                AddCurvedFace({point(rings, A), point(rings, B), 1});
-        }
+    for (int A = 0; spanArg >= 0 && A < n; ++A) {
+        const int B = (A + 1) % n;
+        if (spanArg > 0)
+            b.AddFace({point(rings, A), point(rings, B), 1});
+        else
+            b.AddCurvedFace({point(rings, A), point(rings, B), 1});
+    }
+}
+} // namespace
+
+void MeshBuilder::Sphere(int16_t n, float R1, float* R2, float* r3, float* SpanAngle)
+{
+    if (refuseUnlessEmpty("Sphere"))
+        return;
+    SphereShape s{n, roundHalfEven(n / 2.0), R1, sizeOrR1(R2, R1), sizeOrR1(r3, R1), 4};
+    const float spanArg = SpanAngle ? *SpanAngle : 0;
+    if (spanArg != 0)
+        s.span = std::fabs(spanArg);
+    if (n <= 0 || s.half < 1)
+        return;
+    AddVertex(0, s.R2, 0);
+    AddVertex(0, 0, 0); // placed below once the rings are known
+    bool stoppedBySpan = false;
+    const int rings = addSphereRings(*this, s, stoppedBySpan);
+    const int e = stoppedBySpan ? rings : s.half;
+    SetVertex(1, 0, static_cast<float>(s.R2 * std::cos(e * static_cast<double>(Pi) / s.half)), 0);
+    for (int v = VertexCount(); v > 0; --v)
+        AddNormal(0, 0, 0);
+    addSphereFaces(*this, n, rings, spanArg);
     GenerateNormals();
 }
 
