@@ -194,6 +194,9 @@ TEST_F(GlScene, StartingAgainQuitsFirstAndLetsPendingEventsRun)
     EXPECT_TRUE(d3d.Initialized);
     EXPECT_NE(d3d.Scene()->lp, oldScene->lp);
     EXPECT_EQ(d3d.BufferCount(), 1);
+    EXPECT_FALSE(d3d.Init(window + 1000)) << "a window nobody registered";
+    EXPECT_FALSE(d3d.Initialized);
+    EXPECT_EQ(d3d.BufferCount(), 0) << "the old device was quit first";
 }
 
 TEST_F(GlScene, EveryTickTurnsAndDraws)
@@ -287,7 +290,7 @@ TEST_F(GlScene, ATexturedPrismWithLightsLooksLikeWood)
     EXPECT_GT(redPixels, 300);
 }
 
-TEST_F(GlScene, FiveHundredBoxesRenderWithinAFrame)
+TEST_F(GlScene, FiveHundredTexturedAndTransparentBoxesAreTimed)
 {
     size = QSize(800, 600);
     startScene();
