@@ -133,6 +133,18 @@ TEST_F(GlScene, ATexturedBoxShowsItsPictureTheRightWayUp)
     expectColour(pixel(cx + off, cy + off), 230, 230, 230);
 }
 
+TEST_F(GlScene, ABackgroundPictureFillsTheViewBehindTheScene)
+{
+    auto box = addBox(10, 0, 0, 0, D3DRMCreateColorRGBA(1, 0, 0, 1));
+    auto picture = d3d.CreateTexture(quadrants());
+    d3d.setBackImage(*picture);
+    d3d.Render();
+    expectColour(pixel(2, 2), 255, 0, 0, 2);
+    expectColour(pixel(Width - 3, Height - 3), 255, 255, 255, 2);
+    expectColour(pixel(2, Height - 3), 0, 0, 255, 2);
+    expectColour(pixel(Width / 2, Height / 2), 230, 0, 0);
+}
+
 TEST_F(GlScene, ATransparentBoxIsBlendedWithTheBackground)
 {
     addBox(10, 0, 0, 0, D3DRMCreateColorRGBA(0, 0, 1, 0.6f));

@@ -231,6 +231,37 @@ bool prepareTarget(const ViewportObj& vp, const DeviceObj& device)
     f->glCullFace(GL_BACK);
     return true;
 }
+// The device's background picture stretched over the viewport, behind everything.
+void drawBackImage(const DeviceObj& device)
+{
+    if (!lookupAs<TextureObj>(device.backImage.handle()))
+        return;
+    const float quad[4][4] = {{-1, 1, 0, 0}, {1, 1, 1, 0}, {1, -1, 1, 1}, {-1, -1, 0, 1}}; // x, y, u, v
+    std::vector<float> data;
+    for (int i : {0, 1, 2, 0, 2, 3}) {
+        Corner c;
+        c.pos = {quad[i][0], quad[i][1], 0};
+        c.u = quad[i][2];
+        c.v = quad[i][3];
+        packCorner(c, data);
+    }
+    auto* f = fns();
+    f->glBindBuffer(GL_ARRAY_BUFFER, gl().dynamicVbo);
+    f->glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    setAttributes();
+    for (const char* name : {"uModel", "uView", "uProj"})
+        setMatrix(name, RmMatrix{});
+    applyQuality(RmCode::ShadeFlat | RmCode::FillSolid); // unlit
+    gl().program->setUniformValue("uFogMode", 0);
+    gl().program->setUniformValue("uTexture", 0);
+    bindTexture(device.backImage.handle(), device.textureQuality);
+    f->glDisable(GL_DEPTH_TEST);
+    f->glDisable(GL_CULL_FACE);
+    f->glDrawArrays(GL_TRIANGLES, 0, 6);
+    f->glEnable(GL_CULL_FACE);
+    f->glEnable(GL_DEPTH_TEST);
+}
+
 // The framebuffer as a picture, top row first. Read straight into the picture's own
 // layout (blue, green, red, x per pixel) to spare the conversions of a general copy.
 QImage readBack(QSize size)
@@ -261,6 +292,8 @@ bool renderScene(const DeviceObj& device, QImage& image)
     collectScene(device.scene.handle(), visuals, lights);
     s.program->bind();
     s.vao->bind();
+    fns()->glActiveTexture(GL_TEXTURE0);
+    drawBackImage(device);
     setFrameUniforms(device, setup);
     setLights(lights);
     fns()->glActiveTexture(GL_TEXTURE0);
