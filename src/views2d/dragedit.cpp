@@ -194,7 +194,22 @@ void Views2D::moveStepIn(ViewId view, int shift, float x, float y)
                 r.Ghost.height,
                 r.Ghost.snapped != 0 ? SnappedGhost : FreeGhost,
                 front ? FrontGhostBorder : TopGhostBorder};
+    redrawDraggedPiece();
+}
+
+void Views2D::redrawDraggedPiece()
+{
+    RetainedSurface* surfaces[2] = {&front_.Surface, &top_.Surface};
+    for (size_t i = 0; i < 2; ++i) {
+        std::vector<SurfaceFigure>& f = surfaces[i]->Figures;
+        const DrawnRange& last = moveOutline_[i];
+        if (last.Clears == surfaces[i]->Clears && last.End == f.size() && last.Begin <= last.End)
+            f.erase(f.begin() + static_cast<std::ptrdiff_t>(last.Begin), f.end());
+        moveOutline_[i] = {surfaces[i]->Clears, f.size(), 0};
+    }
     DrawCurrentPiece(0);
+    for (size_t i = 0; i < 2; ++i)
+        moveOutline_[i].End = surfaces[i]->Figures.size();
 }
 
 // A stretch step: the piece takes its new length and moving edge at once; the ghost

@@ -170,4 +170,13 @@ private:
         size_t Count = 0;
     };
     std::array<MarkedCorners, 2> marked_;
+    // Where the last move step drew the dragged piece on each surface. The piece stands
+    // still during a move, so the next step's drawing replaces that one rather than
+    // piling up a copy per step.
+    struct DrawnRange {
+        uint32_t Clears = 0;
+        size_t Begin = 0, End = 0;
+    };
+    std::array<DrawnRange, 2> moveOutline_;
+    void redrawDraggedPiece();
 };

@@ -152,6 +152,13 @@ TEST_F(DragTest, MoveSnapsToTheFirstPieceInReachAndMarksCornersOnce)
     move(ViewId::Front, 1, 900 + 2000, 20 - 2000);
     move(ViewId::Front, 1, 900 + 2001, 20 - 2000);
     EXPECT_EQ(figuresOf(ViewId::Front, Yellow), 8u);
+    // Nor does the dragged piece's outline pile up step after step.
+    const size_t frontFigures = f.Surface.Figures.size();
+    const size_t topFigures = views.scene(ViewId::Top).Surface.Figures.size();
+    for (int i = 0; i < 10; ++i)
+        move(ViewId::Front, 1, 900 + 2000 + i, 20 - 2000);
+    EXPECT_EQ(f.Surface.Figures.size(), frontFigures);
+    EXPECT_EQ(views.scene(ViewId::Top).Surface.Figures.size(), topFigures);
     // With Shift alone the column and row are not held.
     move(ViewId::Front, 1, 910, 30, LeftButton, ShiftMask);
     EXPECT_DOUBLE_EQ(f.Ghost.Left, 110);
