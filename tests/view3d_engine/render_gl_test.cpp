@@ -145,6 +145,18 @@ TEST_F(GlScene, ABackgroundPictureFillsTheViewBehindTheScene)
     expectColour(pixel(Width / 2, Height / 2), 230, 0, 0);
 }
 
+TEST_F(GlScene, LinearFogFadesTowardsTheFogColour)
+{
+    addBox(10, 0, 0, 0, D3DRMCreateColorRGBA(1, 1, 1, 1));
+    d3d.setFogEnable(true);
+    d3d.setFogMode(RmCode::FogLinear);
+    d3d.setFogColor(D3DRMCreateColorRGB(0, 0, 0));
+    d3d.SetFogParams(30, 70, 1);
+    d3d.Render();
+    // The face towards the camera stands at 50, half way into the fog.
+    expectColour(pixel(Width / 2, Height / 2), 115, 115, 115);
+}
+
 TEST_F(GlScene, ATransparentBoxIsBlendedWithTheBackground)
 {
     addBox(10, 0, 0, 0, D3DRMCreateColorRGBA(0, 0, 1, 0.6f));
