@@ -292,6 +292,13 @@ void Views2D::showImage(ViewId view, int32_t piece)
         shownImages_.push_back(piece);
 }
 
+void Views2D::hideGhosts()
+{
+    front_.Ghost.Visible = false;
+    top_.Ghost.Visible = false;
+    emit changed();
+}
+
 // The drop. A move is committed from its ghost, grid-rounded; a stretch has already
 // written the piece. The front view records a level first (the top view did at the
 // mouse-down only).
@@ -330,8 +337,7 @@ void Views2D::imageMouseUp(ViewId view, int32_t piece, int button, int, double, 
         sc.Drag.LineY.Visible = false;
         sc.Drag.Distance.Visible = false;
     }
-    front_.Ghost.Visible = false;
-    top_.Ghost.Visible = false;
+    hideGhosts();
     RedrawViews();
     if (hooks_.RebuildScene3D)
         hooks_.RebuildScene3D(design_.PieceCount);

@@ -115,6 +115,8 @@ public:
     void imageMouseDown(ViewId view, int32_t piece, int button, int shift, double x, double y);
     void imageMouseUp(ViewId view, int32_t piece, int button, int shift, double x, double y);
     const DragState& drag() const { return drag_; }
+    // Hides both drag ghosts (WRK_SHP, WRK_SHP_Y), as the edit toolbar's commands do.
+    void hideGhosts();
     // The history the drags record into: the run's own unless one is set.
     void setUndoHistory(UndoHistory* history) { history_ = history; }
     GridRule gridRule() const;

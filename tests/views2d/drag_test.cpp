@@ -171,6 +171,28 @@ TEST_F(DragTest, MoveSnapsToTheFirstPieceInReachAndMarksCornersOnce)
     EXPECT_DOUBLE_EQ(design->Pieces[1].Y, 800);
 }
 
+TEST_F(DragTest, TheReachOfTheSnapFollowsTheZoom)
+{
+    addPiece(*design, 3000, 300, 300, 500, 6); // front corner (3000, 300)
+    addPiece(*design, 100, 800, 200, 1820, 1);
+    start();
+    struct Case {
+        int zoomStep;
+        double distance;
+        bool snaps;
+    } cases[] = {{3, 27, true}, {3, 29, false}, {0, 80, true}, {0, -85, false}, {10, 2, true}, {10, 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zoom " << c.zoomStep << ", " << c.distance << " mm");
+        s.size.setValue(c.zoomStep);
+        down(ViewId::Front, 2, 900, 20);
+        // The ghost's top-left corner to (3000 + distance, 301).
+        move(ViewId::Front, 2, 900 + 2900 + c.distance, 20 - 499);
+        EXPECT_DOUBLE_EQ(views.scene(ViewId::Front).Ghost.Left, c.snaps ? 3000 : 3000 + c.distance);
+        EXPECT_DOUBLE_EQ(views.scene(ViewId::Front).Ghost.Top, c.snaps ? 300 : 301);
+        up(ViewId::Front, 2, RightButton); // ends nothing: the next press starts afresh
+    }
+}
+
 TEST_F(DragTest, StretchDropsAndTheirUndoLevelsInEachView)
 {
     addPiece(*design, 100, 800, 200, 1000, 1);
