@@ -32,14 +32,8 @@ struct DragWidgetsTest : ::testing::Test {
         addPiece(*design, 1000, 300, 300, 500, 6); // upright
         views.setUndoHistory(history.get());
         views.hooks().RefreshPieceList = [this] { ++refreshes; };
-        controls = createViewControls(views, &window);
-        controls.Front->setGeometry(0, 0, 500, 328); // 7500 x 4920 twips
-        controls.Top->setGeometry(0, 340, 500, 328);
-        recordViewExtents(views.state(), *controls.Front, *controls.Top);
         grain = loadGrainPictures(QStringLiteral(KURVAST_GRAIN_DIR));
-        controls.Front->setGrainPictures(&grain);
-        controls.Top->setGrainPictures(&grain);
-        views.state().LoadComplete = 1;
+        controls = layOutViewWidgets(views, window, grain);
         views.state().ZoomCentre = {1000, 600, 400};
         views.size_Change();
         StartUndoHistory(*design, *history);

@@ -3,6 +3,7 @@
 
 #include "model/design.h"
 #include "views2d/views2d.h"
+#include "views2d/viewwidgets.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -51,3 +52,18 @@ struct ViewsTest : ::testing::Test {
         views.hooks().Render3D = [this] { ++renders; };
     }
 };
+
+// The view widgets under `window`: both views 500 x 328 pixels (7500 x 4920 twips) with
+// the wood-grain pictures, the window loaded and the views zoomed.
+inline ViewControls layOutViewWidgets(Views2D& views, QWidget& window, const GrainPictures& grain)
+{
+    ViewControls controls = createViewControls(views, &window);
+    controls.Front->setGeometry(0, 0, 500, 328);
+    controls.Top->setGeometry(0, 340, 500, 328);
+    recordViewExtents(views.state(), *controls.Front, *controls.Top);
+    controls.Front->setGrainPictures(&grain);
+    controls.Top->setGrainPictures(&grain);
+    views.state().LoadComplete = 1;
+    views.size_Change();
+    return controls;
+}

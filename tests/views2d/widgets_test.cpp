@@ -26,15 +26,8 @@ struct WidgetsTest : ::testing::Test {
         addPiece(*design, 300, 839, 400, 900, 2);   // one along Z
         addPiece(*design, 1000, 300, 300, 500, 6);  // an upright
         design->Pieces[3].Selected = FlagTrue;
-        controls = createViewControls(views, &window);
-        controls.Front->setGeometry(0, 0, 500, 328); // 7500 x 4920 twips
-        controls.Top->setGeometry(0, 340, 500, 328);
-        recordViewExtents(views.state(), *controls.Front, *controls.Top);
         grain = loadGrainPictures(QStringLiteral(KURVAST_GRAIN_DIR));
-        controls.Front->setGrainPictures(&grain);
-        controls.Top->setGrainPictures(&grain);
-        views.state().LoadComplete = 1;
-        views.size_Change();
+        controls = layOutViewWidgets(views, window, grain);
     }
 
     template <typename W>
