@@ -1,6 +1,6 @@
 // Dragging pieces with the mouse on the view widgets, as a user does: the zone cursors,
-// a move onto the grid, a stretch, a stretch caught on another piece's corner, each
-// taken back by undo. With KURVAST_VIEW_PNG_DIR set the views are painted there before,
+// a move onto the grid, a stretch, a stretch caught on another piece's corner, a move
+// snapped onto a corner, each taken back by undo. With KURVAST_VIEW_PNG_DIR set the views are painted there before,
 // during and after the drags.
 #include "fixtures.h"
 #include "model/undo.h"
@@ -151,8 +151,22 @@ TEST_F(DragWidgetsTest, MoveStretchAndSnapWithTheMouseThenUndoEachStep)
     EXPECT_DOUBLE_EQ(piece(1).X, 100);
     snapshot("4_stretched");
 
+    // Top view: the upright's top-left corner near the batten's bottom-right corner
+    // (1200, 289): the ghost snaps onto it.
+    design->CurrentPiece = 2;
+    views.RedrawViews();
+    drag(top, 1244, 319, {QPointF(1254, 309)});
+    EXPECT_DOUBLE_EQ(piece(2).X, 1200);
+    EXPECT_DOUBLE_EQ(piece(2).Z, 289);
+    EXPECT_EQ(views.scene(ViewId::Top).Drag.Distance.Caption, QStringLiteral("横= 0  手前=-11"));
+    snapshot("5_snapped");
+
     // Undo goes back step by step. The front view's stretch recorded its result at the
-    // drop, so the first undo restores that and takes back the top view's stretch.
+    // drop, so the undo after the move's restores that and takes back the top view's
+    // stretch.
+    ASSERT_TRUE(UndoLastEdit(*design, *history));
+    EXPECT_DOUBLE_EQ(piece(2).Z, 300);
+    EXPECT_FLOAT_EQ(piece(1).Length, 1100);
     ASSERT_TRUE(UndoLastEdit(*design, *history));
     EXPECT_FLOAT_EQ(piece(1).Length, 1820);
     EXPECT_FLOAT_EQ(piece(2).Length, 800);
@@ -163,5 +177,5 @@ TEST_F(DragWidgetsTest, MoveStretchAndSnapWithTheMouseThenUndoEachStep)
     EXPECT_DOUBLE_EQ(piece(2).X, 1000);
     EXPECT_DOUBLE_EQ(piece(2).Y, 300);
     views.RedrawViews();
-    snapshot("5_undone");
+    snapshot("6_undone");
 }
