@@ -2,6 +2,7 @@
 #include "designfile.h"
 
 #include "model/design.h"
+#include "model/materialfile.h"
 
 #include "platform/atomicfile.h"
 #include "platform/textfile.h"
@@ -13,11 +14,6 @@
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("designfile", text); }
-
-void writeMaterial(RecordWriter& out, const MaterialRecord& m)
-{
-    out.text(m.Name).text(m.Type).number(m.Thickness).number(m.Width).number(m.StockLength).number(m.UnitPrice).endLine();
-}
 
 void writeDimension(RecordWriter& out, const DimensionLine& d, int position)
 {
@@ -36,46 +32,6 @@ void writePiece(RecordWriter& out, const PieceRecord& p)
     for (double c : p.Corners)
         out.number(c);
     out.endLine();
-}
-
-// Collects the first failure of a run of item reads, so a record reads as one unit.
-class RecordReader {
-public:
-    explicit RecordReader(ItemReader& in) : in_(in) {}
-    template <typename T>
-    T take(Result<T> r)
-    {
-        if (!r) {
-            if (error_.isEmpty())
-                error_ = r.error();
-            return T{};
-        }
-        return r.take();
-    }
-    QString text() { return take(in_.text()); }
-    double number() { return take(in_.number()); }
-    float single() { return take(in_.single()); }
-    int16_t int16() { return take(in_.int16()); }
-    int32_t int32() { return take(in_.int32()); }
-    bool flag() { return take(in_.flag()); }
-    bool ok() const { return error_.isEmpty(); }
-    const QString& error() const { return error_; }
-
-private:
-    ItemReader& in_;
-    QString error_;
-};
-
-MaterialRecord readMaterial(RecordReader& r)
-{
-    MaterialRecord m;
-    m.Name = r.text();
-    m.Type = r.text();
-    m.Thickness = r.number();
-    m.Width = r.number();
-    m.StockLength = r.number();
-    m.UnitPrice = r.number();
-    return m;
 }
 
 DimensionLine readDimension(RecordReader& r)
@@ -185,7 +141,7 @@ private:
     {
         const auto n = sectionCount(Capacity::MaterialSlots, QT_TRANSLATE_NOOP("designfile", "materials"));
         for (int i = 0; n && i < *n && r_.ok(); ++i)
-            d.materials.push_back(readMaterial(r_));
+            d.materials.push_back(readMaterialLine(r_));
         return n && r_.ok();
     }
 
@@ -233,7 +189,7 @@ Result<QByteArray> designFileBytes(const Design& design, const DimensionTable& d
     // A material named like the deleted-entry mark is written all the same: the count
     // above promises that many lines and pieces refer to materials by position.
     for (int i = 0; i < materials; ++i)
-        writeMaterial(out, design.DesignMaterials[i]);
+        writeMaterialLine(out, design.DesignMaterials[i]);
 
     const int count = std::clamp<int>(dimensions.DimensionCount, 0, Capacity::DimensionLines);
     const auto first = dimensions.DimensionLines.begin() + 1;

@@ -18,6 +18,23 @@ DefaultMaterialList& theDefaultMaterials()
     return list;
 }
 
+MaterialRecord readMaterialLine(RecordReader& in)
+{
+    MaterialRecord m;
+    m.Name = in.text();
+    m.Type = in.text();
+    m.Thickness = in.number();
+    m.Width = in.number();
+    m.StockLength = in.number();
+    m.UnitPrice = in.number();
+    return m;
+}
+
+void writeMaterialLine(RecordWriter& out, const MaterialRecord& m)
+{
+    out.text(m.Name).text(m.Type).number(m.Thickness).number(m.Width).number(m.StockLength).number(m.UnitPrice).endLine();
+}
+
 QString materialFilePath(const QString& userFolder) { return userFolder + QStringLiteral("/Zairyo.dat"); }
 
 std::vector<MaterialRecord> builtInDefaultMaterials()
@@ -38,34 +55,13 @@ namespace {
 
 using MaterialList = std::vector<MaterialRecord>;
 
-Result<MaterialRecord> readMaterial(ItemReader& in)
-{
-    MaterialRecord m;
-    auto name = in.text();
-    auto type = in.text();
-    auto thickness = in.number();
-    auto width = in.number();
-    auto stock = in.number();
-    auto price = in.number();
-    for (const QString* error : {&name.error(), &type.error(), &thickness.error(), &width.error(), &stock.error(), &price.error()})
-        if (!error->isEmpty())
-            return Result<MaterialRecord>::failure(*error);
-    m.Name = name.value();
-    m.Type = type.value();
-    m.Thickness = thickness.value();
-    m.Width = width.value();
-    m.StockLength = stock.value();
-    m.UnitPrice = price.value();
-    return m;
-}
-
 Status writeMaterials(const QString& path, const MaterialRecord* begin, const MaterialRecord* end)
 {
     RecordWriter out;
     for (const MaterialRecord* m = begin; m != end; ++m) {
         if (m->Name == DeletedMaterialName)
             continue;
-        out.text(m->Name).text(m->Type).number(m->Thickness).number(m->Width).number(m->StockLength).number(m->UnitPrice).endLine();
+        writeMaterialLine(out, *m);
     }
     auto bytes = out.bytes();
     if (!bytes)
@@ -101,10 +97,11 @@ Result<MaterialList> readMaterialFile(const QString& path)
             return Result<MaterialList>::failure(QCoreApplication::translate("materials", "%1 holds more than %2 materials.")
                                                      .arg(QDir::toNativeSeparators(path))
                                                      .arg(Capacity::MaterialSlots));
-        auto m = readMaterial(in);
-        if (!m)
-            return Result<MaterialList>::failure(QDir::toNativeSeparators(path) + QStringLiteral(": ") + m.error());
-        list.push_back(m.take());
+        RecordReader record(in);
+        MaterialRecord m = readMaterialLine(record);
+        if (!record.ok())
+            return Result<MaterialList>::failure(QDir::toNativeSeparators(path) + QStringLiteral(": ") + record.error());
+        list.push_back(std::move(m));
     }
     if (list.empty())
         return list;

@@ -14,6 +14,13 @@
 #include <vector>
 
 struct Design;
+class RecordReader;
+class RecordWriter;
+
+// One material as the material file and the design file store it: name, type,
+// thickness, width, stock length, unit price.
+MaterialRecord readMaterialLine(RecordReader& in);
+void writeMaterialLine(RecordWriter& out, const MaterialRecord& m);
 
 // The default list kept by the material editor, entries 0..DefaultMaterialLast.
 struct DefaultMaterialList {

@@ -74,3 +74,35 @@ private:
     int line_ = 1;
     bool failed_ = false;
 };
+
+// Reads a record as one unit: plain values from an ItemReader, keeping the first
+// failure, so a caller checks ok() once after the record instead of after every item.
+class RecordReader {
+public:
+    explicit RecordReader(ItemReader& in) : in_(in) {}
+
+    QString text() { return take(in_.text()); }
+    double number() { return take(in_.number()); }
+    float single() { return take(in_.single()); }
+    int16_t int16() { return take(in_.int16()); }
+    int32_t int32() { return take(in_.int32()); }
+    bool flag() { return take(in_.flag()); }
+
+    bool ok() const { return error_.isEmpty(); }
+    const QString& error() const { return error_; }
+    ItemReader& items() { return in_; }
+
+private:
+    template <typename T>
+    T take(Result<T> r)
+    {
+        if (!r) {
+            if (error_.isEmpty())
+                error_ = r.error();
+            return T{};
+        }
+        return r.take();
+    }
+    ItemReader& in_;
+    QString error_;
+};
