@@ -273,7 +273,12 @@ void Views2D::stretchStepIn(ViewId view, float x, float y)
         (front ? p.Y : p.Z) = r.Edge;
     }
     p.Length = r.Length;
-    sc.Ghost = {true,           r.GhostLeft, r.GhostTop, r.GhostWidth, r.GhostHeight, r.Caught ? SnappedGhost : FreeGhost,
+    sc.Ghost = {true,
+                r.GhostLeft,
+                r.GhostTop,
+                r.GhostWidth,
+                r.GhostHeight,
+                r.Caught ? SnappedGhost : FreeGhost,
                 front ? FrontGhostBorder : TopGhostBorder};
     // In the top view the image stays until an end first catches a corner.
     if (!front && r.Caught)
