@@ -7,6 +7,7 @@
 #include "mainview.h"
 #include "materialdialog.h"
 #include "pendingservices.h"
+#include "views2d/views2d.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ EditorServices servicesOf(MainView& v)
     EditorServices s;
     MainView* view = &v;
     s.sizeChange = [view] { mainViewServices().size_Change(*view); };
+    s.redrawViews = [view] { mainViewServices().RedrawViews(*view); };
+    s.drawViewGrid = [view] { view->views().DrawViewGrid(); };
+    s.drawCurrentPiece = [view](int withGrid) { view->views().DrawCurrentPiece(static_cast<int16_t>(withGrid)); };
+    s.hideGhosts = [view] { view->hideGhosts(); };
     s.rebuildScene3D = [view](int n) { mainViewServices().RebuildScene3D(*view, n); };
     s.render3D = [view] { mainViewServices().Render3D(*view); };
     s.quit3D = [view] { mainViewServices().Engine3DQuit(*view); };

@@ -37,6 +37,12 @@ struct WindowMeasures {
     float OuterHeight = 0;
 };
 
+// A view's user scale: the extent its drawing coordinates span, in twips as laid out.
+struct ViewScaleRecord {
+    float ScaleWidth = 0;
+    float ScaleHeight = 0;
+};
+
 // The largest whole multiple of 15 twips (one pixel) not above x.
 double floorToPixel(double x);
 
@@ -50,7 +56,7 @@ struct LayoutOutcome {
     bool Command30Restores = false;
     bool Command31Restores = false;
     ViewScaleRecord TopViewScale, FrontViewScale;
-    ViewExtentsRecord ViewExtents;
+    ViewExtentsTwips ViewExtents;
 };
 
 // Places the views, their scroll bars and buttons, the 3D column, the photo panel, the

@@ -85,7 +85,12 @@ MainView::MainView(QWidget* parent) : QWidget(parent), geometry_(builtGeometry()
     QFont built(QStringLiteral("ＭＳ Ｐゴシック"));
     built.setPixelSize(12);
     setFont(built);
-    buildMainViewControls(this);
+    const std::map<QString, QWidget*> views = createViews();
+    buildMainViewControls(this, [&views](const QString& name) {
+        const auto it = views.find(name);
+        return it == views.end() ? nullptr : it->second;
+    });
+    connectViews();
     QPalette swatch = control(QStringLiteral("moku_color"))->palette();
     swatch.setColor(QPalette::Window, toQColor(WoodSwatchColour));
     control(QStringLiteral("moku_color"))->setPalette(swatch);
@@ -93,11 +98,6 @@ MainView::MainView(QWidget* parent) : QWidget(parent), geometry_(builtGeometry()
     help.setColor(QPalette::Window, QColor(255, 255, 225));
     control(QStringLiteral("HELP_Frame"))->setPalette(help);
     control(QStringLiteral("HELP_Frame"))->setAutoFillBackground(true);
-    for (const char* title : {"Title_F", "Title_T"}) {
-        QPalette p = control(QLatin1String(title))->palette();
-        p.setColor(QPalette::WindowText, Qt::yellow);
-        control(QLatin1String(title))->setPalette(p);
-    }
     control(QStringLiteral("Picture1"))->setFocusPolicy(Qt::StrongFocus);
     for (const char* name : {"Command15", "Command30", "Command31"}) {
         connect(control<QAbstractButton>(QLatin1String(name)), &QAbstractButton::clicked, this,
@@ -167,10 +167,12 @@ void MainView::layOut()
     control<QAbstractButton>(QStringLiteral("Command31"))->setText(out.Command31Restores ? restore : enlarge);
     for (const char* name : LaidOut)
         applyGeometry(QLatin1String(name));
-    auto* frontBar = control<QScrollBar>(QStringLiteral("DispSCY"));
-    frontBar->setValue(frontBar->minimum());
-    s.TopViewScale = out.TopViewScale;
-    s.FrontViewScale = out.FrontViewScale;
+    s.DispSCY.setValue(s.DispSCY.Min());
+    s.Top.Width = out.TopViewScale.ScaleWidth;
+    s.Top.Height = out.TopViewScale.ScaleHeight;
+    s.Front.Width = out.FrontViewScale.ScaleWidth;
+    s.Front.Height = out.FrontViewScale.ScaleHeight;
+    // The laid-out sizes in twips, exact rather than read back from the pixels.
     s.ViewExtents = out.ViewExtents;
     services.size_Change(*this);
     s.FormActive = true;

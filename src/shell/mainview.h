@@ -10,8 +10,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <map>
 
 class QKeyEvent;
+class Views2D;
 class QListWidget;
 class QMouseEvent;
 class QWheelEvent;
@@ -33,6 +35,10 @@ public:
     void load();
 
     MainViewState& state() { return mainViewState(); }
+    // The front and top views over the design, sharing the window's view values.
+    Views2D& views() { return *views_; }
+    // Hides the drag ghosts of both views.
+    void hideGhosts();
     ControlGeometry& geometry() { return geometry_; }
 
     template <typename T = QWidget>
@@ -56,6 +62,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    std::map<QString, QWidget*> createViews();
+    void connectViews();
+    void prepareViews();
     void activate();
     void prepareTextureCanvases();
     void clearListsAndBoxes();
@@ -75,6 +84,7 @@ private:
     void handleWheel(QWheelEvent* e);
 
     ControlGeometry geometry_;
+    Views2D* views_ = nullptr;
     QListWidget* pieceList_ = nullptr; // List1, looked at on every pointer move
     bool wheelBusy_ = false;
     // The last key and wheel events seen, so one press or notch counts once while Qt

@@ -130,18 +130,27 @@ void placeControl(QWidget* control, const TwipRect& rect)
     control->setGeometry(twipsRect(rect.Left, rect.Top, std::max(0.0f, rect.Width), std::max(0.0f, rect.Height)));
 }
 
-void buildMainViewControls(QWidget* window)
+void buildMainViewControls(QWidget* window, const HostedControl& hosted)
 {
     for (const MainControlRecord& r : mainViewControls()) {
         QWidget* parent = r.container ? control<QWidget>(window, QString::fromUtf8(r.container)) : window;
-        QWidget* w = makeWidget(r, parent, QString::fromUtf8(r.caption));
-        w->setObjectName(QString::fromUtf8(r.objectName));
+        const QString name = QString::fromUtf8(r.objectName);
+        QWidget* w = hosted ? hosted(name) : nullptr;
+        if (w) {
+            w->setParent(parent); // last among its siblings, so above the controls before it
+            w->show();            // shown with the window, unless the record hides it
+        } else {
+            w = makeWidget(r, parent, QString::fromUtf8(r.caption));
+        }
+        w->setObjectName(name);
         if (*r.tooltip)
             w->setToolTip(QString::fromUtf8(r.tooltip));
         placeControl(w, {float(r.left), float(r.top), float(r.width), float(r.height)});
         applyFlags(w, r);
     }
     for (const ScrollBarRecord& s : mainViewScrollBars()) {
+        if (hosted && hosted(QString::fromUtf8(s.objectName)))
+            continue;
         auto* bar = control<QScrollBar>(window, QString::fromUtf8(s.objectName));
         bar->setRange(s.minimum, s.maximum);
         bar->setSingleStep(s.smallStep);

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <span>
 
 enum class MainControlKind {
@@ -63,9 +64,14 @@ struct ScrollBarRecord {
 };
 std::span<const ScrollBarRecord> mainViewScrollBars();
 
+// A control another part of the program supplies in place of the table's own (the
+// front and top views with their scroll bars), or null to build the table's.
+using HostedControl = std::function<QWidget*(const QString& objectName)>;
+
 // Creates every control of the table on `window`, in table order (later ones lie above
-// earlier ones), with its built caption, tooltip, visibility and enabled state.
-void buildMainViewControls(QWidget* window);
+// earlier ones), with its built caption, tooltip, visibility and enabled state. A hosted
+// control is put in its container and place instead; its value is its own.
+void buildMainViewControls(QWidget* window, const HostedControl& hosted = {});
 
 // Places a control at a rectangle in twips. Sizes below zero show as zero.
 void placeControl(QWidget* control, const TwipRect& rect);

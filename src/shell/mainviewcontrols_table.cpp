@@ -68,12 +68,11 @@ const MainControlRecord Controls[] = {
     {"Rireki_btn", K::Button, nullptr, 45, 10080, 1875, 300, "更新履歴", "", Hidden},
 
     // The views: front view over top view, their scroll bars, and the 3D view beside them.
+    // The front and top views paint their own titles.
     {"Picture6", K::View, nullptr, 1980, 660, 6300, 4740},
-    {"Title_F", K::Label, "Picture6", 60, 45, 1800, 240, "前から見た図", "", Bold},
     {"F_PIC(0)", K::Image, "Picture6", 0, 0, 120, 120, "", "", Hidden},
     {"DispSC", K::HScroll, nullptr, 1980, 5400, 6300, 255},
     {"Picture5", K::View, nullptr, 1980, 5655, 6300, 4740},
-    {"Title_T", K::Label, "Picture5", 60, 45, 1800, 240, "上から見た図", "", Bold},
     {"T_PIC(0)", K::Image, "Picture5", 0, 0, 120, 120, "", "", Hidden},
     {"DispSCY", K::VScroll, nullptr, 8280, 660, 300, 4740},
     {"DispSCZ", K::VScroll, nullptr, 8280, 5655, 300, 4740},

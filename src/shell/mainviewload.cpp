@@ -13,13 +13,13 @@
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "views2d/views2d.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <cmath>
 
@@ -45,9 +45,7 @@ void MainView::load()
         applyEnglishToolbarPictures(this);
     s.Pi = 3.14159265358979;
     s.MeshAlpha = 1.0;
-    s.WoodGrainX = appPicture("mokume_X.bmp");
-    s.WoodGrainY = appPicture("mokume_Y.bmp");
-    s.WoodGrainZ = appPicture("mokume_Z.bmp");
+    prepareViews(); // the views' texts and wood-grain pictures
     s.GridSize = 50;
     prepareTextureCanvases();
     control<QLabel>(QStringLiteral("Label3"))->setText(ses.DesignTitle);
@@ -56,7 +54,6 @@ void MainView::load()
     clearListsAndBoxes();
     s.PieceColour = colourFractions(WoodSwatchColour);
     fillGridSteps();
-    s.ZoomTable = builtZoomTable();
     control<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("600"));
     control<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("600"));
     s.DesignReady = true;
@@ -65,8 +62,9 @@ void MainView::load()
     for (const char* name : {"Picture6", "List1", "Rireki_btn", "Picture5", "DispSC", "DispSCY", "DispSCZ",
                              "Picture1", "Frame9", "Frame3", "HELP_Frame", "kokoku"})
         applyGeometry(QLatin1String(name));
-    control<QScrollBar>(QStringLiteral("DispSCY"))->setValue(0);
-    s.TopViewScale = s.FrontViewScale = firstScale;
+    s.DispSCY.setValue(0);
+    s.Top.Width = s.Front.Width = firstScale.ScaleWidth;
+    s.Top.Height = s.Front.Height = firstScale.ScaleHeight;
     s.ViewExtents = {firstScale.ScaleWidth, firstScale.ScaleHeight, firstScale.ScaleWidth,
                      static_cast<int32_t>(std::nearbyint(firstScale.ScaleHeight))};
     for (const char* name : {"T_PIC(0)", "F_PIC(0)"}) {
@@ -76,7 +74,13 @@ void MainView::load()
     }
     design.Pieces[0].X = design.Pieces[0].Y = design.Pieces[0].Z = 800;
     setUpViewScrollBars();
-    s.LineX = s.LineY = s.LineZ = GuideLine{};
+    // The ruler's first lines (LineZ and LineX of the top view, LineY of the front view)
+    // start with both ends at the origin.
+    for (ViewId id : {ViewId::Front, ViewId::Top}) {
+        RulerLines& ruler = views_->scene(id).Ruler;
+        ruler.FirstVertical = MarkLine{ruler.FirstVertical.Visible};
+        ruler.FirstHorizontal = MarkLine{ruler.FirstHorizontal.Visible};
+    }
 
     if (ses.StartMode == 2 && !passVersionGate())
         ses.StartMode = 1;
@@ -137,21 +141,22 @@ void MainView::fillGridSteps()
 
 void MainView::setUpViewScrollBars()
 {
-    const MainViewState& s = state();
+    MainViewState& s = state();
     const struct {
-        const char* name;
+        ScrollValue& bar;
         double maximum;
     } bars[] = {
-        {"DispSC", s.TopViewScale.ScaleWidth},
-        {"DispSCZ", geometry_[QStringLiteral("Picture5")].Height / 2.0},
-        {"DispSCY", s.FrontViewScale.ScaleHeight / 2.0},
+        {s.DispSC, s.Top.Width},
+        {s.DispSCZ, geometry_[QStringLiteral("Picture5")].Height / 2.0},
+        {s.DispSCY, s.Front.Height / 2.0},
     };
     for (const auto& b : bars) {
-        auto* bar = control<QScrollBar>(QLatin1String(b.name));
-        bar->setRange(0, static_cast<int>(std::nearbyint(b.maximum)));
-        bar->setSingleStep(s.GridSize);
-        bar->setPageStep(3 * s.GridSize);
+        b.bar.setMax(b.maximum);
+        b.bar.setMin(0);
+        b.bar.setSmallChange(s.GridSize);
+        b.bar.setLargeChange(static_cast<int16_t>(3 * s.GridSize));
     }
+    emit views_->changed(); // the bars show the new ranges and steps
 }
 
 bool MainView::passVersionGate()

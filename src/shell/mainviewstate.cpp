@@ -1,22 +1,11 @@
 // The main window's values and the small rules its load applies to them.
 #include "mainviewstate.h"
 
-#include "platform/numbers.h"
-
 QString titleWithoutDesignExtension(const QString& title)
 {
     if (title.endsWith(QStringLiteral(".dtf")) || title.endsWith(QStringLiteral(".DTF")))
         return title.left(title.size() - 4);
     return title;
-}
-
-std::array<int16_t, 21> builtZoomTable()
-{
-    constexpr double steps[] = {1, 1.5, 2, 3, 4, 6, 10, 15, 20, 30, 40};
-    std::array<int16_t, 21> table{};
-    for (size_t i = 0; i < std::size(steps); ++i)
-        table[i] = static_cast<int16_t>(roundHalfEven(steps[i]));
-    return table;
 }
 
 ColourFractions colourFractions(uint32_t colour)

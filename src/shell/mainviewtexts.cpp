@@ -55,7 +55,6 @@ const OtherLanguageText Texts[] = {
     {"f", P::Caption, 45}, {"Label25", P::Caption, 46}, {"Label24", P::Caption, 47},
     {"Label31", P::Caption, 52},
     {"Command33", P::Caption, 53}, {"Command34", P::Caption, 54},
-    {"Title_F", P::Caption, 55}, {"Title_T", P::Caption, 56},
     {"Command32", P::Caption, 58},
     {"Command38(0)", P::Caption, 74},
     {"Label33", P::Caption, 204}, {"Command36", P::Caption, 205},

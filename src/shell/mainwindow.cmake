@@ -4,6 +4,7 @@
 target_sources(kurvast_shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/layout.cpp ${CMAKE_CURRENT_LIST_DIR}/layout.h
   ${CMAKE_CURRENT_LIST_DIR}/mainview.cpp ${CMAKE_CURRENT_LIST_DIR}/mainview.h
+  ${CMAKE_CURRENT_LIST_DIR}/mainviewhost.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainviewload.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainviewcontrols.cpp ${CMAKE_CURRENT_LIST_DIR}/mainviewcontrols.h
   ${CMAKE_CURRENT_LIST_DIR}/mainviewcontrols_table.cpp
@@ -14,6 +15,8 @@ target_sources(kurvast_shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pendingservices.cpp ${CMAKE_CURRENT_LIST_DIR}/pendingservices.h
   ${CMAKE_CURRENT_LIST_DIR}/wheelzoom.cpp ${CMAKE_CURRENT_LIST_DIR}/wheelzoom.h
 )
+# The main window hosts the front and top views and shares its view values with them.
+target_link_libraries(kurvast_shell PUBLIC kurvast_views2d)
 # Pictures of the main window (toolbar buttons of both editions, banners, the navigation
 # mouse) and the cursors of the 2D views' stretch handles.
 foreach(picture

@@ -1,6 +1,9 @@
-// The least working versions of the services the main window calls: nothing happens,
-// and nothing claims a success it did not have.
+// The services the main window calls: the window's own 2D views, and the least working
+// versions of the rest: nothing happens, and nothing claims a success it did not have.
 #include "pendingservices.h"
+
+#include "mainview.h"
+#include "views2d/views2d.h"
 
 #include <QString>
 
@@ -20,8 +23,9 @@ MainViewServices pendingServices()
     s.BuildScene3D = [](MainView&, int16_t) {};
     s.RebuildScene3D = [](MainView&, int32_t) {};
     s.Render3D = [](MainView&) {};
-    s.size_Change = [](MainView&) {};
-    s.RedrawViews = [](MainView&) {};
+    // The 2D views are built: the window's own views zoom and repaint.
+    s.size_Change = [](MainView& v) { v.views().size_Change(); };
+    s.RedrawViews = [](MainView& v) { v.views().RedrawViews(); };
     s.Command2Click = [](MainView&, int) {};
     s.IsNewerFormatFile = []() { return Result<bool>::failure(designOpeningNotAvailable()); };
     s.LoadDesign = [](MainView&) { return Status::failure(designOpeningNotAvailable()); };

@@ -1,6 +1,7 @@
 // What the main window calls of the 3D view, the 2D views, the edit commands and the
 // design files. Each subsystem puts its own function in place when it is built; until
-// then the entries do nothing, and opening a design says it is not available yet.
+// then the entries do nothing, and opening a design says it is not available yet. The
+// 2D entries reach the window's own views.
 #pragma once
 
 #include "platform/result.h"

@@ -2,7 +2,10 @@
 // and finding the piece image under the pointer.
 #include "views2d.h"
 
-Views2D::Views2D(Design& design, QObject* parent) : QObject(parent), design_(design)
+Views2D::Views2D(Design& design, QObject* parent) : Views2D(design, ownState_, parent) {}
+
+Views2D::Views2D(Design& design, ViewState& state, QObject* parent)
+    : QObject(parent), design_(design), state_(state)
 {
     state_.size.Change = [this] { size_Change(); };
     for (ScrollValue* bar : {&state_.DispSC, &state_.DispSCY, &state_.DispSCZ})
@@ -12,6 +15,13 @@ Views2D::Views2D(Design& design, QObject* parent) : QObject(parent), design_(des
     front_.MarkCount = 2;
     top_.Marks[0].LabelWidthTwips = 1515;   // ScaleZ_Lbl
     top_.MarkCount = 1;
+}
+
+Views2D::~Views2D()
+{
+    // A state kept by the host must not call into views that are gone.
+    for (ScrollValue* bar : {&state_.size, &state_.DispSC, &state_.DispSCY, &state_.DispSCZ})
+        bar->Change = nullptr;
 }
 
 uint32_t Views2D::partColour(int row) const

@@ -53,6 +53,11 @@ class Views2D : public QObject {
     Q_OBJECT
 public:
     explicit Views2D(Design& design, QObject* parent = nullptr);
+    // Views over a state kept by their host, which outlives them (the main window keeps
+    // its view values for the whole run). The views hook the scroll values' Change
+    // events and unhook them when they go.
+    Views2D(Design& design, ViewState& state, QObject* parent = nullptr);
+    ~Views2D() override;
 
     Design& design() { return design_; }
     const Design& design() const { return design_; }
@@ -149,7 +154,8 @@ private:
     UndoHistory& history();
 
     Design& design_;
-    ViewState state_;
+    ViewState ownState_;
+    ViewState& state_;
     ViewScene front_, top_;
     ViewHooks hooks_;
     ViewTexts texts_;

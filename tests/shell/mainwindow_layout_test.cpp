@@ -44,8 +44,8 @@ TEST(MainLayout, ViewsAndThe3DColumnFollowTheLayoutState)
         const float right = g["Picture1"].Left + g["Picture1"].Width;
         EXPECT_LE(right, Built.ClientWidth);
         EXPECT_GT(right, Built.ClientWidth - 15);
-        EXPECT_EQ(out.ViewExtents.TopWidth, c.topW);
-        EXPECT_EQ(out.ViewExtents.FrontHeight, static_cast<int32_t>(c.frontH));
+        EXPECT_EQ(out.ViewExtents.TopViewWidth, c.topW);
+        EXPECT_EQ(out.ViewExtents.FrontViewHeight, static_cast<int32_t>(c.frontH));
     }
 }
 

@@ -21,8 +21,8 @@ TEST(MainViewRules, DesignTitleLosesOnlyAnExactExtension)
 
 TEST(MainViewRules, ZoomTableTakesTheHalfToTheEvenNeighbour)
 {
-    const std::array<int16_t, 21> expected{1, 2, 2, 3, 4, 6, 10, 15, 20, 30, 40};
-    EXPECT_EQ(builtZoomTable(), expected);
+    const std::array<int16_t, 11> expected{1, 2, 2, 3, 4, 6, 10, 15, 20, 30, 40};
+    EXPECT_EQ(ZoomTable, expected);
 }
 
 TEST(MainViewRules, WoodColourFractionsAreTakenInSinglePrecision)

@@ -3,6 +3,7 @@
 #include "shell/appstate.h"
 #include "shell/mainview.h"
 #include "shell/pendingservices.h"
+#include "views2d/views2d.h"
 
 #include "platform/twips.h"
 
@@ -454,5 +455,5 @@ TEST_F(MainViewTest, JapaneseModeKeepsEveryBuiltText)
     EXPECT_EQ(c<QAbstractButton>("Command10")->text(), QStringLiteral("メニューへ戻る"));
     EXPECT_EQ(c<QAbstractButton>("Anime_Check")->text(), QStringLiteral("自動回転"));
     EXPECT_EQ(c("Command2(2)")->toolTip(), QStringLiteral("削除"));
-    EXPECT_EQ(c<QLabel>("Title_F")->text(), QStringLiteral("前から見た図"));
+    EXPECT_EQ(window_->views().texts().FrontTitle, QStringLiteral("前から見た図"));
 }
