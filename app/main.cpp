@@ -1,6 +1,13 @@
-// Kurvast's entry point: the application object and fonts, then the main loop, which
-// runs the splash, start and main windows until the user quits.
+// Kurvast's entry point: the application object and fonts, the windows each part of the
+// program puts in the main loop's hands, then the main loop, which runs the splash, start
+// and main windows until the user quits.
+#include "files/datacopydialog.h"
+#include "files/designbrowser.h"
+#include "files/mainviewfiles.h"
+#include "shell/editing.h"
 #include "shell/mainloop.h"
+#include "shell/mainview.h"
+#include "shell/webpages.h"
 
 #include "platform/fonts.h"
 
@@ -14,5 +21,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + QStringLiteral("/kurvast.png")));
     installFontSubstitutions();
+    registerMainView();
+    registerEditing();
+    registerDesignFiles();
+    registerDesignBrowser();
+    registerDataCopyDialog();
+    // The update ends the program at once, without the main window's closing steps.
+    registerWebPages(saveDesignOf);
     return runMainLoop(QApplication::arguments().mid(1));
 }

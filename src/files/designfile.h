@@ -16,15 +16,6 @@
 
 struct Design;
 
-// The dimension lines and notes of the open design. The main window keeps one for as
-// long as it lives; records 1..DimensionCount are in use (entry 0 is unused) and a
-// record whose Value is 0 has been deleted. The dimension drawing edits it.
-struct DimensionTable {
-    std::array<DimensionLine, Capacity::DimensionLines + 1> DimensionLines{};
-    int32_t DimensionCount = 0;
-    int32_t CurrentDimension = 0;
-};
-
 // Files of this tag and later (in character-code order) come from a newer release.
 inline const QString NewestReadableTagLimit = QStringLiteral("V200");
 inline const QString CurrentDesignTag = QStringLiteral("V10G");

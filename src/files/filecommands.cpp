@@ -251,9 +251,8 @@ Status LoadDesign(DesignFileContext& c)
 
 void loadButtonClicked(DesignFileContext& c)
 {
-    if (!c.hooks.showDesignBrowser)
+    if (!c.hooks.showDesignBrowser || !c.hooks.showDesignBrowser())
         return;
-    c.hooks.showDesignBrowser();
     if (c.DesignFileName.isEmpty() || c.DesignTitle.isEmpty() || !passesVersionGate(c))
         return;
     // The whole file is read and checked before the open design is touched.

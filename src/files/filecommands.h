@@ -30,7 +30,9 @@ struct DesignFileHooks {
     std::function<Status()> takeFirstSnapshot;    // snapshot 0 of the 3D view (may reorder pieces)
     std::function<Status(int)> saveSnapshot;      // store snapshot k (0..2) as snapshotPath()
     std::function<void()> clearDimensionControls; // the dimension drawing's labels and markers
-    std::function<void()> showDesignBrowser;      // modal; leaves the chosen names in the context
+    // The design browser, modal: true when the user opened a design, whose names it then
+    // left in the context; false when it was closed without one.
+    std::function<bool()> showDesignBrowser;
     std::function<void(bool)> setDesignReady;     // false while a design is read
     std::function<void()> refreshPieceList;       // RefreshPieceList after the pieces were replaced
     std::function<void(int, const QString&)> showSnapshot; // thumbnail k from a file; "" clears it
@@ -90,5 +92,7 @@ Result<bool> IsNewerFormatFile(DesignFileContext& c);
 // list is refreshed and the snapshots found are shown and flagged. On failure nothing
 // has changed. Does nothing when DesignTitle is empty.
 Status LoadDesign(DesignFileContext& c);
-// Click of load_btn: the design browser, then the open.
+// Click of load_btn: the design browser, then the open. A browser closed without a
+// choice ends it: the open design may still be named, and reading its file again would
+// throw away the edits made since it was saved.
 void loadButtonClicked(DesignFileContext& c);

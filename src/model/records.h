@@ -2,6 +2,8 @@
 // widths are those of the design file and of the undo comparison.
 #pragma once
 
+#include "capacities.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -64,4 +66,14 @@ struct DimensionLine {
     PointHV LabelPos;
     QString Axis;                   // "X", "Y" or the note's text
     int16_t ViewCode = 0;           // 1 front, 2 top, 3 side, 0 note
+};
+
+// The dimension lines and notes of the open design. The main window keeps one for as
+// long as it lives; records 1..DimensionCount are in use (entry 0 is unused) and a
+// record whose Value is 0 has been deleted. The dimension drawing edits it, the design
+// file stores it.
+struct DimensionTable {
+    std::array<DimensionLine, Capacity::DimensionLines + 1> DimensionLines{};
+    int32_t DimensionCount = 0;
+    int32_t CurrentDimension = 0;
 };

@@ -22,7 +22,7 @@ QString supportHostFor(bool japanese)
 void forgetPreviousDesign(MainViewState& state)
 {
     state.PhotoTaken.fill(false);
-    state.DimensionLines.fill(DimensionLine{});
-    state.DimensionCount = 0;
-    state.CurrentDimensionLine = 0;
+    state.Dimensions.DimensionLines.fill(DimensionLine{});
+    state.Dimensions.DimensionCount = 0;
+    state.Dimensions.CurrentDimension = 0;
 }

@@ -23,12 +23,9 @@ struct ColourFractions {
 // front and top views, held once here and shared with the views the window hosts.
 struct MainViewState : ViewState {
     bool FormActive = false;   // true from the first layout or activation on
-    std::array<bool, 4> PhotoTaken{}; // snapshots 0..2 of the design exist
+    std::array<bool, 3> PhotoTaken{}; // snapshots 0..2 of the design exist
 
-    // Dimension lines 1..DimensionCount; entry 0 is unused.
-    std::array<DimensionLine, Capacity::DimensionLines + 1> DimensionLines{};
-    int32_t DimensionCount = 0;
-    int32_t CurrentDimensionLine = 0;
+    DimensionTable Dimensions; // the design's dimension lines, saved with it
 
     double Pi = 0;
     double MeshAlpha = 0;

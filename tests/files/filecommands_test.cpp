@@ -63,7 +63,11 @@ struct FileCommandsTest : ::testing::Test {
     void browserChooses(const QString& source, const QString& name)
     {
         ASSERT_TRUE(writeFileAtomically(path(name), readWholeFile(source).value()).ok());
-        c.hooks.showDesignBrowser = [this, name] { fileName = name; title = name; };
+        c.hooks.showDesignBrowser = [this, name] {
+            fileName = name;
+            title = name;
+            return true;
+        };
     }
 };
 
@@ -336,7 +340,10 @@ TEST_F(FileCommandsTest, RefusedFilesLeaveTheOpenDesignAlone)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         ASSERT_TRUE(writeFileAtomically(path(QStringLiteral("bad.dtf")), k.bytes).ok());
-        c.hooks.showDesignBrowser = [this] { fileName = title = QStringLiteral("bad.dtf"); };
+        c.hooks.showDesignBrowser = [this] {
+            fileName = title = QStringLiteral("bad.dtf");
+            return true;
+        };
         ScriptedPrompts p;
         p.answerMessage(Answer::Ok);
         loadButtonClicked(c);
@@ -354,12 +361,30 @@ TEST_F(FileCommandsTest, RefusedFilesLeaveTheOpenDesignAlone)
 
 TEST_F(FileCommandsTest, BrowserClosedWithoutAFileChangesNothing)
 {
-    fileName = QStringLiteral("x.dtf");
-    c.hooks.showDesignBrowser = [this] { fileName.clear(); };
-    ScriptedPrompts p;
-    loadButtonClicked(c);
-    EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(design->PieceCount, 1);
+    // The open design was saved as x.dtf and edited since: the file on disk holds another
+    // design, which a cancelled browser must not read over the edits.
+    ASSERT_TRUE(writeFileAtomically(path(QStringLiteral("x.dtf")), readWholeFile(fixture("v10g.dtf")).value()).ok());
+    struct Case {
+        const char* name;
+        bool clearsName;
+    };
+    const Case cases[] = {{"names kept", false}, {"name cleared", true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        fileName = QStringLiteral("x.dtf");
+        title = QStringLiteral("x");
+        c.hooks.showDesignBrowser = [this, k] {
+            if (k.clearsName)
+                fileName.clear();
+            return false;
+        };
+        ScriptedPrompts p;
+        loadButtonClicked(c);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(design->PieceCount, 1);
+        EXPECT_EQ(design->Pieces[1].Length, 600);
+        EXPECT_EQ(design->DesignMaterials[0].Name, QStringLiteral("2x4"));
+    }
 }
 
 TEST_F(FileCommandsTest, LoadDesignOfAFileWithoutPiecesLeavesNoCurrentPiece)

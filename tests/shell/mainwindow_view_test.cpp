@@ -116,7 +116,7 @@ Status openTwoPieces(MainView&, int16_t materials)
 TEST_F(MainViewTest, NewDesignStartsEmptyWithTheDefaultMaterials)
 {
     mainViewState().PhotoTaken.fill(true);
-    mainViewState().DimensionCount = 4;
+    mainViewState().Dimensions.DimensionCount = 4;
     MainView& w = open();
     const Design& d = theDesign();
     EXPECT_EQ(session().DesignTitle, QStringLiteral("shelf"));
@@ -139,8 +139,8 @@ TEST_F(MainViewTest, NewDesignStartsEmptyWithTheDefaultMaterials)
     EXPECT_FALSE(c("Frame7")->isEnabled());
     EXPECT_FALSE(c("Frame8")->isEnabled());
     const MainViewState& s = w.state();
-    EXPECT_EQ(s.PhotoTaken, (std::array<bool, 4>{}));
-    EXPECT_EQ(s.DimensionCount, 0);
+    EXPECT_EQ(s.PhotoTaken, (std::array<bool, 3>{}));
+    EXPECT_EQ(s.Dimensions.DimensionCount, 0);
     EXPECT_EQ(s.LoadComplete, 1);
     EXPECT_TRUE(s.DesignReady);
     EXPECT_EQ(s.GridSize, 50);
@@ -211,7 +211,7 @@ TEST_F(MainViewTest, OpenedDesignWithoutMaterialsGetsTheDefaultsAndItsFirstPiece
     EXPECT_EQ(theUndoHistory().UndoPieceCounts[1], 2);
     for (const char* enabled : {"Frame7", "Frame8", "load_btn", "Command2(1)", "Command2(8)"})
         EXPECT_TRUE(c(enabled)->isEnabled()) << enabled;
-    EXPECT_EQ(w.state().PhotoTaken, (std::array<bool, 4>{}));
+    EXPECT_EQ(w.state().PhotoTaken, (std::array<bool, 3>{}));
 }
 
 TEST_F(MainViewTest, ShowingTheWindowAgainKeepsItsOwnValues)

@@ -1,0 +1,172 @@
+// Hooks the design-file commands into each main window: its buttons, its closing, its
+// backup timer and the open at start-up, with the steps they ask of the window done
+// through the editing controller and the window's services.
+#include "mainviewfiles.h"
+
+#include "designbrowser.h"
+
+#include "model/design.h"
+#include "model/materialfile.h"
+#include "model/undo.h"
+
+#include "platform/folders.h"
+
+#include "shell/appstate.h"
+#include "shell/editing.h"
+#include "shell/mainview.h"
+#include "shell/pendingservices.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <algorithm>
+
+FileTexts shellFileTexts()
+{
+    FileTexts t;
+    t.japanese = [] { return isJapaneseMode(); };
+    t.table = [](int n) -> QString {
+        if (n < 0 || n >= Capacity::Texts)
+            return {};
+        const LanguageTexts& l = languageTexts();
+        const int column = std::clamp<int>(l.LanguageIndex, 0, static_cast<int>(l.LanguageTable[0].size()) - 1);
+        return l.LanguageTable[static_cast<size_t>(n)][static_cast<size_t>(column)];
+    };
+    return t;
+}
+
+DesignFileContext sessionFileContext()
+{
+    AppSession& s = session();
+    MainViewState& state = mainViewState();
+    return DesignFileContext{theDesign(),
+                             state.Dimensions,
+                             theUndoHistory(),
+                             theDefaultMaterials(),
+                             s.DesignFolder,
+                             s.DesignFileName,
+                             s.DesignTitle,
+                             s.StartMode,
+                             s.KeepRunning,
+                             std::span<bool, 3>(state.PhotoTaken),
+                             UserFolder(),
+                             shellFileTexts(),
+                             DesignFileHooks{}};
+}
+
+MainViewFiles::MainViewFiles(MainView& window)
+    : QObject(&window), window_(window), context_(sessionFileContext()),
+      backup_(theDesign(), mainViewState().Dimensions, UserFolder(), shellFileTexts())
+{
+    setObjectName(QStringLiteral("MainViewFiles"));
+    context_.hooks = windowHooks();
+    context_.autoBackup = &backup_;
+    connectButtons();
+    window.installEventFilter(this);
+}
+
+DesignFileHooks MainViewFiles::windowHooks()
+{
+    MainView* w = &window_;
+    DesignFileHooks h;
+    h.quitEngine3D = [w] { mainViewServices().Engine3DQuit(*w); };
+    h.restartScene3D = [this] { restartScene3D(); };
+    h.showDesignBrowser = [w] { return runDesignBrowser(w); };
+    h.setDesignReady = [](bool ready) { mainViewState().DesignReady = ready; };
+    h.refreshPieceList = [w] {
+        if (EditorController* editor = editorOf(w))
+            editor->RefreshPieceList();
+    };
+    h.designOpened = [this] { designOpened(); };
+    // Colouring by part is not built yet: the views are redrawn in their plain colours,
+    // as they are with it switched off.
+    h.check3Click = [w] { mainViewServices().RedrawViews(*w); };
+    // The snapshot hooks stay empty until the 3D snapshots exist: nothing is then stored
+    // or claimed. The main loop gives the start window its normal state again itself.
+    return h;
+}
+
+void MainViewFiles::connectButtons()
+{
+    connect(window_.control<QAbstractButton>(QStringLiteral("save_btn")), &QAbstractButton::clicked, this,
+            [this] { saveButtonClicked(context_); });
+    connect(window_.control<QAbstractButton>(QStringLiteral("load_btn")), &QAbstractButton::clicked, this,
+            [this] { loadButtonClicked(context_); });
+    connect(window_.control<QAbstractButton>(QStringLiteral("Command10")), &QAbstractButton::clicked, this, [this] {
+        if (ReturnToMenu(context_))
+            window_.close(); // the close runs the unload
+    });
+}
+
+bool MainViewFiles::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == &window_) {
+        // The backup runs from the first showing, which follows the load at once, to the
+        // unload; showing the window again after it was minimised keeps its rhythm.
+        if (e->type() == QEvent::Show && !backup_.isActive())
+            backup_.start();
+        else if (e->type() == QEvent::Close)
+            unloadMainWindow(context_);
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+void MainViewFiles::designOpened()
+{
+    const Design& design = theDesign();
+    if (EditorController* editor = editorOf(&window_))
+        editor->fillMaterialLists();
+    if (auto* pieces = window_.control<QListWidget>(QStringLiteral("List1")); pieces->count() > 0)
+        pieces->setCurrentRow(0);
+    // Choosing the entry runs the material handler, as choosing it by hand would.
+    auto* materials = window_.control<QComboBox>(QStringLiteral("Combo1"));
+    if (design.CurrentPiece > 0) {
+        const int index = design.Pieces[design.CurrentPiece].MaterialIndex;
+        if (index >= 0 && index < materials->count())
+            materials->setCurrentIndex(index);
+    }
+    for (const char* name : {"Frame7", "Frame8"})
+        window_.control(QLatin1String(name))->setEnabled(true);
+    for (int i = 1; i <= 8; ++i)
+        window_.control(QStringLiteral("Command2(%1)").arg(i))->setEnabled(true);
+    window_.control<QLabel>(QStringLiteral("Label3"))->setText(session().DesignTitle);
+}
+
+void MainViewFiles::restartScene3D()
+{
+    MainViewServices& s = mainViewServices();
+    s.InitScene3D(window_);
+    s.RebuildScene3D(window_, theDesign().PieceCount);
+    s.Render3D(window_);
+}
+
+MainViewFiles* filesOf(QWidget* mainView)
+{
+    return mainView ? mainView->findChild<MainViewFiles*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void saveDesignOf(MainView& window)
+{
+    if (MainViewFiles* files = filesOf(&window))
+        SaveDesignAs(files->context());
+}
+
+void registerDesignFiles()
+{
+    static bool connected = false;
+    if (!connected) {
+        connected = true;
+        addMainViewConnector([](MainView& window) { new MainViewFiles(window); });
+    }
+    MainViewServices& s = mainViewServices();
+    s.IsNewerFormatFile = [] {
+        DesignFileContext c = sessionFileContext();
+        return IsNewerFormatFile(c);
+    };
+    s.LoadDesign = [](MainView& window) {
+        MainViewFiles* files = filesOf(&window);
+        return files ? LoadDesign(files->context()) : Status::failure(designOpeningNotAvailable());
+    };
+}

@@ -1,0 +1,273 @@
+// The design files in the real main window, as a user goes through them: a new design
+// saved, the return to the menu, the design opened again from the start window and from
+// the toolbar, the browser cancelled, and the backup while the design is open.
+#include "files/backup.h"
+#include "files/designbrowser.h"
+#include "files/designfile.h"
+#include "files/mainviewfiles.h"
+
+#include "model/design.h"
+#include "model/undo.h"
+
+#include "platform/atomicfile.h"
+#include "platform/folders.h"
+
+#include "shell/appstate.h"
+#include "shell/editing.h"
+#include "shell/mainloop.h"
+#include "shell/mainview.h"
+#include "shell/pendingservices.h"
+
+#include "scripted_prompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString SaveQuestion = QStringLiteral("現在の作業を保存しますか？");
+
+// Acts in the design browser once its modal loop runs: the posted call is the first
+// thing that loop handles. A browser that never opens fails the test instead of waiting.
+void inBrowser(std::function<void(DesignBrowser&)> act)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [act = std::move(act)] {
+            auto* browser = qobject_cast<DesignBrowser*>(QApplication::activeModalWidget());
+            if (!browser) {
+                ADD_FAILURE() << "the design browser is not open";
+                return;
+            }
+            act(*browser);
+            if (browser->isVisible()) {
+                ADD_FAILURE() << "the design browser stayed open";
+                browser->reject();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void openInBrowser(DesignBrowser& b, const QString& fileName)
+{
+    auto* list = b.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+    ASSERT_NE(list, nullptr);
+    const QList<QTreeWidgetItem*> rows = list->findItems(fileName, Qt::MatchExactly, 1);
+    ASSERT_EQ(rows.size(), 1);
+    list->setCurrentItem(rows.first());
+    b.findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+}
+
+void closeBrowser(DesignBrowser& b) { b.findChild<QAbstractButton*>(QStringLiteral("Command2"))->click(); }
+
+struct MainViewFilesTest : ::testing::Test {
+    void SetUp() override
+    {
+        savedTexts = languageTexts();
+        savedSession = session();
+        languageTexts().LanguageCode = QStringLiteral("JP");
+        theDesign() = Design{};
+        mainViewState() = MainViewState{};
+        resetMainViewServices();
+        registerEditing();
+        registerDesignFiles();
+        registerDesignBrowser();
+        session() = AppSession{};
+        session().DesignFolder = folder;
+        QDir().mkpath(folder);
+        QDir().mkpath(UserFolder());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        (void)deleteBackup(UserFolder());
+        resetMainViewServices();
+        theDesign() = Design{};
+        languageTexts() = savedTexts;
+        session() = savedSession;
+    }
+
+    // The main window as the main loop makes it for the session's request.
+    void openWindow(int16_t startMode)
+    {
+        session().StartMode = startMode;
+        window = std::make_unique<MainView>();
+        window->load();
+        window->show();
+    }
+    template <typename T = QWidget>
+    T* c(const char* name)
+    {
+        return window->control<T>(QString::fromUtf8(name));
+    }
+    void addPiece(const char* length)
+    {
+        c<QAbstractButton>("Command26")->click();
+        c<QListWidget>("List3")->setCurrentRow(1);
+        c<QLineEdit>("Text1")->setText(QString::fromUtf8(length));
+        c<QAbstractButton>("Command2(0)")->click();
+    }
+    QString path(const char* name) const { return QDir(folder).filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir dir;
+    QString folder = dir.filePath(QStringLiteral("data"));
+    ScriptedPrompts prompts;
+    std::unique_ptr<MainView> window;
+    LanguageTexts savedTexts;
+    AppSession savedSession;
+};
+
+} // namespace
+
+TEST_F(MainViewFilesTest, SaveReturnToTheMenuAndOpenAgain)
+{
+    session().DesignTitle = QStringLiteral("shelf");
+    openWindow(1);
+    addPiece("910");
+    Design& d = theDesign();
+    ASSERT_EQ(d.PieceCount, 1);
+    const int16_t material = d.Pieces[1].MaterialIndex;
+    const QString materialName = d.DesignMaterials[material].Name;
+
+    prompts.answerMessage(Answer::Yes).answerSaveFile(path("shelf.dtf"));
+    c<QAbstractButton>("save_btn")->click();
+    const Result<LoadedDesign> saved = readDesignFile(path("shelf.dtf"));
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    ASSERT_EQ(saved.value().pieces.size(), 1u);
+    EXPECT_EQ(saved.value().pieces[0].Length, 910);
+    EXPECT_EQ(saved.value().materials.at(static_cast<size_t>(material)).Name, materialName);
+
+    // Back to the menu, declining the second save: the window closes and the design is gone.
+    prompts.answerMessage(Answer::Yes).answerMessage(Answer::No);
+    c<QAbstractButton>("Command10")->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(prompts.asked().back().text, SaveQuestion);
+    EXPECT_EQ(session().StartMode, 0);
+    EXPECT_EQ(d.PieceCount, 0);
+    EXPECT_TRUE(session().DesignFileName.isEmpty());
+    window.reset();
+
+    // The start window's browser names the design, and the main window opens it.
+    inBrowser([](DesignBrowser& b) { openInBrowser(b, QStringLiteral("shelf.dtf")); });
+    openDesignBrowser();
+    ASSERT_EQ(session().DesignFileName, QStringLiteral("shelf.dtf"));
+    session().DesignTitle = session().DesignFileName;
+    openWindow(2);
+    ASSERT_EQ(d.PieceCount, 1);
+    EXPECT_EQ(d.Pieces[1].Length, 910);
+    EXPECT_EQ(d.CurrentPiece, 1);
+    EXPECT_EQ(c<QListWidget>("List1")->count(), 1);
+    EXPECT_EQ(c<QComboBox>("Combo1")->currentIndex(), material);
+    EXPECT_EQ(c<QLabel>("Label3")->text(), QStringLiteral("shelf"));
+    EXPECT_TRUE(c("Command2(1)")->isEnabled());
+    EXPECT_EQ(theUndoHistory().UndoLevel, 1);
+}
+
+TEST_F(MainViewFilesTest, ToolbarOpenKeepsUnsavedEditsWhenTheBrowserIsCancelled)
+{
+    ASSERT_TRUE(writeFileAtomically(path("bench.dtf"),
+                                    "\"V10G\"\r\n[zairyo], 1\r\n\"2x4\",\"2\",38,89,1820,298\r\n[Sunposen], 0\r\n[data]\r\n"
+                                    "1,600,1,#TRUE#,0,800,0,0,0,0,0,0,0,0,0,0\r\n")
+                    .ok());
+    session().DesignFileName = session().DesignTitle = QStringLiteral("bench.dtf");
+    openWindow(2);
+    Design& d = theDesign();
+    ASSERT_EQ(d.PieceCount, 1);
+    addPiece("300"); // an edit not saved yet
+    ASSERT_EQ(d.PieceCount, 2);
+
+    inBrowser(closeBrowser);
+    c<QAbstractButton>("load_btn")->click();
+    EXPECT_EQ(d.PieceCount, 2);
+    EXPECT_EQ(c<QListWidget>("List1")->count(), 2);
+    EXPECT_EQ(session().DesignFileName, QStringLiteral("bench.dtf")); // still named
+    EXPECT_TRUE(prompts.asked().empty());
+
+    inBrowser([](DesignBrowser& b) { openInBrowser(b, QStringLiteral("bench.dtf")); });
+    c<QAbstractButton>("load_btn")->click();
+    EXPECT_EQ(d.PieceCount, 1);
+    EXPECT_EQ(d.Pieces[1].Length, 600);
+    EXPECT_EQ(c<QListWidget>("List1")->count(), 1);
+    EXPECT_EQ(c<QListWidget>("List1")->currentRow(), 0);
+    EXPECT_EQ(c<QLabel>("Label3")->text(), QStringLiteral("bench"));
+    EXPECT_EQ(theUndoHistory().UndoLevel, 1);
+}
+
+TEST_F(MainViewFilesTest, BackupWhileOpenAndGoneAfterTheClose)
+{
+    session().DesignTitle = QStringLiteral("box");
+    openWindow(1);
+    MainViewFiles* files = filesOf(window.get());
+    ASSERT_NE(files, nullptr);
+    EXPECT_TRUE(files->backup().isActive());
+    files->backup().tick(); // no piece yet: nothing to keep
+    EXPECT_FALSE(backupExists(UserFolder()));
+
+    addPiece("450");
+    files->backup().tick();
+    ASSERT_TRUE(backupExists(UserFolder()));
+    EXPECT_EQ(readWholeFile(backupFilePath(UserFolder())).value(),
+              designFileBytes(theDesign(), mainViewState().Dimensions).value());
+
+    // A named design offers its save on closing; the backup goes whatever the answer.
+    session().DesignFileName = QStringLiteral("box.dtf");
+    prompts.answerMessage(Answer::No);
+    window->close();
+    EXPECT_EQ(prompts.asked().size(), 1u);
+    EXPECT_FALSE(backupExists(UserFolder()));
+    EXPECT_FALSE(files->backup().isActive());
+    EXPECT_EQ(session().StartMode, 0);
+    EXPECT_TRUE(session().DesignFileName.isEmpty());
+}
+
+TEST_F(MainViewFilesTest, StartUpOpensTheRequestOrStartsANewDesign)
+{
+    struct Case {
+        const char* name;
+        const char* fileName;
+        QByteArray bytes; // empty: no file
+        int pieces;
+        const char* message; // part of the one message shown, "" for none
+    };
+    const QByteArray v10g = "\"V10G\"\r\n[zairyo], 0\r\n[Sunposen], 0\r\n[data]\r\n"
+                            "1,600,1,#TRUE#,0,800,0,0,0,0,0,0,0,0,0,0\r\n"
+                            "2,900,2,#TRUE#,0,800,0,0,0,0,0,0,0,0,0,0\r\n";
+    const Case cases[] = {
+        {"upper-case extension", "Table.DTF", v10g, 2, ""},
+        {"name without extension", "Table", v10g, 2, ""},
+        {"newer release", "new.dtf", "\"V200\"\r\n", 0, "このデータは最新のバージョンでしか編集できません。新規モードで開きます。"},
+        {"missing file", "gone.dtf", {}, 0, "gone.dtf"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const QString name = QString::fromUtf8(k.fileName);
+        if (!k.bytes.isEmpty()) {
+            ASSERT_TRUE(writeFileAtomically(QDir(folder).filePath(withDesignExtension(name)), k.bytes).ok());
+        }
+        session().DesignFileName = session().DesignTitle = name;
+        const size_t asked = prompts.asked().size();
+        if (*k.message)
+            prompts.answerMessage(Answer::Ok);
+        openWindow(2);
+        EXPECT_EQ(theDesign().PieceCount, k.pieces);
+        EXPECT_EQ(c<QListWidget>("List1")->count(), k.pieces);
+        EXPECT_GT(theDesign().DesignMaterialCount, 0); // the default materials when the file had none
+        EXPECT_EQ(prompts.asked().size(), asked + (*k.message ? 1 : 0));
+        if (*k.message) {
+            EXPECT_TRUE(prompts.lastText().contains(QString::fromUtf8(k.message))) << prompts.lastText().toStdString();
+        }
+        EXPECT_EQ(session().StartMode, k.pieces > 0 ? 2 : 1);
+        window.reset();
+        theDesign() = Design{};
+    }
+}
