@@ -46,9 +46,10 @@ void Views2D::pointerOver(ViewId view, int16_t topic)
     ViewState& s = state_;
     s.EditorMode = view == ViewId::Front ? 1 : 2;
     if (s.LayoutState == 1) {
-        s.LayoutState = 0;
+        // The host's step restores the layout only while it still reads 1.
         if (hooks_.LeaveEnlarged3D)
             hooks_.LeaveEnlarged3D();
+        s.LayoutState = 0;
     }
     if (hooks_.ShowHelpTopic)
         hooks_.ShowHelpTopic(topic);

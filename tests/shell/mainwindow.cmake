@@ -4,4 +4,5 @@ target_sources(shell_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/mainwindow_rules_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainwindow_tree_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainwindow_view_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mainwindow_views_test.cpp
 )

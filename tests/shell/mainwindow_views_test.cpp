@@ -1,0 +1,220 @@
+// The front and top views inside the main window: one set of view values, the views'
+// widgets and bars in the window's places, and edits of the toolbar shown in both views.
+#include "editing_support.h"
+
+#include "scripted_prompts.h"
+#include "shell/appstate.h"
+#include "shell/calcdialog.h"
+#include "shell/mainview.h"
+#include "shell/pendingservices.h"
+#include "views2d/viewwidgets.h"
+
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MainViewViewsTest : ::testing::Test {
+    void SetUp() override
+    {
+        savedTexts = languageTexts();
+        savedSession = session();
+        languageTexts().LanguageCode = QStringLiteral("JP");
+        theDesign() = Design{};
+        mainViewState() = MainViewState{};
+        resetMainViewServices();
+        mainViewServices().RebuildScene3D = [this](MainView&, int32_t n) { rebuilds.push_back(n); };
+        session().StartMode = 1;
+        session().DesignTitle = QStringLiteral("bench");
+        open();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        setCalcRunner({});
+        resetMainViewServices();
+        theDesign() = Design{};
+        languageTexts() = savedTexts;
+        session() = savedSession;
+    }
+    void open()
+    {
+        window.reset();
+        window = std::make_unique<MainView>();
+        connectEditingToMainView(*window);
+        window->load();
+        window->show();
+        window->layOut();
+    }
+    template <typename T = QWidget>
+    T* c(const char* name)
+    {
+        return window->control<T>(QString::fromUtf8(name));
+    }
+    Views2D& views() { return window->views(); }
+    const ViewScene& front() { return views().scene(ViewId::Front); }
+    const ViewScene& top() { return views().scene(ViewId::Top); }
+    void click(const char* name) { c<QAbstractButton>(name)->click(); }
+    void addPiece(const char* length)
+    {
+        click("Command26");
+        c<QListWidget>("List3")->setCurrentRow(0);
+        c<QLineEdit>("Text1")->setText(QString::fromUtf8(length));
+        click("Command2(0)");
+    }
+    void pointerOver(QWidget* w, QPointF at)
+    {
+        QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    int shownImages(const ViewScene& s)
+    {
+        int n = 0;
+        for (int i = 1; i <= theDesign().PieceCount; ++i)
+            n += s.Images[static_cast<size_t>(i)].Visible ? 1 : 0;
+        return n;
+    }
+
+    ScriptedPrompts prompts;
+    std::unique_ptr<MainView> window;
+    std::vector<int> rebuilds;
+    LanguageTexts savedTexts;
+    AppSession savedSession;
+};
+
+} // namespace
+
+TEST_F(MainViewViewsTest, TheWindowAndItsViewsShareOneSetOfViewValues)
+{
+    EXPECT_EQ(&views().state(), static_cast<ViewState*>(&window->state()));
+    for (const char* name : {"Picture6", "Picture5"})
+        EXPECT_NE(qobject_cast<OrthoView*>(c(name)), nullptr) << name;
+    EXPECT_EQ(c("size")->parentWidget(), c("Frame10"));
+    // The views' sizes as laid out, in twips, are what the zoom divides.
+    const MainViewState& s = window->state();
+    EXPECT_NEAR(s.ViewExtents.FrontViewWidth, pixelsToTwips(c("Picture6")->width()), TwipsPerPixel);
+    EXPECT_NEAR(s.ViewExtents.TopViewHeight, pixelsToTwips(c("Picture5")->height()), TwipsPerPixel);
+    EXPECT_EQ(s.ViewScale, ZoomTable[3]);
+    EXPECT_FLOAT_EQ(s.Front.Width, s.ViewExtents.FrontViewWidth / 3.0f);
+
+    // The grid box and the zoom bar change the one state the views draw from.
+    c<QComboBox>("Combo3")->setEditText(QStringLiteral("100mm"));
+    EXPECT_EQ(s.GridSize, 100);
+    ASSERT_TRUE(front().Surface.Grid.has_value());
+    EXPECT_EQ(front().Surface.Grid->Step, 100);
+    c<QScrollBar>("size")->setValue(6);
+    EXPECT_EQ(s.size.Value(), 6);
+    EXPECT_EQ(s.ViewScale, 10);
+    EXPECT_FLOAT_EQ(s.Front.Width, s.ViewExtents.FrontViewWidth / 10.0f);
+}
+
+TEST_F(MainViewViewsTest, ToolbarEditsShowInBothViewsAndThePieceList)
+{
+    addPiece("910");
+    Design& d = theDesign();
+    ASSERT_EQ(d.PieceCount, 1);
+    EXPECT_EQ(c<QListWidget>("List1")->count(), 1);
+    EXPECT_TRUE(front().Images[1].Visible);
+    EXPECT_TRUE(top().Images[1].Visible);
+    EXPECT_DOUBLE_EQ(front().Images[1].Left, d.Pieces[1].X);
+    EXPECT_DOUBLE_EQ(front().Images[1].Width, 910);
+    EXPECT_TRUE(front().Marks[0].Label.Visible); // the overall width
+    EXPECT_EQ(c<QLineEdit>("Text2")->text(), QStringLiteral("910"));
+
+    click("Command2(1)"); // copy
+    ASSERT_EQ(d.PieceCount, 2);
+    EXPECT_EQ(c<QListWidget>("List1")->count(), 2);
+    EXPECT_EQ(shownImages(front()), 1); // only the current piece's images
+    EXPECT_TRUE(front().Images[2].Visible);
+    const size_t outlinesOfTwo = front().Surface.Figures.size();
+    EXPECT_GE(outlinesOfTwo, 2u);
+
+    click("Command2(3)"); // turn: the copy now runs away from the viewer
+    EXPECT_EQ(d.Pieces[2].Orientation, 2);
+    EXPECT_DOUBLE_EQ(top().Images[2].Height, 910);
+    EXPECT_LT(front().Images[2].Width, 910);
+    EXPECT_DOUBLE_EQ(top().Images[2].Width, front().Images[2].Width);
+
+    click("Command2(2)"); // delete
+    EXPECT_EQ(d.PieceCount, 1);
+    EXPECT_EQ(c<QListWidget>("List1")->count(), 1);
+    EXPECT_FALSE(front().Images[2].Visible);
+    EXPECT_LT(front().Surface.Figures.size(), outlinesOfTwo);
+    EXPECT_FALSE(rebuilds.empty());
+}
+
+TEST_F(MainViewViewsTest, CentreButtonAndScrollBarsMoveBothViews)
+{
+    addPiece("1800");
+    MainViewState& s = window->state();
+    // Zoomed in so far that half the view is less than the 100 mm the bars reach
+    // before the design: the near corner can lie in the middle of the view.
+    c<QScrollBar>("size")->setValue(10);
+    ASSERT_LT(s.Front.Width / 2, 100);
+    click("Command38(0)");
+    EXPECT_EQ(s.LastCentreMode, 3);
+    const PieceRecord& p = theDesign().Pieces[1];
+    EXPECT_FLOAT_EQ(s.Front.Left, std::floor(p.X - s.Front.Width / 2));
+    EXPECT_FLOAT_EQ(s.Top.Top, std::floor(p.Z - s.Top.Height / 2));
+    EXPECT_EQ(c<QScrollBar>("DispSC")->value(), s.DispSC.Value());
+
+    auto* across = c<QScrollBar>("DispSC");
+    across->setValue(across->value() + across->singleStep());
+    EXPECT_FLOAT_EQ(s.Front.Left, s.DispSC.Value());
+    EXPECT_FLOAT_EQ(s.Top.Left, s.DispSC.Value());
+    auto* down = c<QScrollBar>("DispSCZ");
+    down->setValue(down->maximum());
+    EXPECT_FLOAT_EQ(s.Top.Top, down->maximum());
+}
+
+TEST_F(MainViewViewsTest, PointerOverAViewReachesTheWindow)
+{
+    MainViewState& s = window->state();
+    click("Command15"); // the 3D view enlarged
+    ASSERT_EQ(s.LayoutState, 1);
+    pointerOver(c("Picture6"), QPointF(5, 5));
+    EXPECT_EQ(s.LayoutState, 0);
+    EXPECT_EQ(c<QAbstractButton>("Command15")->text(), QStringLiteral("拡大表示"));
+    EXPECT_EQ(c<QLabel>("helptext0")->text().left(10), QStringLiteral("前面から見た図です。"));
+    EXPECT_EQ(s.EditorMode, 1);
+    EXPECT_EQ(c("List1")->width(), twipsToPixels(PieceListNarrowWidth));
+
+    // The wheel then steps the zoom bar that the view named.
+    QWheelEvent wheel(QPointF(5, 5), c("Picture6")->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(c("Picture6"), &wheel);
+    EXPECT_EQ(s.size.Value(), 4);
+    EXPECT_EQ(s.ViewScale, ZoomTable[4]);
+}
+
+TEST_F(MainViewViewsTest, AskedDistanceComesFromTheCalculator)
+{
+    addPiece("600");
+    const double x = theDesign().Pieces[1].X;
+    QString asked;
+    setCalcRunner([&asked](const QString& title, const QString&) {
+        asked = title;
+        calcShared().CalcResult = 250;
+        return 250.0f;
+    });
+    c("Picture6")->setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+    QApplication::sendEvent(c("Picture6"), &key);
+    EXPECT_EQ(asked, QStringLiteral("移動"));
+    EXPECT_DOUBLE_EQ(theDesign().Pieces[1].X, x + 250);
+}
+
+TEST_F(MainViewViewsTest, ASecondShowingStartsFromTheBuiltBarsWithItsOwnViews)
+{
+    c<QScrollBar>("size")->setValue(9);
+    open(); // the first window and its views are gone; the values stay with the window object
+    MainViewState& s = window->state();
+    EXPECT_EQ(s.size.Value(), 3);
+    c<QScrollBar>("size")->setValue(5);
+    EXPECT_EQ(s.ViewScale, ZoomTable[5]);
+    EXPECT_TRUE(front().Surface.Grid.has_value());
+}
