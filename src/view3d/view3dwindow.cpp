@@ -1,0 +1,283 @@
+// The 3D view in the main window: its widget inside Picture1, the connection of the
+// options, rotate buttons, size bar and timer to the scene, and the window's 3D services.
+#include "view3d.h"
+
+#include "scene3d.h"
+
+#include "model/design.h"
+#include "shell/appstate.h"
+#include "shell/editing.h"
+#include "shell/mainview.h"
+#include "shell/pendingservices.h"
+#include "views2d/views2d.h"
+
+#include <QAbstractButton>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+int buttonCode(Qt::MouseButtons b)
+{
+    return (b & Qt::LeftButton ? SceneMouse::LeftButton : 0) | (b & Qt::RightButton ? SceneMouse::RightButton : 0) |
+           (b & Qt::MiddleButton ? SceneMouse::MiddleButton : 0);
+}
+
+int shiftCode(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? SceneMouse::ShiftMask : 0) | (m & Qt::ControlModifier ? SceneMouse::CtrlMask : 0) |
+           (m & Qt::AltModifier ? SceneMouse::AltMask : 0);
+}
+
+// The rotate buttons: the axis each one sets, and whether its press turns the design
+// at once ("右回転" has always waited for the timer).
+const struct {
+    const char* name;
+    float x, y, z;
+    bool tickOnPress;
+} RotateButtons[] = {
+    {"Command33", 1, 0, 0, true},
+    {"Command34", -1, 0, 0, true},
+    {"Command5", 0, 1, 0, true},
+    {"Command6", 0, -1, 0, false},
+};
+
+// The 3D view of one main window: the scene, its view widget and its timer.
+class View3DConnection : public QObject {
+public:
+    explicit View3DConnection(MainView& v);
+    ~View3DConnection() override;
+
+    Scene3D& scene() { return *scene_; }
+
+private:
+    void readInputs(SceneInputs& in);
+    void connectOptions();
+    void connectRotateButtons();
+    void rebuildAndRender();
+    QAbstractButton* button(const char* name) const { return v_.control<QAbstractButton>(QLatin1String(name)); }
+
+    MainView& v_;
+    QWidget* picture_;
+    int32_t window_;
+    std::unique_ptr<Scene3D> scene_;
+    QPointer<View3DWidget> widget_;
+    QTimer* timer_;
+};
+
+View3DConnection::View3DConnection(MainView& v) : QObject(&v), v_(v), picture_(v.control(QStringLiteral("Picture1")))
+{
+    setObjectName(QStringLiteral("View3DConnection"));
+    // The engine draws at the size of Picture1's inside, which the layout has just set
+    // when it starts the engine (the widget's own size follows later).
+    window_ = registerViewWindow([this] { return picture_->contentsRect().size(); },
+                                 [this] {
+                                     if (widget_)
+                                         widget_->update();
+                                 });
+    scene_ = std::make_unique<Scene3D>(theDesign(), Engine3D(), window_);
+    widget_ = new View3DWidget(*scene_, picture_);
+    auto* layout = new QVBoxLayout(picture_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(widget_);
+
+    timer_ = new QTimer(&v);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(100);
+    connect(timer_, &QTimer::timeout, this, [this] { scene_->tick(); });
+
+    SceneHooks& h = scene_->hooks();
+    MainView* view = &v;
+    h.ReadInputs = [this](SceneInputs& in) { readInputs(in); };
+    h.StoreMeshAlpha = [view](double alpha) { view->state().MeshAlpha = alpha; };
+    h.SelectPickedPiece = [view] {
+        if (EditorController* e = editorOf(view))
+            e->SelectPickedPiece();
+    };
+    h.SyncMultiSelection = [view] {
+        if (EditorController* e = editorOf(view))
+            e->SyncMultiSelection();
+    };
+    h.RedrawViews = [view] { mainViewServices().RedrawViews(*view); };
+    h.ZoomWithLastCentre = [view] {
+        if (auto* views = view->findChild<Views2D*>())
+            views->zoomWithLastCentre();
+        else
+            mainViewServices().size_Change(*view);
+    };
+    h.ShowHelpTopic = [view](int16_t topic) { view->msg_set(topic); };
+    h.SetEditorMode = [view](int16_t mode) { view->state().EditorMode = mode; };
+
+    if (EditorController* e = editorOf(&v)) {
+        Scene3D* scene = scene_.get();
+        e->services().addPieceMesh = [scene] { scene->AddPieceMesh(); };
+        e->services().restartScene3D = [scene] { scene->RestartScene3D(); };
+        e->services().meshes = scene;
+    }
+    connectOptions();
+    connectRotateButtons();
+}
+
+View3DConnection::~View3DConnection()
+{
+    // The engine runs on this window's view only while this window lives. The window's
+    // controls and its editing are already gone (they were made before this).
+    unregisterViewWindow(window_);
+    scene_.reset();
+    Engine3D().Quit();
+}
+
+void View3DConnection::readInputs(SceneInputs& in)
+{
+    const MainViewState& s = v_.state();
+    in.FormActive = s.FormActive;
+    in.DesignReady = s.DesignReady;
+    in.TextureMode = session().TextureMode;
+    in.MeshAlpha = s.MeshAlpha;
+    in.PieceColour = {s.PieceColour.Red, s.PieceColour.Green, s.PieceColour.Blue};
+    in.Pi = s.Pi;
+    in.ViewCheck = button("View_Check")->isChecked();
+    in.ColourByPart = button("Check3")->isChecked();
+    in.Wireframe = button("wireframe")->isChecked();
+    in.PhotoPanelShown = !v_.control(QStringLiteral("pict_up"))->isHidden();
+    in.Size3D = v_.control<QScrollBar>(QStringLiteral("size3d"))->value();
+    // The part colours as the 2D views read them, one accessor bounded to the table.
+    MainView* view = &v_;
+    in.PartColour = [view](int row) -> uint32_t {
+        const auto* views = view->findChild<Views2D*>();
+        return views ? views->partColour(row) : 0;
+    };
+}
+
+void View3DConnection::rebuildAndRender()
+{
+    scene_->RebuildScene3D(theDesign().PieceCount);
+    scene_->Render();
+}
+
+void View3DConnection::connectOptions()
+{
+    connect(button("Check1"), &QAbstractButton::toggled, this, [this](bool on) {
+        v_.state().MeshAlpha = on ? 0.6 : 1.0;
+        rebuildAndRender();
+    });
+    connect(button("Anime_Check"), &QAbstractButton::toggled, this, [this](bool on) {
+        if (on)
+            timer_->start();
+        else
+            timer_->stop();
+    });
+    connect(button("wireframe"), &QAbstractButton::toggled, this, [this] { rebuildAndRender(); });
+    connect(button("View_Check"), &QAbstractButton::toggled, this, [this] { scene_->RestartScene3D(); });
+    // The bar's Change: a drag of its thumb counts once, when it is let go.
+    auto* size3d = v_.control<QScrollBar>(QStringLiteral("size3d"));
+    connect(size3d, &QScrollBar::valueChanged, this, [this, size3d] {
+        if (!size3d->isSliderDown())
+            rebuildAndRender();
+    });
+    connect(size3d, &QScrollBar::sliderReleased, this, [this] { rebuildAndRender(); });
+}
+
+void View3DConnection::connectRotateButtons()
+{
+    for (const auto& r : RotateButtons) {
+        QAbstractButton* b = button(r.name);
+        connect(b, &QAbstractButton::pressed, this, [this, r] {
+            scene_->setRotation(r.x, r.y, r.z);
+            if (r.tickOnPress)
+                scene_->tick();
+            timer_->start();
+        });
+        connect(b, &QAbstractButton::released, this, [this] {
+            if (button("Anime_Check")->isChecked())
+                timer_->start();
+            else
+                timer_->stop();
+        });
+        connect(b, &QAbstractButton::clicked, this, [this, r] { scene_->setRotation(r.x, r.y, r.z); });
+    }
+    connect(button("Command7"), &QAbstractButton::clicked, this, [this] {
+        scene_->RestartScene3D();
+        rebuildAndRender();
+    });
+}
+
+View3DConnection* connectionOf(QWidget* v)
+{
+    return v ? v->findChild<View3DConnection*>(QStringLiteral("View3DConnection"), Qt::FindDirectChildrenOnly)
+             : nullptr;
+}
+
+void putServicesInPlace()
+{
+    MainViewServices& s = mainViewServices();
+    s.Engine3DClear = [](MainView&) { Engine3D().Clear(); };
+    s.Engine3DQuit = [](MainView&) { Engine3D().Quit(); };
+    s.InitScene3D = [](MainView& v) {
+        if (View3DConnection* c = connectionOf(&v))
+            c->scene().InitScene3D();
+    };
+    s.BuildScene3D = [](MainView& v, int16_t) {
+        if (View3DConnection* c = connectionOf(&v))
+            c->scene().BuildScene3D();
+    };
+    s.RebuildScene3D = [](MainView& v, int32_t oldCount) {
+        if (View3DConnection* c = connectionOf(&v))
+            c->scene().RebuildScene3D(oldCount);
+    };
+    s.Render3D = [](MainView&) { Engine3D().Render(false); };
+}
+
+} // namespace
+
+View3DWidget::View3DWidget(Scene3D& scene, QWidget* parent) : QWidget(parent), scene_(scene)
+{
+    setObjectName(QStringLiteral("View3D"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void View3DWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const QImage image = scene_.engine().Image();
+    if (!image.isNull())
+        p.drawImage(0, 0, image);
+}
+
+void View3DWidget::mousePressEvent(QMouseEvent* e)
+{
+    scene_.mouseDown(buttonCode(e->button()), shiftCode(e->modifiers()), e->position().x(), e->position().y());
+}
+
+void View3DWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    scene_.mouseMove(buttonCode(e->buttons()), shiftCode(e->modifiers()), e->position().x(), e->position().y());
+}
+
+void View3DWidget::mouseDoubleClickEvent(QMouseEvent*) {}
+void View3DWidget::mouseReleaseEvent(QMouseEvent*) {}
+
+Scene3D* sceneOf(QWidget* mainView)
+{
+    View3DConnection* c = connectionOf(mainView);
+    return c ? &c->scene() : nullptr;
+}
+
+void registerView3D()
+{
+    static bool registered = false;
+    if (registered) {
+        putServicesInPlace();
+        return;
+    }
+    registered = true;
+    registerEditing();
+    addMainViewConnector([](MainView& v) { new View3DConnection(v); });
+    putServicesInPlace();
+}
