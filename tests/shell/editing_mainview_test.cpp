@@ -2,51 +2,21 @@
 // window's own, uses the window's flags, and a user can add, copy, turn and undo there.
 #include "editing_support.h"
 
-#include "scripted_prompts.h"
-#include "shell/appstate.h"
-#include "shell/mainview.h"
-#include "shell/pendingservices.h"
+#include "mainview_support.h"
 
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct MainViewEditingTest : ::testing::Test {
+struct MainViewEditingTest : MainViewFixture {
     void SetUp() override
     {
-        savedTexts = languageTexts();
-        savedSession = session();
-        languageTexts().LanguageCode = QStringLiteral("JP");
-        theDesign() = Design{};
-        mainViewState() = MainViewState{};
-        resetMainViewServices();
-        mainViewServices().RebuildScene3D = [this](MainView&, int32_t n) { rebuilds.push_back(n); };
-        session().StartMode = 1;
-        session().DesignTitle = QStringLiteral("bench");
+        MainViewFixture::SetUp();
         window = std::make_unique<MainView>();
         connectEditingToMainView(*window);
         window->load();
     }
-    void TearDown() override
-    {
-        window.reset();
-        resetMainViewServices();
-        theDesign() = Design{};
-        languageTexts() = savedTexts;
-        session() = savedSession;
-    }
-    template <typename T = QWidget>
-    T* c(const char* name)
-    {
-        return window->control<T>(QString::fromUtf8(name));
-    }
-
-    ScriptedPrompts prompts;
-    std::unique_ptr<MainView> window;
-    std::vector<int> rebuilds;
-    LanguageTexts savedTexts;
-    AppSession savedSession;
 };
 
 } // namespace

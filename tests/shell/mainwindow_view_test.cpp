@@ -433,6 +433,12 @@ TEST_F(MainViewTest, OtherLanguageReplacesTheBuiltTextsControlByControl)
     EXPECT_EQ(c("Command2(3)")->toolTip(), QStringLiteral("text 207"));
     EXPECT_EQ(c("Command2(8)")->toolTip(), QStringLiteral("text 214"));
     EXPECT_EQ(c("Picture1")->toolTip(), QStringLiteral("text 236"));
+    // The views paint their own titles and ask their own distance.
+    const ViewTexts& views = window_->views().texts();
+    EXPECT_EQ(views.FrontTitle, QStringLiteral("text 55"));
+    EXPECT_EQ(views.TopTitle, QStringLiteral("text 56"));
+    EXPECT_EQ(views.MoveTitle, QStringLiteral("text 191"));
+    EXPECT_EQ(views.MovePrompt, QStringLiteral("text 192"));
 }
 
 TEST_F(MainViewTest, EnglishToolbarPicturesComeOnlyWithTheSecondColumn)

@@ -2,11 +2,7 @@
 // widgets and bars in the window's places, and edits of the toolbar shown in both views.
 #include "editing_support.h"
 
-#include "scripted_prompts.h"
-#include "shell/appstate.h"
-#include "shell/calcdialog.h"
-#include "shell/mainview.h"
-#include "shell/pendingservices.h"
+#include "mainview_support.h"
 #include "views2d/viewwidgets.h"
 
 #include "platform/twips.h"
@@ -18,28 +14,11 @@
 
 namespace {
 
-struct MainViewViewsTest : ::testing::Test {
+struct MainViewViewsTest : MainViewFixture {
     void SetUp() override
     {
-        savedTexts = languageTexts();
-        savedSession = session();
-        languageTexts().LanguageCode = QStringLiteral("JP");
-        theDesign() = Design{};
-        mainViewState() = MainViewState{};
-        resetMainViewServices();
-        mainViewServices().RebuildScene3D = [this](MainView&, int32_t n) { rebuilds.push_back(n); };
-        session().StartMode = 1;
-        session().DesignTitle = QStringLiteral("bench");
+        MainViewFixture::SetUp();
         open();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        setCalcRunner({});
-        resetMainViewServices();
-        theDesign() = Design{};
-        languageTexts() = savedTexts;
-        session() = savedSession;
     }
     void open()
     {
@@ -49,11 +28,6 @@ struct MainViewViewsTest : ::testing::Test {
         window->load();
         window->show();
         window->layOut();
-    }
-    template <typename T = QWidget>
-    T* c(const char* name)
-    {
-        return window->control<T>(QString::fromUtf8(name));
     }
     Views2D& views() { return window->views(); }
     const ViewScene& front() { return views().scene(ViewId::Front); }
@@ -78,12 +52,6 @@ struct MainViewViewsTest : ::testing::Test {
             n += s.Images[static_cast<size_t>(i)].Visible ? 1 : 0;
         return n;
     }
-
-    ScriptedPrompts prompts;
-    std::unique_ptr<MainView> window;
-    std::vector<int> rebuilds;
-    LanguageTexts savedTexts;
-    AppSession savedSession;
 };
 
 } // namespace
