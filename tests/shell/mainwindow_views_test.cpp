@@ -156,6 +156,7 @@ TEST_F(MainViewViewsTest, PointerOverAViewReachesTheWindow)
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(c("Picture6"), &wheel);
     EXPECT_EQ(s.size.Value(), 4);
+    EXPECT_EQ(c<QScrollBar>("size")->value(), 4);
     EXPECT_EQ(s.ViewScale, ZoomTable[4]);
 }
 
