@@ -1,0 +1,158 @@
+// One editing action as the user waits for it: the undo snapshot, both 2D views
+// repainted and painted, the 3D scene rebuilt and rendered. At 500 pieces it should fit
+// in a frame (16.7 ms); the parts are timed apart too, to show what costs what.
+#include "model/undo.h"
+#include "view3d/engine/direct3drm.h"
+#include "view3d/scene3d.h"
+#include "views2d/viewpaint.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int ViewWidth = 421, ViewHeight = 316; // the 3D view as the window lays it out
+
+std::unique_ptr<Design> designOf(int pieces)
+{
+    auto d = std::make_unique<Design>();
+    d->DesignMaterials[0] = {89, 39, 1820, 398, QStringLiteral("2x4"), QStringLiteral("2")};
+    d->DesignMaterialCount = 1;
+    d->PieceCount = pieces;
+    for (int i = 1; i <= pieces; ++i) {
+        PieceRecord& p = d->Pieces[static_cast<size_t>(i)];
+        p.X = (i % 20) * 100.5;
+        p.Y = (i / 20) * 60.25;
+        p.Z = (i % 7) * 150.75;
+        p.Length = 900.5f;
+        p.Orientation = static_cast<int16_t>(i % 6 + 1);
+        p.Shown = FlagTrue;
+        p.Selected = i % 3 == 0 ? FlagTrue : FlagFalse;
+    }
+    d->CurrentPiece = pieces / 2;
+    return d;
+}
+
+struct Fixture {
+    std::unique_ptr<Design> design;
+    Views2D views;
+    UndoHistory history;
+    int32_t window;
+    Scene3D scene;
+    QImage image{500, 328, QImage::Format_RGB32};
+    GrainPictures grain;
+
+    explicit Fixture(int pieces)
+        : design(designOf(pieces)), views(*design),
+          window(registerViewWindow([] { return QSize(ViewWidth, ViewHeight); })),
+          scene(*design, Engine3D(), window)
+    {
+        views.state().ViewExtents = {7500, 4920, 7500, 4920};
+        views.size_Change();
+        StartUndoHistory(*design, history);
+        scene.inputs().FormActive = true;
+        scene.inputs().TextureMode = true;
+        scene.RestartScene3D();
+    }
+    ~Fixture()
+    {
+        Engine3D().Quit();
+        unregisterViewWindow(window);
+    }
+
+    // The edit itself: the current piece moves by a millimetre, back and forth.
+    void edit(int step)
+    {
+        PushUndoSnapshot(*design, history);
+        design->Pieces[static_cast<size_t>(design->CurrentPiece)].X += step % 2 ? 1 : -1;
+    }
+    void repaint2D()
+    {
+        views.RedrawViews();
+        QPainter p(&image);
+        paintFrontView(p, views, viewTransform(views.state(), ViewId::Front, image.size()), grain);
+        paintTopView(p, views, viewTransform(views.state(), ViewId::Top, image.size()), grain);
+    }
+    void rebuild3D()
+    {
+        scene.RebuildScene3D(design->PieceCount);
+        scene.Render();
+    }
+};
+
+void BM_EditingAction(benchmark::State& state)
+{
+    // Held on the heap: the undo history is far larger than a stack.
+    auto fixture = std::make_unique<Fixture>(static_cast<int>(state.range(0)));
+    Fixture& f = *fixture;
+    int step = 0;
+    for (auto _ : state) {
+        f.edit(++step);
+        f.repaint2D();
+        f.rebuild3D();
+    }
+}
+
+void BM_Rebuild3DOnly(benchmark::State& state)
+{
+    auto fixture = std::make_unique<Fixture>(static_cast<int>(state.range(0)));
+    Fixture& f = *fixture;
+    for (auto _ : state)
+        f.scene.RebuildScene3D(f.design->PieceCount);
+}
+
+void BM_RebuildAndRender3D(benchmark::State& state)
+{
+    auto fixture = std::make_unique<Fixture>(static_cast<int>(state.range(0)));
+    Fixture& f = *fixture;
+    for (auto _ : state)
+        f.rebuild3D();
+}
+
+void BM_SnapshotOnly(benchmark::State& state)
+{
+    auto fixture = std::make_unique<Fixture>(static_cast<int>(state.range(0)));
+    Fixture& f = *fixture;
+    int step = 0;
+    for (auto _ : state)
+        f.edit(++step);
+}
+
+void BM_Render3DOnly(benchmark::State& state)
+{
+    auto fixture = std::make_unique<Fixture>(static_cast<int>(state.range(0)));
+    Fixture& f = *fixture;
+    for (auto _ : state)
+        f.scene.Render();
+}
+
+void BM_Repaint2DOnly(benchmark::State& state)
+{
+    auto fixture = std::make_unique<Fixture>(static_cast<int>(state.range(0)));
+    Fixture& f = *fixture;
+    for (auto _ : state)
+        f.repaint2D();
+}
+
+} // namespace
+
+BENCHMARK(BM_EditingAction)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Rebuild3DOnly)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RebuildAndRender3D)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SnapshotOnly)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Render3DOnly)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Repaint2DOnly)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (!engineHasOpenGL())
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
