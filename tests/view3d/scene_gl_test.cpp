@@ -2,6 +2,7 @@
 // the drag's turn and the part colours, with the selection procedures of the model.
 #include "fixtures.h"
 #include "scene_fixture.h"
+#include "scripted_prompts.h"
 
 #include "view3d/engine/extras.h"
 #include "view3d/engine/frame.h"
@@ -255,4 +256,30 @@ TEST_F(SceneGl, AddedPieceGetsAMeshThatTheRebuildReplaces)
     EXPECT_EQ(scene->objectFrame()->VisualCount(), 1); // not attached yet
     scene->RebuildScene3D(2);
     EXPECT_EQ(scene->objectFrame()->VisualCount(), 2);
+}
+
+TEST_F(SceneGl, AnEngineThatCannotRunLeavesTheViewEmpty)
+{
+    addPiece(*design, 0, 0, 0, 600, 1);
+    ScriptedPrompts prompts;
+    // An engine older than DirectX 5 is refused with a warning.
+    prompts.answerMessage(Answer::Ok);
+    Engine3D().setDxVersion(4);
+    scene->RestartScene3D();
+    Engine3D().setDxVersion(6);
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("DirectX5")));
+    EXPECT_EQ(prompts.asked()[0].icon, MessageIcon::Warning);
+    EXPECT_FALSE(Engine3D().Initialized);
+    EXPECT_EQ(Engine3D().BufferCount(), 0);
+    // A start on a window the engine does not know fails quietly; the rebuild finds no
+    // device and stops.
+    Scene3D stray(*design, Engine3D(), window + 1000);
+    stray.inputs().FormActive = true;
+    stray.RestartScene3D();
+    EXPECT_FALSE(Engine3D().Initialized);
+    EXPECT_EQ(Engine3D().BufferCount(), 0);
+    // A tick with the engine stopped does nothing.
+    stray.tick();
+    EXPECT_FALSE(Engine3D().Initialized);
 }

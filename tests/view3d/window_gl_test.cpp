@@ -1,0 +1,244 @@
+// The 3D view in the main window as a user meets it: it shows the design and follows
+// its edits, a click selects a piece in the piece list and the views, the options and
+// rotate buttons change the view, and auto-rotation runs on the window's timer.
+#include "scripted_prompts.h"
+
+#include "model/design.h"
+#include "shell/appstate.h"
+#include "shell/mainview.h"
+#include "shell/pendingservices.h"
+#include "view3d/engine/extras.h"
+#include "view3d/engine/frame.h"
+#include "view3d/engine/light.h"
+#include "view3d/engine/meshbuilder.h"
+#include "view3d/scene3d.h"
+#include "view3d/view3d.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+struct View3DWindow : ::testing::Test {
+    void SetUp() override
+    {
+        if (!engineHasOpenGL())
+            GTEST_SKIP() << "no OpenGL context can be made here (run under Xvfb)";
+        savedTexts = languageTexts();
+        savedSession = session();
+        languageTexts().LanguageCode = QStringLiteral("JP");
+        theDesign() = Design{};
+        mainViewState() = MainViewState{};
+        resetMainViewServices();
+        registerView3D();
+        session().StartMode = 1;
+        session().DesignTitle = QStringLiteral("view");
+        session().TextureCheck = 1;
+        window = std::make_unique<MainView>();
+        window->load();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        scene = sceneOf(window.get());
+        ASSERT_NE(scene, nullptr);
+        view = window->findChild<QWidget*>(QStringLiteral("View3D"));
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override
+    {
+        if (!window)
+            return;
+        window.reset();
+        resetMainViewServices();
+        theDesign() = Design{};
+        languageTexts() = savedTexts;
+        session() = savedSession;
+    }
+    template <typename T = QWidget>
+    T* c(const char* name)
+    {
+        return window->control<T>(QString::fromUtf8(name));
+    }
+
+    // Three pieces added with the add panel, then laid one above the other in the
+    // front view, and the view reset so that it shows them from the front.
+    void addThreePieces()
+    {
+        for (int i = 0; i < 3; ++i) {
+            c<QAbstractButton>("Command26")->click();
+            c<QListWidget>("List3")->setCurrentRow(0);
+            c<QLineEdit>("Text1")->setText(QStringLiteral("900"));
+            c<QAbstractButton>("Command2(0)")->click();
+        }
+        ASSERT_EQ(theDesign().PieceCount, 3);
+        for (int i = 1; i <= 3; ++i) {
+            theDesign().Pieces[i].X = 0;
+            theDesign().Pieces[i].Y = 250.0 * i;
+        }
+        c<QAbstractButton>("Command7")->click();
+    }
+
+    // A point of the 3D view where piece `piece` is the nearest thing under the pointer.
+    std::optional<QPoint> pointOn(int piece)
+    {
+        const auto mesh = scene->pieceMesh(piece);
+        if (!mesh)
+            return std::nullopt;
+        for (int y = 1; y < view->height(); y += 2)
+            for (int x = 1; x < view->width(); x += 4) {
+                const auto pick = Engine3D().Pick(x, y);
+                if (pick && pick->PickedCount() > 0 && pick->PickedObject(0) && pick->PickedObject(0)->lp == mesh->lp)
+                    return QPoint(x, y);
+            }
+        return std::nullopt;
+    }
+
+    int nonWhitePixels()
+    {
+        const QImage image = Engine3D().Image();
+        int n = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                n += image.pixel(x, y) != qRgb(255, 255, 255);
+        return n;
+    }
+
+    RmVector facing()
+    {
+        RmVector dir, up;
+        scene->objectFrame()->GetOrientation(&dir, &up);
+        return dir;
+    }
+
+    ScriptedPrompts prompts;
+    std::unique_ptr<MainView> window;
+    Scene3D* scene = nullptr;
+    QWidget* view = nullptr;
+    LanguageTexts savedTexts;
+    AppSession savedSession;
+};
+
+bool sameDirection(RmVector a, RmVector b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z) < 1e-4f; }
+
+} // namespace
+
+TEST_F(View3DWindow, ShowsTheDesignAndFollowsDeleteAndUndo)
+{
+    EXPECT_EQ(nonWhitePixels(), 0);
+    addThreePieces();
+    EXPECT_EQ(scene->objectFrame()->VisualCount(), 3);
+    EXPECT_GT(nonWhitePixels(), 50);
+
+    // A plain click on piece 3 makes it current in the piece list; delete takes it away.
+    const auto on3 = pointOn(3);
+    ASSERT_TRUE(on3);
+    theDesign().CurrentPiece = 1;
+    QTest::mouseClick(view, Qt::LeftButton, {}, *on3);
+    EXPECT_EQ(theDesign().CurrentPiece, 3);
+    EXPECT_EQ(c<QListWidget>("List1")->currentRow(), 2);
+    EXPECT_EQ(scene->pieceMesh(3)->Face(0)->Color(), redColour(scene->inputs()));
+    c<QAbstractButton>("Command2(2)")->click();
+    ASSERT_EQ(theDesign().PieceCount, 2);
+    EXPECT_EQ(scene->objectFrame()->VisualCount(), 2);
+    EXPECT_FALSE(pointOn(3));
+
+    c<QAbstractButton>("Command2(4)")->click();
+    ASSERT_EQ(theDesign().PieceCount, 3);
+    EXPECT_EQ(scene->objectFrame()->VisualCount(), 3);
+    EXPECT_TRUE(pointOn(3));
+}
+
+TEST_F(View3DWindow, ShiftClicksCollectPiecesInBlue)
+{
+    addThreePieces();
+    for (int piece : {1, 2}) {
+        const auto on = pointOn(piece);
+        ASSERT_TRUE(on) << piece;
+        QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, *on);
+    }
+    const Design& d = theDesign();
+    EXPECT_EQ(d.Pieces[1].Selected, FlagTrue);
+    EXPECT_EQ(d.Pieces[2].Selected, FlagTrue);
+    EXPECT_EQ(d.Pieces[3].Selected, 0);
+    EXPECT_EQ(d.CurrentPiece, 2);
+    EXPECT_EQ(c<QListWidget>("List1")->currentRow(), 1);
+    for (int piece : {1, 2})
+        EXPECT_EQ(scene->pieceMesh(piece)->Face(0)->Color(), blueColour(scene->inputs())) << piece;
+}
+
+TEST_F(View3DWindow, AutoRotationRunsOnTheTimerUntilUnticked)
+{
+    addThreePieces();
+    auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
+    const RmVector front = facing();
+    c<QAbstractButton>("Anime_Check")->setChecked(true);
+    EXPECT_TRUE(timer->isActive());
+    QTest::qWait(350);
+    // The restart left a turn about the vertical axis.
+    const RmVector turned = facing();
+    EXPECT_FALSE(sameDirection(turned, front));
+    EXPECT_NEAR(turned.y, front.y, 1e-4);
+    c<QAbstractButton>("Anime_Check")->setChecked(false);
+    EXPECT_FALSE(timer->isActive());
+    const RmVector stopped = facing();
+    QTest::qWait(250);
+    EXPECT_TRUE(sameDirection(facing(), stopped));
+    // The reset shows the design from the front again.
+    c<QAbstractButton>("Command7")->click();
+    EXPECT_TRUE(sameDirection(facing(), front));
+}
+
+TEST_F(View3DWindow, RotateButtonsTurnOnceAtTheirPressExceptRight)
+{
+    addThreePieces();
+    const struct {
+        const char* name;
+        bool turns;
+        RmVector axis;
+    } cases[] = {
+        {"Command6", false, {0, -1, 0}},
+        {"Command5", true, {0, 1, 0}},
+        {"Command33", true, {1, 0, 0}},
+        {"Command34", true, {-1, 0, 0}},
+    };
+    for (const auto& b : cases) {
+        SCOPED_TRACE(b.name);
+        const RmVector before = facing();
+        QTest::mouseClick(c<QAbstractButton>(b.name), Qt::LeftButton);
+        EXPECT_EQ(!sameDirection(facing(), before), b.turns);
+        RmVector axis;
+        float theta = 0;
+        scene->objectFrame()->GetRotation(&axis, &theta);
+        EXPECT_FLOAT_EQ(theta, 0.1f);
+        EXPECT_TRUE(sameDirection(axis, b.axis));
+        EXPECT_FALSE(window->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    }
+}
+
+TEST_F(View3DWindow, TransparencyWireframeAndSize)
+{
+    addThreePieces();
+    c<QAbstractButton>("Check1")->setChecked(true);
+    EXPECT_EQ(window->state().MeshAlpha, 0.6);
+    EXPECT_EQ(scene->pieceMesh(1)->Face(0)->Color() >> 24, 0x99u);
+    c<QAbstractButton>("Check1")->setChecked(false);
+    EXPECT_EQ(scene->pieceMesh(1)->Face(0)->Color() >> 24, 0xFFu);
+
+    c<QAbstractButton>("wireframe")->setChecked(true);
+    EXPECT_EQ(Engine3D().Quality(), 64);
+    c<QAbstractButton>("wireframe")->setChecked(false);
+    EXPECT_EQ(Engine3D().Quality(), 137);
+
+    RmBox before, after;
+    scene->pieceMesh(1)->GetBox(&before);
+    c<QScrollBar>("size3d")->setValue(20);
+    scene->pieceMesh(1)->GetBox(&after);
+    EXPECT_NEAR((after.max.x - after.min.x) / (before.max.x - before.min.x), 2.0, 1e-4);
+}
