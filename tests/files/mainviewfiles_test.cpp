@@ -18,7 +18,7 @@
 #include "shell/mainview.h"
 #include "shell/pendingservices.h"
 
-#include "scripted_prompts.h"
+#include "mainview_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,15 +70,10 @@ void openInBrowser(DesignBrowser& b, const QString& fileName)
 
 void closeBrowser(DesignBrowser& b) { b.findChild<QAbstractButton*>(QStringLiteral("Command2"))->click(); }
 
-struct MainViewFilesTest : ::testing::Test {
+struct MainViewFilesTest : MainViewFixture {
     void SetUp() override
     {
-        savedTexts = languageTexts();
-        savedSession = session();
-        languageTexts().LanguageCode = QStringLiteral("JP");
-        theDesign() = Design{};
-        mainViewState() = MainViewState{};
-        resetMainViewServices();
+        MainViewFixture::SetUp();
         registerEditing();
         registerDesignFiles();
         registerDesignBrowser();
@@ -89,12 +84,8 @@ struct MainViewFilesTest : ::testing::Test {
     }
     void TearDown() override
     {
-        window.reset();
+        MainViewFixture::TearDown();
         (void)deleteBackup(UserFolder());
-        resetMainViewServices();
-        theDesign() = Design{};
-        languageTexts() = savedTexts;
-        session() = savedSession;
     }
 
     // The main window as the main loop makes it for the session's request.
@@ -104,11 +95,6 @@ struct MainViewFilesTest : ::testing::Test {
         window = std::make_unique<MainView>();
         window->load();
         window->show();
-    }
-    template <typename T = QWidget>
-    T* c(const char* name)
-    {
-        return window->control<T>(QString::fromUtf8(name));
     }
     void addPiece(const char* length)
     {
@@ -121,10 +107,6 @@ struct MainViewFilesTest : ::testing::Test {
 
     QTemporaryDir dir;
     QString folder = dir.filePath(QStringLiteral("data"));
-    ScriptedPrompts prompts;
-    std::unique_ptr<MainView> window;
-    LanguageTexts savedTexts;
-    AppSession savedSession;
 };
 
 } // namespace
