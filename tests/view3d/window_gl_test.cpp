@@ -241,4 +241,15 @@ TEST_F(View3DWindow, TransparencyWireframeAndSize)
     c<QScrollBar>("size3d")->setValue(20);
     scene->pieceMesh(1)->GetBox(&after);
     EXPECT_NEAR((after.max.x - after.min.x) / (before.max.x - before.min.x), 2.0, 1e-4);
+
+    // Dragging the bar's thumb rebuilds once, when the thumb is let go.
+    auto* bar = c<QScrollBar>("size3d");
+    const int32_t built = scene->pieceMesh(1)->lp;
+    bar->setSliderDown(true);
+    bar->setValue(30);
+    bar->setValue(40);
+    EXPECT_EQ(scene->pieceMesh(1)->lp, built);
+    bar->setSliderDown(false);
+    scene->pieceMesh(1)->GetBox(&after);
+    EXPECT_NEAR((after.max.x - after.min.x) / (before.max.x - before.min.x), 4.0, 1e-4);
 }
