@@ -8,6 +8,7 @@
 #include "shell/mainloop.h"
 #include "shell/mainview.h"
 #include "shell/webpages.h"
+#include "view3d/view3d.h"
 
 #include "platform/fonts.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     installFontSubstitutions();
     registerMainView();
     registerEditing();
+    registerView3D();
     registerDesignFiles();
     registerDesignBrowser();
     registerDataCopyDialog();

@@ -80,9 +80,14 @@ DesignFileHooks MainViewFiles::windowHooks()
             editor->RefreshPieceList();
     };
     h.designOpened = [this] { designOpened(); };
-    // Colouring by part is not built yet: the views are redrawn in their plain colours,
-    // as they are with it switched off.
-    h.check3Click = [w] { mainViewServices().RedrawViews(*w); };
+    // The colouring by part needs the parts list, which is not built yet: the pieces get
+    // their plain colours, as with the colouring switched off.
+    h.check3Click = [w] {
+        MainViewServices& s = mainViewServices();
+        s.RedrawViews(*w);
+        s.RebuildScene3D(*w, theDesign().PieceCount);
+        s.Render3D(*w);
+    };
     // The snapshot hooks stay empty until the 3D snapshots exist: nothing is then stored
     // or claimed. The main loop gives the start window its normal state again itself.
     return h;
@@ -136,6 +141,12 @@ void MainViewFiles::designOpened()
 
 void MainViewFiles::restartScene3D()
 {
+    // The 3D view puts its RestartScene3D among the editing services; without a 3D view
+    // the window's scene services are called in the same order.
+    if (EditorController* editor = editorOf(&window_); editor && editor->services().restartScene3D) {
+        editor->services().restartScene3D();
+        return;
+    }
     MainViewServices& s = mainViewServices();
     s.InitScene3D(window_);
     s.RebuildScene3D(window_, theDesign().PieceCount);
