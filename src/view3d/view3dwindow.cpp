@@ -63,13 +63,23 @@ private:
 
     MainView& v_;
     QWidget* picture_;
+    // The controls every operation reads, found once.
+    QAbstractButton *viewCheck_, *colourByPart_, *wireframe_, *autoRotate_;
+    QWidget* photoPanel_;
+    QScrollBar* size3d_;
+    // The window's 2D views (made before the connectors run), or null.
+    QPointer<Views2D> views_;
     int32_t window_;
     std::unique_ptr<Scene3D> scene_;
     QPointer<View3DWidget> widget_;
     QTimer* timer_;
 };
 
-View3DConnection::View3DConnection(MainView& v) : QObject(&v), v_(v), picture_(v.control(QStringLiteral("Picture1")))
+View3DConnection::View3DConnection(MainView& v)
+    : QObject(&v), v_(v), picture_(v.control(QStringLiteral("Picture1"))), viewCheck_(button("View_Check")),
+      colourByPart_(button("Check3")), wireframe_(button("wireframe")), autoRotate_(button("Anime_Check")),
+      photoPanel_(v.control(QStringLiteral("pict_up"))), size3d_(v.control<QScrollBar>(QStringLiteral("size3d"))),
+      views_(v.findChild<Views2D*>())
 {
     setObjectName(QStringLiteral("View3DConnection"));
     // The engine draws at the size of Picture1's inside, which the layout has just set
@@ -103,9 +113,9 @@ View3DConnection::View3DConnection(MainView& v) : QObject(&v), v_(v), picture_(v
             e->SyncMultiSelection();
     };
     h.RedrawViews = [view] { mainViewServices().RedrawViews(*view); };
-    h.ZoomWithLastCentre = [view] {
-        if (auto* views = view->findChild<Views2D*>())
-            views->zoomWithLastCentre();
+    h.ZoomWithLastCentre = [this, view] {
+        if (views_)
+            views_->zoomWithLastCentre();
         else
             mainViewServices().size_Change(*view);
     };
@@ -140,17 +150,13 @@ void View3DConnection::readInputs(SceneInputs& in)
     in.MeshAlpha = s.MeshAlpha;
     in.PieceColour = {s.PieceColour.Red, s.PieceColour.Green, s.PieceColour.Blue};
     in.Pi = s.Pi;
-    in.ViewCheck = button("View_Check")->isChecked();
-    in.ColourByPart = button("Check3")->isChecked();
-    in.Wireframe = button("wireframe")->isChecked();
-    in.PhotoPanelShown = !v_.control(QStringLiteral("pict_up"))->isHidden();
-    in.Size3D = v_.control<QScrollBar>(QStringLiteral("size3d"))->value();
-    // The part colours as the 2D views read them, one accessor bounded to the table.
-    MainView* view = &v_;
-    in.PartColour = [view](int row) -> uint32_t {
-        const auto* views = view->findChild<Views2D*>();
-        return views ? views->partColour(row) : 0;
-    };
+    in.ViewCheck = viewCheck_->isChecked();
+    in.ColourByPart = colourByPart_->isChecked();
+    in.Wireframe = wireframe_->isChecked();
+    in.PhotoPanelShown = !photoPanel_->isHidden();
+    in.Size3D = size3d_->value();
+    // The part colours as the 2D views read them: one accessor, bounded to the table.
+    in.PartColour = [views = views_](int row) -> uint32_t { return views ? views->partColour(row) : 0; };
 }
 
 void View3DConnection::rebuildAndRender()
@@ -165,21 +171,20 @@ void View3DConnection::connectOptions()
         v_.state().MeshAlpha = on ? 0.6 : 1.0;
         rebuildAndRender();
     });
-    connect(button("Anime_Check"), &QAbstractButton::toggled, this, [this](bool on) {
+    connect(autoRotate_, &QAbstractButton::toggled, this, [this](bool on) {
         if (on)
             timer_->start();
         else
             timer_->stop();
     });
-    connect(button("wireframe"), &QAbstractButton::toggled, this, [this] { rebuildAndRender(); });
-    connect(button("View_Check"), &QAbstractButton::toggled, this, [this] { scene_->RestartScene3D(); });
+    connect(wireframe_, &QAbstractButton::toggled, this, [this] { rebuildAndRender(); });
+    connect(viewCheck_, &QAbstractButton::toggled, this, [this] { scene_->RestartScene3D(); });
     // The bar's Change: a drag of its thumb counts once, when it is let go.
-    auto* size3d = v_.control<QScrollBar>(QStringLiteral("size3d"));
-    connect(size3d, &QScrollBar::valueChanged, this, [this, size3d] {
-        if (!size3d->isSliderDown())
+    connect(size3d_, &QScrollBar::valueChanged, this, [this] {
+        if (!size3d_->isSliderDown())
             rebuildAndRender();
     });
-    connect(size3d, &QScrollBar::sliderReleased, this, [this] { rebuildAndRender(); });
+    connect(size3d_, &QScrollBar::sliderReleased, this, [this] { rebuildAndRender(); });
 }
 
 void View3DConnection::connectRotateButtons()
@@ -193,7 +198,7 @@ void View3DConnection::connectRotateButtons()
             timer_->start();
         });
         connect(b, &QAbstractButton::released, this, [this] {
-            if (button("Anime_Check")->isChecked())
+            if (autoRotate_->isChecked())
                 timer_->start();
             else
                 timer_->stop();

@@ -190,8 +190,12 @@ TEST_F(View3DWindow, AutoRotationRunsOnTheTimerUntilUnticked)
     const RmVector stopped = facing();
     QTest::qWait(250);
     EXPECT_TRUE(sameDirection(facing(), stopped));
-    // The reset shows the design from the front again.
+    // The reset and the centring on the current piece show the design from the front again.
     c<QAbstractButton>("Command7")->click();
+    EXPECT_TRUE(sameDirection(facing(), front));
+    QTest::mouseClick(c<QAbstractButton>("Command5"), Qt::LeftButton);
+    EXPECT_FALSE(sameDirection(facing(), front));
+    c<QAbstractButton>("View_Check")->setChecked(true);
     EXPECT_TRUE(sameDirection(facing(), front));
 }
 
