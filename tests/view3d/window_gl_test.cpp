@@ -15,6 +15,8 @@
 #include "view3d/view3d.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -256,4 +258,20 @@ TEST_F(View3DWindow, TransparencyWireframeAndSize)
     bar->setSliderDown(false);
     scene->pieceMesh(1)->GetBox(&after);
     EXPECT_NEAR((after.max.x - after.min.x) / (before.max.x - before.min.x), 4.0, 1e-4);
+}
+
+TEST_F(View3DWindow, PointerOverTheViewMakesTheWheelStepTheSize)
+{
+    addThreePieces();
+    QTest::mouseMove(view, QPoint(30, 30));
+    EXPECT_EQ(window->state().EditorMode, 3);
+    EXPECT_TRUE(c<QLabel>("Helptext1")->text().startsWith(QStringLiteral("編集したい木を選択します。")));
+    RmBox before, after;
+    scene->pieceMesh(1)->GetBox(&before);
+    const QPointF at(30, 30);
+    QWheelEvent towardsUser(at, view->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &towardsUser);
+    EXPECT_EQ(c<QScrollBar>("size3d")->value(), 11);
+    scene->pieceMesh(1)->GetBox(&after);
+    EXPECT_NEAR((after.max.x - after.min.x) / (before.max.x - before.min.x), 1.1, 1e-4);
 }
