@@ -1,12 +1,8 @@
 // The 3D view in the main window as a user meets it: it shows the design and follows
 // its edits, a click selects a piece in the piece list and the views, the options and
 // rotate buttons change the view, and auto-rotation runs on the window's timer.
-#include "scripted_prompts.h"
+#include "../shell/mainview_support.h"
 
-#include "model/design.h"
-#include "shell/appstate.h"
-#include "shell/mainview.h"
-#include "shell/pendingservices.h"
 #include "view3d/engine/extras.h"
 #include "view3d/engine/frame.h"
 #include "view3d/engine/light.h"
@@ -16,31 +12,25 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QWheelEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace {
 
-struct View3DWindow : ::testing::Test {
+// The main window of a new design with the 3D view in place of the pending services.
+struct View3DWindow : MainViewFixture {
     void SetUp() override
     {
         if (!engineHasOpenGL())
             GTEST_SKIP() << "no OpenGL context can be made here (run under Xvfb)";
-        savedTexts = languageTexts();
-        savedSession = session();
-        languageTexts().LanguageCode = QStringLiteral("JP");
-        theDesign() = Design{};
-        mainViewState() = MainViewState{};
-        resetMainViewServices();
+        MainViewFixture::SetUp();
         registerView3D();
-        session().StartMode = 1;
-        session().DesignTitle = QStringLiteral("view");
         session().TextureCheck = 1;
         window = std::make_unique<MainView>();
         window->load();
@@ -53,18 +43,8 @@ struct View3DWindow : ::testing::Test {
     }
     void TearDown() override
     {
-        if (!window)
-            return;
-        window.reset();
-        resetMainViewServices();
-        theDesign() = Design{};
-        languageTexts() = savedTexts;
-        session() = savedSession;
-    }
-    template <typename T = QWidget>
-    T* c(const char* name)
-    {
-        return window->control<T>(QString::fromUtf8(name));
+        if (engineHasOpenGL())
+            MainViewFixture::TearDown();
     }
 
     // Three pieces added with the add panel, then laid one above the other in the
@@ -117,12 +97,8 @@ struct View3DWindow : ::testing::Test {
         return dir;
     }
 
-    ScriptedPrompts prompts;
-    std::unique_ptr<MainView> window;
     Scene3D* scene = nullptr;
     QWidget* view = nullptr;
-    LanguageTexts savedTexts;
-    AppSession savedSession;
 };
 
 bool sameDirection(RmVector a, RmVector b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z) < 1e-4f; }
