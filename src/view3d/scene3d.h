@@ -102,6 +102,9 @@ private:
     std::shared_ptr<Texture> textureFor(SceneTexture t) const;
     void placeInObjectFrame(int32_t piece, const std::shared_ptr<MeshBuilder>& mesh);
     int32_t pieceCount() const;
+    // The Shift pick and the plain pick of the mesh nearest the viewer (null: not a mesh).
+    void toggleInSelection(const std::shared_ptr<MeshBuilder>& hit);
+    void makeCurrent(const std::shared_ptr<MeshBuilder>& hit);
 
     Design& design_;
     Direct3DRM& engine_;

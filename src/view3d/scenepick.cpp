@@ -33,26 +33,33 @@ void Scene3D::mouseDown(int button, int shift, double x, double y)
     readInputs();
     Last3DMouseX = pixel(x);
     Last3DMouseY = pixel(y);
-    const bool left = button == SceneMouse::LeftButton;
-    if (!left || (shift != 0 && shift != SceneMouse::ShiftMask))
+    if (button != SceneMouse::LeftButton || (shift != 0 && shift != SceneMouse::ShiftMask))
         return;
     const std::shared_ptr<Pick> pick = engine_.Pick(Last3DMouseX, Last3DMouseY);
     if (!pick || pick->PickedCount() == 0)
         return;
-    const std::shared_ptr<MeshBuilder> hit = nearestMesh(*pick);
-    if (shift == SceneMouse::ShiftMask) {
-        if (hit) {
-            const int32_t marked = 1 - hit->ItemData();
-            hit->setItemData(marked);
-            hit->setColor(marked != 0 ? blueColour(in_) : woodColour(in_));
-            Render();
-        }
-        if (hooks_.SyncMultiSelection)
-            hooks_.SyncMultiSelection();
-        if (hooks_.RedrawViews)
-            hooks_.RedrawViews();
-        return;
+    if (shift == SceneMouse::ShiftMask)
+        toggleInSelection(nearestMesh(*pick));
+    else
+        makeCurrent(nearestMesh(*pick));
+}
+
+void Scene3D::toggleInSelection(const std::shared_ptr<MeshBuilder>& hit)
+{
+    if (hit) {
+        const int32_t marked = 1 - hit->ItemData();
+        hit->setItemData(marked);
+        hit->setColor(marked != 0 ? blueColour(in_) : woodColour(in_));
+        Render();
     }
+    if (hooks_.SyncMultiSelection)
+        hooks_.SyncMultiSelection();
+    if (hooks_.RedrawViews)
+        hooks_.RedrawViews();
+}
+
+void Scene3D::makeCurrent(const std::shared_ptr<MeshBuilder>& hit)
+{
     for (int32_t i = 1; i <= pieceCount(); ++i) {
         design_.Pieces[i].Selected = 0;
         if (PieceMeshes[i]) {
@@ -68,6 +75,7 @@ void Scene3D::mouseDown(int button, int shift, double x, double y)
     }
     if (hooks_.SelectPickedPiece)
         hooks_.SelectPickedPiece();
+    // The 2D views centre on the piece once the centre button has been used.
     if (hooks_.ZoomWithLastCentre)
         hooks_.ZoomWithLastCentre();
     Render();

@@ -56,6 +56,7 @@ public:
 
 private:
     void readInputs(SceneInputs& in);
+    void hookScene();
     void connectOptions();
     void connectRotateButtons();
     void rebuildAndRender();
@@ -100,8 +101,15 @@ View3DConnection::View3DConnection(MainView& v)
     timer_->setInterval(100);
     connect(timer_, &QTimer::timeout, this, [this] { scene_->tick(); });
 
+    hookScene();
+    connectOptions();
+    connectRotateButtons();
+}
+
+void View3DConnection::hookScene()
+{
     SceneHooks& h = scene_->hooks();
-    MainView* view = &v;
+    MainView* view = &v_;
     h.ReadInputs = [this](SceneInputs& in) { readInputs(in); };
     h.StoreMeshAlpha = [view](double alpha) { view->state().MeshAlpha = alpha; };
     h.SelectPickedPiece = [view] {
@@ -122,14 +130,14 @@ View3DConnection::View3DConnection(MainView& v)
     h.ShowHelpTopic = [view](int16_t topic) { view->msg_set(topic); };
     h.SetEditorMode = [view](int16_t mode) { view->state().EditorMode = mode; };
 
-    if (EditorController* e = editorOf(&v)) {
+    // The edit commands build the new piece's mesh, restart the scene and keep the
+    // selection marks on the meshes through this scene.
+    if (EditorController* e = editorOf(view)) {
         Scene3D* scene = scene_.get();
         e->services().addPieceMesh = [scene] { scene->AddPieceMesh(); };
         e->services().restartScene3D = [scene] { scene->RestartScene3D(); };
         e->services().meshes = scene;
     }
-    connectOptions();
-    connectRotateButtons();
 }
 
 View3DConnection::~View3DConnection()
