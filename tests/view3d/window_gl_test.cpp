@@ -251,3 +251,15 @@ TEST_F(View3DWindow, PointerOverTheViewMakesTheWheelStepTheSize)
     scene->pieceMesh(1)->GetBox(&after);
     EXPECT_NEAR((after.max.x - after.min.x) / (before.max.x - before.min.x), 1.1, 1e-4);
 }
+
+TEST_F(View3DWindow, EnlargingTheViewDrawsItAtItsNewSize)
+{
+    addThreePieces();
+    const QSize normal = Engine3D().Image().size();
+    c<QAbstractButton>("Command15")->click();
+    const QWidget* picture = c("Picture1");
+    EXPECT_EQ(Engine3D().Image().size(), picture->contentsRect().size());
+    EXPECT_GT(Engine3D().Image().width(), normal.width());
+    EXPECT_EQ(scene->objectFrame()->VisualCount(), 3);
+    EXPECT_TRUE(pointOn(2));
+}
