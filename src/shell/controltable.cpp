@@ -15,6 +15,13 @@ QString controlName(const char* base, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
 }
 
+QWidget* makeFrame(const QString& caption, QWidget* parent)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
 namespace {
 
 QWidget* makeControl(ControlKind kind, QWidget* parent, const QString& caption)
@@ -26,7 +33,7 @@ QWidget* makeControl(ControlKind kind, QWidget* parent, const QString& caption)
         return b;
     }
     case ControlKind::Label: return new QLabel(caption, parent);
-    case ControlKind::Frame: return new QGroupBox(caption, parent);
+    case ControlKind::Frame: return makeFrame(caption, parent);
     case ControlKind::Panel: return new QWidget(parent);
     case ControlKind::CheckBox: return new QCheckBox(caption, parent);
     case ControlKind::ComboBox: return new QComboBox(parent);

@@ -22,6 +22,10 @@ QString controlName(const char* base, int index);
 // Creates the controls of `table` on `form` in table order (later ones lie above).
 void buildControls(QWidget* form, std::span<const ControlRecord> table);
 
+// A frame as the old windows drew it: opaque, so a panel laid over another (the add
+// panel over the edit panel) hides what lies beneath.
+QWidget* makeFrame(const QString& caption, QWidget* parent);
+
 // The control named `name` on `form`; asserts that it exists.
 template <typename T>
 T* control(const QWidget* form, const QString& name)

@@ -42,7 +42,7 @@ QWidget* makeWidget(const MainControlRecord& r, QWidget* parent, const QString& 
 {
     using K = MainControlKind;
     switch (r.kind) {
-    case K::Frame: return new QGroupBox(caption, parent);
+    case K::Frame: return makeFrame(caption, parent);
     case K::Panel: return new QWidget(parent);
     case K::View: {
         auto* f = new QFrame(parent);
