@@ -55,30 +55,12 @@ Extents extentsOf(Design& design, int piece)
     return {g.TopWidth, g.Height, g.Depth};
 }
 
-void widen(double low, double high, double& min, double& max)
-{
-    if (high > max)
-        max = high;
-    if (low < min)
-        min = low;
-}
-
 } // namespace
 
 QByteArray polygonTextBytes(Design& design, DesignBox& box, QChar decimalPoint)
 {
-    box = DesignBox{};
+    box = measureDesignBox(design);
     const int count = std::clamp<int>(design.PieceCount, 0, Capacity::Pieces);
-    for (int i = 1; i <= count; ++i) {
-        const PieceRecord& p = design.Pieces[i];
-        const Extents e = extentsOf(design, i);
-        widen(p.X, p.X + e.dx, box.MinX, box.MaxX);
-        widen(p.Y, p.Y + e.dy, box.MinY, box.MaxY);
-        widen(p.Z, p.Z + e.dz, box.MinZ, box.MaxZ);
-    }
-    box.CenterX = box.MaxX - (box.MaxX - box.MinX) / 2;
-    box.CenterY = box.MaxY - (box.MaxY - box.MinY) / 2;
-    box.CenterZ = box.MaxZ - (box.MaxZ - box.MinZ) / 2;
 
     QByteArray out = "g\r\n";
     for (int i = 1; i <= count; ++i) {

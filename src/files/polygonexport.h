@@ -3,20 +3,15 @@
 // Despite the extension it is not a design file.
 #pragma once
 
+#include "model/design.h"
+
 #include "platform/result.h"
 
 #include <QByteArray>
 #include <QString>
 
-struct Design;
-
-// The box around the pieces that the export measures; the caller keeps it as the
-// design's bounds.
-struct DesignBox {
-    double MaxX = 0, MaxY = 0, MaxZ = 0;
-    double MinX = 9999999, MinY = 9999999, MinZ = 9999999;
-    double CenterX = 0, CenterY = 0, CenterZ = 0;
-};
+// `box` receives the box around the pieces that the export measures; the caller keeps
+// it as the design's bounds.
 
 inline const QString PolygonExportName = QStringLiteral("Save.dtf");
 

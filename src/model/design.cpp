@@ -70,6 +70,29 @@ int16_t GetPieceGeometry(Design& design, int32_t piece, int16_t orientation, Pie
     return 0;
 }
 
+DesignBox measureDesignBox(Design& design)
+{
+    DesignBox b;
+    const int32_t n = std::clamp(design.PieceCount, 0, Capacity::Pieces);
+    for (int32_t i = 1; i <= n; ++i) {
+        const PieceRecord& p = design.Pieces[i];
+        if (p.Deleted != 0)
+            continue;
+        PieceGeometry g;
+        GetPieceGeometry(design, i, p.Orientation, g);
+        b.MaxX = std::max(b.MaxX, p.X + g.TopWidth);
+        b.MaxY = std::max(b.MaxY, p.Y + g.Height);
+        b.MaxZ = std::max(b.MaxZ, p.Z + g.Depth);
+        b.MinX = std::min(b.MinX, p.X);
+        b.MinY = std::min(b.MinY, p.Y);
+        b.MinZ = std::min(b.MinZ, p.Z);
+    }
+    b.CenterX = b.MaxX - (b.MaxX - b.MinX) / 2;
+    b.CenterY = b.MaxY - (b.MaxY - b.MinY) / 2;
+    b.CenterZ = b.MaxZ - (b.MaxZ - b.MinZ) / 2;
+    return b;
+}
+
 int16_t FindOverlaps(Design& design)
 {
     const int32_t n = std::clamp(design.PieceCount, 0, Capacity::Pieces);

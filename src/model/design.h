@@ -31,6 +31,16 @@ Design& theDesign();
 // caller's record held them and the corner blocks 0. Always returns 0.
 int16_t GetPieceGeometry(Design& design, int32_t piece, int16_t orientation, PieceGeometry& g);
 
+// The box of pieces 1..PieceCount from their geometry. The maxima start at 0 and the
+// minima at 9999999, as the windows have always measured: a design lying wholly below 0
+// on an axis keeps the maximum 0 there, and an empty design keeps the starting values.
+struct DesignBox {
+    double MaxX = 0, MaxY = 0, MaxZ = 0;
+    double MinX = 9999999, MinY = 9999999, MinZ = 9999999;
+    double CenterX = 0, CenterY = 0, CenterZ = 0; // the middle of each extent
+};
+DesignBox measureDesignBox(Design& design);
+
 // Rewrites OverlapMark of pieces 1..PieceCount: 1 where another piece has exactly the
 // same X, Y, Z and orientation, 2 where the length is 0 (which wins). Returns the mark
 // of the highest-numbered marked piece, or 0.

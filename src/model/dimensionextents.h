@@ -7,12 +7,9 @@
 
 #include <cstdint>
 
-struct DimensionExtents {
-    // The largest values start from 0 and the smallest from 9999999, so an empty design
-    // keeps these and no largest value is ever below 0.
-    double MaxX = 0, MaxY = 0, MaxZ = 0;
-    double MinX = 9999999, MinY = 9999999, MinZ = 9999999;
-};
+// The largest values start from 0 and the smallest from 9999999, so an empty design
+// keeps these and no largest value is ever below 0.
+using DimensionExtents = DesignBox;
 
 // The drawing's origins as its last redraw or printout left them (all 0 before the first).
 struct DimensionOrigins {
@@ -25,9 +22,8 @@ struct DimensionOrigins {
     double RecordOriginV = 0;
 };
 
-// Measures pieces 1..PieceCount (a piece marked Deleted is passed over) from their
-// geometry in their own orientation.
-DimensionExtents measurePieceExtents(Design& design);
+// Measures pieces 1..PieceCount from their geometry in their own orientation.
+inline DimensionExtents measurePieceExtents(Design& design) { return measureDesignBox(design); }
 
 // The largest LabelPos.h plus its record origin over records 1..count (deleted records
 // and notes included), 0 when there is none. Writes the record origins into `origins`

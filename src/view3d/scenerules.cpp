@@ -31,19 +31,8 @@ constexpr std::array<std::array<float, 2>, 8> LengthwiseCoordinates{
 
 SceneCentre designBoxCentre(Design& design)
 {
-    double maxX = 0, minX = 9999999, maxY = 0, minY = 9999999, maxZ = 0, minZ = 9999999;
-    for (int32_t i = 1; i <= clampedCount(design); ++i) {
-        PieceGeometry g;
-        GetPieceGeometry(design, i, design.Pieces[i].Orientation, g);
-        const PieceRecord& p = design.Pieces[i];
-        maxX = std::max(maxX, p.X + g.TopWidth);
-        minX = std::min(minX, p.X);
-        maxY = std::max(maxY, p.Y + g.Height);
-        minY = std::min(minY, p.Y);
-        maxZ = std::max(maxZ, p.Z + g.Depth);
-        minZ = std::min(minZ, p.Z);
-    }
-    return {maxX - (maxX - minX) / 2, maxY - (maxY - minY) / 2, maxZ - (maxZ - minZ) / 2};
+    const DesignBox b = measureDesignBox(design);
+    return {b.CenterX, b.CenterY, b.CenterZ};
 }
 
 SceneCentre sceneCentre(Design& design, bool onCurrent)

@@ -226,18 +226,9 @@ void Views2D::ShowOverallSize()
         }
         return;
     }
-    double maxX = 0, maxY = 0, maxZ = 0, minX = 9999999, minY = 9999999, minZ = 9999999;
-    for (int32_t i = 1; i <= n; ++i) {
-        PieceRecord& p = design_.Pieces[static_cast<size_t>(i)];
-        PieceGeometry g;
-        GetPieceGeometry(design_, i, p.Orientation, g);
-        maxX = std::max(maxX, p.X + g.TopWidth);
-        minX = std::min(minX, p.X);
-        maxY = std::max(maxY, p.Y + g.Height);
-        minY = std::min(minY, p.Y);
-        maxZ = std::max(maxZ, p.Z + g.Depth);
-        minZ = std::min(minZ, p.Z);
-    }
+    const DesignBox box = measureDesignBox(design_);
+    const double maxX = box.MaxX, maxY = box.MaxY, maxZ = box.MaxZ;
+    const double minX = box.MinX, minY = box.MinY, minZ = box.MinZ;
     DesignBoundsRecord& b = state_.DesignBounds;
     b.X.Centre = maxX - (maxX - minX) / 2;
     b.Y.Centre = maxY - (maxY - minY) / 2;
