@@ -2,6 +2,7 @@
 #include "filecommands.h"
 
 #include "backup.h"
+#include "filelisting.h"
 
 #include "model/design.h"
 #include "model/materialfile.h"
@@ -139,12 +140,7 @@ QString snapshotPath(const QString& designFolder, const QString& title, int k)
 QString findSnapshotFile(const QString& designFolder, const QString& title, int k)
 {
     const QString wanted = QFileInfo(snapshotPath(designFolder, title, k)).fileName();
-    const QDir img(designFolder + QStringLiteral("/img"));
-    const QStringList files = img.entryList(QDir::Files);
-    for (const QString& f : files)
-        if (f.compare(wanted, Qt::CaseInsensitive) == 0)
-            return img.filePath(f);
-    return {};
+    return findFileIgnoringCase(designFolder, QStringLiteral("img"), wanted);
 }
 
 QString withDesignExtension(const QString& name)
