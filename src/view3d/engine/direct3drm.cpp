@@ -69,7 +69,7 @@ std::shared_ptr<Texture> Direct3DRM::LoadTexture(const QString& filename)
 {
     auto texture = adoptHandle<Texture>(d3dLoadTexture(&context_, toEngineText(filename)));
     if (texture->lp == 0)
-        layerWarning(QStringLiteral("オブジェクトをロードできません。"), QStringLiteral("Direct3DRM.LoadTexture"));
+        layerWarning(ObjectLoadFailed, QStringLiteral("Direct3DRM.LoadTexture"));
     return texture;
 }
 
@@ -77,7 +77,7 @@ std::shared_ptr<Texture> Direct3DRM::LoadResTexture(const QString& ResName)
 {
     auto texture = adoptHandle<Texture>(d3dLoadResTexture(&context_, 0, toEngineText(ResName), "RT_BITMAP"));
     if (texture->lp == 0)
-        layerWarning(QStringLiteral("オブジェクトをロードできません。"), QStringLiteral("Direct3DRM.LoadResTexture"));
+        layerWarning(ObjectLoadFailed, QStringLiteral("Direct3DRM.LoadResTexture"));
     return texture;
 }
 

@@ -89,7 +89,7 @@ ProgressiveMesh::~ProgressiveMesh()
 void ProgressiveMesh::Load(const QString& filename, bool bAsync)
 {
     if (d3dPMeshLoad(lp, toEngineText(filename), nullptr, bAsync ? 1024 : 0) == 0)
-        layerWarning(QStringLiteral("オブジェクトをロードできません。"), QStringLiteral("ProgressiveMesh.Load"));
+        layerWarning(ObjectLoadFailed, QStringLiteral("ProgressiveMesh.Load"));
 }
 
 void ProgressiveMesh::setDetail(float vDetail) { d3dPMeshSetDetail(lp, vDetail); }

@@ -45,24 +45,20 @@ bool MeshBuilder::GetNormal(int32_t i, RmVector* v) const { return d3dGetNormalM
 bool MeshBuilder::SetVertex(int32_t i, float x, float y, float z) { return d3dSetVertexMB(lp, i, x, y, z) != 0; }
 bool MeshBuilder::GetVertex(int32_t i, RmVector* v) const { return d3dGetVertexMB(lp, i, v) != 0; }
 
-namespace {
-const QString LoadFailed = QStringLiteral("オブジェクトをロードできません。");
-} // namespace
-
 void MeshBuilder::Load(const QString& filename)
 {
-    loadOrWarn(d3dLoadMB, lp, filename, nullptr, LoadFlags::First, LoadFailed, "MeshBuilder.Load");
+    loadOrWarn(d3dLoadMB, lp, filename, nullptr, LoadFlags::First, ObjectLoadFailed, "MeshBuilder.Load");
 }
 
 void MeshBuilder::LoadByName(const QString& filename, const QString& objectName)
 {
     const QByteArray name = toEngineText(objectName);
-    loadOrWarn(d3dLoadMB, lp, filename, name.constData(), LoadFlags::ByName, LoadFailed, "MeshBuilder.LoadByName");
+    loadOrWarn(d3dLoadMB, lp, filename, name.constData(), LoadFlags::ByName, ObjectLoadFailed, "MeshBuilder.LoadByName");
 }
 
 void MeshBuilder::LoadByIndex(const QString& filename, int32_t objectIndex)
 {
-    loadOrWarn(d3dLoadMB, lp, filename, &objectIndex, LoadFlags::ByPosition, LoadFailed, "MeshBuilder.LoadByIndex");
+    loadOrWarn(d3dLoadMB, lp, filename, &objectIndex, LoadFlags::ByPosition, ObjectLoadFailed, "MeshBuilder.LoadByIndex");
 }
 
 bool MeshBuilder::Save(const QString& filename, int32_t, int32_t)

@@ -57,5 +57,8 @@ constexpr int32_t First = 0, ByName = 16, ByPosition = 32;
 }
 using EngineLoad = int32_t (*)(int32_t, const QByteArray&, const void*, int32_t);
 // One load call; a 0 result shows `message` titled with the member's qualified name.
+// The warning shown when an object cannot be loaded from a file.
+inline const QString ObjectLoadFailed = QStringLiteral("オブジェクトをロードできません。");
+
 void loadOrWarn(EngineLoad load, int32_t handle, const QString& filename, const void* id, int32_t flags,
                 const QString& message, const char* member);
