@@ -1,23 +1,121 @@
-// QSaveFile writes beside the target and renames on commit(); the commit result is the
-// only reliable sign that the data reached the disk.
+// The atomic write on POSIX calls: QSaveFile keeps a small file in its buffer and can meet
+// a "no space" error only inside commit(), after which Qt 6.4 renames all the same.
+// Here every write, the sync and the close are checked before the rename.
 #include "atomicfile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString TempPrefix = QStringLiteral("~kurvast-");
+const QString TempSuffix = QStringLiteral(".tmp");
+
+// Temporary files older than this run are left by a write that was killed; newer ones
+// may belong to another copy of the program writing at this moment.
+const QDateTime RunStart = QDateTime::currentDateTimeUtc();
+
+QString writeError(const QString& path, int error)
+{
+    return QCoreApplication::translate("files", "Cannot write %1: %2")
+        .arg(QDir::toNativeSeparators(path), qt_error_string(error));
+}
+
+void removeStaleTemporaries(const QDir& dir)
+{
+    const QStringList names = dir.entryList({TempPrefix + QLatin1Char('*') + TempSuffix}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QFileInfo info(dir.filePath(name));
+        if (isAtomicWriteTemporary(name) && info.lastModified().toUTC() < RunStart)
+            QFile::remove(info.filePath());
+    }
+}
+
+// The permissions a new file gets from the user's umask, or those of the file replaced.
+mode_t targetMode(const QByteArray& target)
+{
+    struct stat st {};
+    if (::stat(target.constData(), &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+int writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        data += n;
+        left -= n;
+    }
+    return 0;
+}
+
+// Writes the temporary file completely; 0 or the errno that stopped it.
+int writeTemporary(int fd, const QByteArray& bytes, mode_t mode)
+{
+    int error = writeAll(fd, bytes);
+    if (error == 0 && ::fchmod(fd, mode) != 0)
+        error = errno;
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+} // namespace
+
+bool isAtomicWriteTemporary(const QString& fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^~kurvast-[A-Za-z0-9]{6}\\.tmp$"));
+    return pattern.match(fileName).hasMatch();
+}
 
 Status writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(QCoreApplication::translate("files", "Cannot write %1: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return Status::failure(QCoreApplication::translate("files", "Cannot write %1: %2").arg(path, why));
+    // A link is kept: its target gets the new bytes, as an editor would do.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    const QDir dir = QFileInfo(target).absoluteDir();
+    if (!dir.exists())
+        return Status::failure(writeError(path, ENOENT));
+    removeStaleTemporaries(dir);
+
+    QByteArray temp = QFile::encodeName(dir.filePath(TempPrefix + QStringLiteral("XXXXXX") + TempSuffix));
+    const int fd = ::mkstemps(temp.data(), static_cast<int>(TempSuffix.size()));
+    if (fd < 0)
+        return Status::failure(writeError(path, errno));
+    const QByteArray targetName = QFile::encodeName(target);
+    int error = writeTemporary(fd, bytes, targetMode(targetName));
+    if (error == 0 && ::rename(temp.constData(), targetName.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temp.constData());
+        return Status::failure(writeError(path, error));
     }
-    if (!file.commit())
-        return Status::failure(QCoreApplication::translate("files", "Cannot write %1: %2").arg(path, file.errorString()));
+    // The rename itself reaches the disk with the folder's entry.
+    if (const int dirFd = ::open(QFile::encodeName(dir.absolutePath()).constData(), O_RDONLY | O_DIRECTORY); dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
     return {};
 }
 

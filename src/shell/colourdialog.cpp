@@ -87,7 +87,11 @@ Color_Set_frm::Color_Set_frm(const QString& userFolder, ColourTable& table, QWid
         showPage();
     });
     connect(control<QPushButton>(this, QStringLiteral("cmdOK")), &QPushButton::clicked, this, [this] {
-        (void)SaveColorTable(userFolder_, table_); // the table stays in use even when the write fails
+        // The chosen colours stay in use for this run even when the write fails, but the
+        // user is told: otherwise the choices would be gone at the next start without a word.
+        if (const Status saved = SaveColorTable(userFolder_, table_); !saved)
+            prompts().message(uiText(290, QStringLiteral("色の設定を保存できませんでした。")) + QStringLiteral("\r") + saved.error(),
+                              {}, MessageButtons::Ok, MessageIcon::Warning);
         accept();
     });
     connect(control<QPushButton>(this, QStringLiteral("cmdCancel")), &QPushButton::clicked, this, &QDialog::reject);

@@ -7,6 +7,7 @@
 #include "platform/atomicfile.h"
 
 #include "scripted_prompts.h"
+#include "short_write.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -120,4 +121,26 @@ TEST_F(BackupTest, RestoreCopiesIntoTheDesignFolderAndDeleteRemoves)
     EXPECT_FALSE(backupExists(user));
     EXPECT_TRUE(deleteBackup(user).ok()); // none left: no failure
     EXPECT_FALSE(restoreBackup(user, data).ok());
+}
+
+// A full disk while the design or its backup is written keeps the file it would replace.
+TEST_F(BackupTest, FullDiskKeepsTheDesignFileAndTheBackup)
+{
+    addPiece();
+    const QString designPath = dir.filePath(QStringLiteral("a.dtf"));
+    QDir().mkpath(user + QStringLiteral("/bkp"));
+    const struct {
+        const char* name;
+        QString path;
+        std::function<bool()> write;
+    } cases[] = {
+        {"design", designPath, [&] { return writeDesignFile(designPath, *design, *dims).ok(); }},
+        {"backup", backupFilePath(user), [&] { return writeBackup(user, *design, *dims).ok(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFileAtomically(c.path, "old bytes").ok());
+        EXPECT_EQ(writeWithFullDisk(c.write), ShortWrite::Failed);
+        EXPECT_EQ(readWholeFile(c.path).value(), QByteArray("old bytes"));
+    }
 }

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "short_write.h"
 #include <memory>
 
 namespace {
@@ -322,4 +324,15 @@ TEST_F(MaterialEditorFixture, AFailedSaveKeepsListAndFileInStep)
     EXPECT_EQ(editor.remove(yes).notice, MaterialNotice::SaveFailed);
     EXPECT_EQ(editor.defaultNames().size(), 6);
     EXPECT_EQ(editor.defaultSelection(), 2);
+}
+
+TEST_F(MaterialEditorFixture, FullDiskKeepsTheMaterialFileAndSaysSo)
+{
+    ASSERT_EQ(editor.load().notice, MaterialNotice::None);
+    const QByteArray before = file();
+    editor.setTab(MaterialTab::Defaults);
+    type("x", "1", "1", "1", "1");
+    // The file is already larger than the child may write.
+    EXPECT_EQ(writeWithFullDisk([&] { return editor.add().notice != MaterialNotice::SaveFailed; }), ShortWrite::Failed);
+    EXPECT_EQ(file(), before);
 }

@@ -1,11 +1,15 @@
-// The atomic write: a failure leaves the old file and says why.
+// The atomic write: a failure, a full disk included, leaves the old file and says why;
+// its temporary files have one pattern and stale ones are removed.
 #include "platform/atomicfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "short_write.h"
 
 TEST(AtomicFile, WritesAndReplaces)
 {
@@ -33,4 +37,55 @@ TEST(AtomicFile, MissingFolderIsAnError)
     QTemporaryDir dir;
     EXPECT_FALSE(writeFileAtomically(dir.filePath(QStringLiteral("no/such/a.dat")), "x").ok());
     EXPECT_FALSE(readWholeFile(dir.filePath(QStringLiteral("none.dat"))).ok());
+}
+
+TEST(AtomicFile, FullDiskKeepsTheOldBytesAndReports)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.dat"));
+    ASSERT_TRUE(writeFileAtomically(path, "old").ok());
+    // Small enough to sit in any write buffer: the error must still be seen before the rename.
+    const QByteArray bigger(40, 'n');
+    EXPECT_EQ(writeWithFullDisk([&] { return writeFileAtomically(path, bigger).ok(); }), ShortWrite::Failed);
+    EXPECT_EQ(readWholeFile(path).value(), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.dat")});
+}
+
+TEST(AtomicFile, TemporaryNamesNeverLookLikeADesign)
+{
+    const struct {
+        const char* name;
+        bool ours;
+    } cases[] = {
+        {"~kurvast-a1B2c3.tmp", true},
+        {"a.dtf.Ab12Cd", false},
+        {"~kurvast-a1B2c3.dtf", false},
+        {"~kurvast-a1B2c3.tmp.dtf", false},
+        {"x~kurvast-a1B2c3.tmp", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isAtomicWriteTemporary(QString::fromLatin1(c.name)), c.ours);
+        EXPECT_FALSE(c.ours && QDir::match(QStringLiteral("*.dtf"), QString::fromLatin1(c.name)));
+    }
+}
+
+TEST(AtomicFile, StaleTemporariesGoWhenTheFolderIsNextWritten)
+{
+    QTemporaryDir dir;
+    const auto makeFile = [&](const char* name, int ageSeconds) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left");
+        f.flush(); // otherwise closing writes the bytes and sets the time again
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    };
+    makeFile("~kurvast-Old123.tmp", 3600);  // a save killed in an earlier run
+    makeFile("~kurvast-New123.tmp", -60);   // another copy of the program writing now
+    makeFile("~kurvast-notours.tmp", 3600); // not the pattern
+    makeFile("a.dtf.Xy12Zw", 3600);
+    ASSERT_TRUE(writeFileAtomically(dir.filePath(QStringLiteral("a.dtf")), "design").ok());
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    EXPECT_EQ(left, (QStringList{QStringLiteral("a.dtf"), QStringLiteral("a.dtf.Xy12Zw"),
+                                 QStringLiteral("~kurvast-New123.tmp"), QStringLiteral("~kurvast-notours.tmp")}));
 }

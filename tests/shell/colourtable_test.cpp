@@ -2,8 +2,12 @@
 #include "shell/colourdialog.h"
 #include "shell/colourtable.h"
 #include "shell/controltable.h"
+#include "shell/settings.h"
+
+#include "platform/atomicfile.h"
 
 #include "scripted_prompts.h"
+#include "short_write.h"
 #include "startup_support.h"
 
 #include <QLabel>
@@ -163,4 +167,38 @@ TEST_F(ColourDialogTest, OkWritesTheTable)
     button(QStringLiteral("cmdOK"))->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(readUserFile(QStringLiteral("color.tbl")).endsWith(line(colourTable().FillColors[200], rgb(4, 5, 6))));
+}
+
+TEST_F(ColourDialogTest, OkSaysSoWhenTheTableCannotBeWritten)
+{
+    ASSERT_TRUE(QDir().mkpath(UserFolder() + QStringLiteral("/color.tbl"))); // a folder in the way
+    colourTable().TextColors[200] = rgb(4, 5, 6);
+    ScriptedPrompts p;
+    p.answerMessage(Answer::Ok);
+    button(QStringLiteral("cmdOK"))->click();
+    ASSERT_EQ(p.asked().size(), 1u);
+    EXPECT_TRUE(p.lastText().contains(QStringLiteral("color.tbl"))) << "the reason names the file";
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(colourTable().TextColors[200], rgb(4, 5, 6)) << "the chosen colours stay in use";
+}
+
+// Both files the start window keeps; app.sys fails silently by design, so only the
+// returned failure and the unchanged bytes are checked here.
+TEST_F(FreshStart, FullDiskKeepsTheColourTableAndTheSettings)
+{
+    QDir().mkpath(UserFolder());
+    const struct {
+        const char* name;
+        std::function<bool()> write;
+    } cases[] = {
+        {"color.tbl", [] { return SaveColorTable(UserFolder()).ok(); }},
+        {"app.sys", [] { return SaveSettings(UserFolder(), 1).ok(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = UserFolder() + QLatin1Char('/') + QString::fromLatin1(c.name);
+        ASSERT_TRUE(writeFileAtomically(path, "old").ok());
+        EXPECT_EQ(writeWithFullDisk(c.write), ShortWrite::Failed);
+        EXPECT_EQ(readUserFile(QString::fromLatin1(c.name)), QByteArray("old"));
+    }
 }
