@@ -117,3 +117,89 @@ QString formatDisplayNumber(double value, int decimals)
         s = QStringLiteral("0");
     return s;
 }
+
+namespace {
+
+struct NumberPattern {
+    QString prefix, suffix;
+    int minWholeDigits = 0; // the "0" placeholders of the whole part
+    int decimals = 0;       // all placeholders after "."
+    int minDecimals = 0;    // up to the last "0" after "."
+    bool thousands = false;
+};
+
+bool isPlaceholder(QChar c) { return c == QLatin1Char('#') || c == QLatin1Char('0'); }
+
+NumberPattern readPattern(const QString& pattern)
+{
+    NumberPattern p;
+    qsizetype first = 0, last = pattern.size() - 1;
+    while (first < pattern.size() && !isPlaceholder(pattern[first]) && pattern[first] != QLatin1Char('.'))
+        ++first;
+    while (last >= first && !isPlaceholder(pattern[last]) && pattern[last] != QLatin1Char('.'))
+        --last;
+    p.prefix = pattern.left(first);
+    p.suffix = pattern.mid(last + 1);
+    bool afterPoint = false;
+    for (qsizetype i = first; i <= last; ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('.')) {
+            afterPoint = true;
+        } else if (c == QLatin1Char(',') && !afterPoint) {
+            p.thousands = true;
+        } else if (isPlaceholder(c)) {
+            if (afterPoint) {
+                ++p.decimals;
+                if (c == QLatin1Char('0'))
+                    p.minDecimals = p.decimals;
+            } else if (c == QLatin1Char('0')) {
+                ++p.minWholeDigits;
+            }
+        }
+    }
+    return p;
+}
+
+QString groupThousands(const QString& digits)
+{
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += QLatin1Char(',');
+        out += digits[i];
+    }
+    return out;
+}
+
+} // namespace
+
+QString formatNumberPattern(double value, const QString& pattern)
+{
+    const NumberPattern p = readPattern(pattern);
+    if (!std::isfinite(value))
+        return p.prefix + QString::number(value) + p.suffix;
+    // Fixed notation of the rounded magnitude, so no value overflows an integer type.
+    const double scaled = std::round(std::fabs(value) * std::pow(10.0, p.decimals));
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, scaled, std::chars_format::fixed, 0);
+    QString digits = QString::fromLatin1(buf, r.ptr - buf);
+    while (digits.size() < p.decimals + 1)
+        digits.prepend(QLatin1Char('0'));
+    QString whole = digits.left(digits.size() - p.decimals);
+    QString decimals = digits.right(p.decimals);
+    while (decimals.size() > p.minDecimals && decimals.endsWith(QLatin1Char('0')))
+        decimals.chop(1);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    if (whole == QLatin1String("0") && p.minWholeDigits == 0)
+        whole.clear();
+    while (whole.size() < p.minWholeDigits)
+        whole.prepend(QLatin1Char('0'));
+    if (p.thousands)
+        whole = groupThousands(whole);
+    const bool negative = value < 0 && scaled > 0;
+    QString text = (negative ? QStringLiteral("-") : QString()) + whole;
+    if (!decimals.isEmpty())
+        text += QLatin1Char('.') + decimals;
+    return p.prefix + text + p.suffix;
+}

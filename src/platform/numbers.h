@@ -29,3 +29,10 @@ std::optional<double> parseWholeNumber(const QString& text);
 // A number for display, rounded halves away from zero to `decimals` places, without
 // trailing zeros ("12.5", "800").
 QString formatDisplayNumber(double value, int decimals);
+
+// A number in one of the windows' format patterns: "0" a digit always shown, "#" a digit
+// shown only when significant, "," anywhere in the whole part groups thousands with ",",
+// "." starts the decimals; characters before the first and after the last placeholder
+// are printed as they stand. Halves are rounded away from zero; whole parts longer than
+// the pattern are shown in full. "##,##0" of 1234.5 -> "1,235"; " ##0.#0" of 3 -> " 3.00".
+QString formatNumberPattern(double value, const QString& pattern);

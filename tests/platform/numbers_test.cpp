@@ -65,3 +65,24 @@ TEST(Numbers, DisplayRoundsHalvesAwayFromZero)
     EXPECT_EQ(formatDisplayNumber(12.50, 2), "12.5");
     EXPECT_EQ(formatDisplayNumber(800, 1), "800");
 }
+
+TEST(Numbers, FormatPatterns)
+{
+    struct Case { const char* name; double value; const char* pattern; const char* expected; };
+    const Case cases[] = {
+        {"thousands", 1234567, "#,###,##0", "1,234,567"},
+        {"half away from zero", 2.5, "##0", "3"},
+        {"negative half away from zero", -2.5, "#0", "-3"},
+        {"zero keeps its 0 placeholder", 0, "##,##0", "0"},
+        {"leading literal blank", 980, " ##,##0", " 980"},
+        {"forced decimals", 3, " ##0.#0", " 3.00"},
+        {"decimals rounded, halves up", 1234.125, " #,##0.#0", " 1,234.13"},
+        {"longer than the pattern", 123456, "#0", "123456"},
+        {"suffix literal", 19, "###0mm", "19mm"},
+        {"beyond 64-bit integers", 1e20, "#0", "100000000000000000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatNumberPattern(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected));
+    }
+}
