@@ -6,12 +6,12 @@
 
 #include "platform/folders.h"
 #include "platform/prompts.h"
-#include "view3d/engine/extras.h"
+#include "view3d/engine/extrusion.h"
 #include "view3d/engine/frame.h"
+#include "view3d/engine/interpolator.h"
 #include "view3d/engine/light.h"
 #include "view3d/engine/meshbuilder.h"
-#include "view3d/engine/miscellaneous.h"
-#include "view3d/engine/surface.h"
+#include "view3d/engine/texture.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // selection marks and tints that the selection procedures set on the piece meshes.
 #include "scene3d.h"
 
-#include "view3d/engine/extras.h"
 #include "view3d/engine/frame.h"
+#include "view3d/engine/interpolator.h"
 #include "view3d/engine/meshbuilder.h"
 
 void Scene3D::ApplyMeshColors()

@@ -4,10 +4,10 @@
 #include "scene_fixture.h"
 #include "scripted_prompts.h"
 
-#include "view3d/engine/extras.h"
 #include "view3d/engine/frame.h"
+#include "view3d/engine/interpolator.h"
 #include "view3d/engine/meshbuilder.h"
-#include "view3d/engine/surface.h"
+#include "view3d/engine/texture.h"
 
 #include <gtest/gtest.h>
 

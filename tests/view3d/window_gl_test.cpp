@@ -3,8 +3,8 @@
 // rotate buttons change the view, and auto-rotation runs on the window's timer.
 #include "../shell/mainview_support.h"
 
-#include "view3d/engine/extras.h"
 #include "view3d/engine/frame.h"
+#include "view3d/engine/interpolator.h"
 #include "view3d/engine/light.h"
 #include "view3d/engine/meshbuilder.h"
 #include "view3d/scene3d.h"

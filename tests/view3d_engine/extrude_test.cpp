@@ -2,7 +2,7 @@
 // half a turn: the vertex and face order is what the scene's texture coordinates use.
 #include "engine_fixtures.h"
 
-#include "view3d/engine/miscellaneous.h"
+#include "view3d/engine/extrusion.h"
 
 #include <cmath>
 

@@ -2,9 +2,10 @@
 // made for one handle share what the engine keeps on it.
 #include "engine_fixtures.h"
 
-#include "view3d/engine/extras.h"
+#include "view3d/engine/interpolator.h"
 #include "view3d/engine/light.h"
-#include "view3d/engine/surface.h"
+#include "view3d/engine/mesh.h"
+#include "view3d/engine/texture.h"
 
 TEST(Handles, WrappersGiveTheirReferencesBackAndHandlesAreNotReused)
 {

@@ -3,9 +3,10 @@
 #include "engine_fixtures.h"
 
 #include "scripted_prompts.h"
-#include "view3d/engine/extras.h"
+#include "view3d/engine/interpolator.h"
 #include "view3d/engine/light.h"
-#include "view3d/engine/surface.h"
+#include "view3d/engine/mesh.h"
+#include "view3d/engine/texture.h"
 
 TEST(Direct3DRM, AStoppedDeviceAnswersEveryMemberWithoutHarm)
 {

@@ -4,7 +4,7 @@
 
 #include "scripted_prompts.h"
 #include "view3d/engine/light.h"
-#include "view3d/engine/surface.h"
+#include "view3d/engine/texture.h"
 
 #include <QFile>
 #include <cmath>

@@ -3,9 +3,9 @@
 // drawn image is left beside the test's output as <test>_actual.png.
 #include "engine_fixtures.h"
 
+#include "view3d/engine/extrusion.h"
 #include "view3d/engine/light.h"
-#include "view3d/engine/miscellaneous.h"
-#include "view3d/engine/surface.h"
+#include "view3d/engine/texture.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

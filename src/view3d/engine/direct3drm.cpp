@@ -2,11 +2,12 @@
 // starts, the factories that fill in a default and the loaders' messages.
 #include "direct3drm.h"
 
-#include "extras.h"
 #include "frame.h"
+#include "interpolator.h"
 #include "light.h"
+#include "mesh.h"
 #include "meshbuilder.h"
-#include "surface.h"
+#include "texture.h"
 
 #include <QCoreApplication>
 
@@ -75,6 +76,7 @@ std::shared_ptr<Texture> Direct3DRM::LoadTexture(const QString& filename)
 
 std::shared_ptr<Texture> Direct3DRM::LoadResTexture(const QString& ResName)
 {
+    // 0 stands for the program's own module handle: the program holds no resource pictures.
     auto texture = adoptHandle<Texture>(d3dLoadResTexture(&context_, 0, toEngineText(ResName), "RT_BITMAP"));
     if (texture->lp == 0)
         layerWarning(ObjectLoadFailed, QStringLiteral("Direct3DRM.LoadResTexture"));

@@ -118,6 +118,8 @@ public:
     bool UpdateDriver() { return false; }
     int32_t BufferCount();
     void setBufferCount(int32_t NumBuffer);
+    // Stands in for the platform's DirectX version, which this OpenGL engine lacks: it
+    // answers 6 until set, so the checks for version 5 or later pass.
     int32_t DxVersion();
     void setDxVersion(int32_t DxVer);
     int32_t SceneToViewport(RmVector* lpD3DVector);
@@ -125,6 +127,8 @@ public:
 
 private:
     EngineContext context_;
+    // Init2's DirectDraw object, back surface, bit depth and 1: kept and handed to the
+    // engine as given, though drawing needs no DirectDraw surface here.
     struct DirectDrawRecord {
         int32_t directDraw = 0, backSurface = 0, bitDepth = 0, one = 0;
     } directDraw_;

@@ -2,10 +2,10 @@
 // DeleteObject, the two-call members and the messages of the load members.
 #include "frame.h"
 
-#include "extras.h"
 #include "light.h"
+#include "mesh.h"
 #include "meshbuilder.h"
-#include "surface.h"
+#include "texture.h"
 
 #include "platform/prompts.h"
 

@@ -1,4 +1,4 @@
-// Light and Pick members, one engine call each (two for SetAttenuation and SetSpot).
+// Light, Shadow and Pick members, one engine call each (two for SetAttenuation and SetSpot).
 #include "light.h"
 
 #include "frame.h"
@@ -36,6 +36,8 @@ void Light::SetSpot(float vUmbra, float vPenumbra)
 std::shared_ptr<Frame> Light::EnableFrame() const { return adoptHandle<Frame>(d3dGetEnableFrame(lp)); }
 void Light::setEnableFrame(const Frame& fm) { d3dSetEnableFrame(lp, fm.lp); }
 std::shared_ptr<Light> Light::Clone() const { return adoptHandle<Light>(d3dClone(lp, RmClass::Light)); }
+
+std::shared_ptr<Shadow> Shadow::Clone() const { return adoptHandle<Shadow>(d3dClone(lp, RmClass::Shadow)); }
 
 void Pick::PickedFaceInfo(int16_t iPick, RmPickDesc* lpDesc) const
 {

@@ -1,5 +1,5 @@
-// Light: an engine light attached to a frame. Pick: the entries of a viewport pick or a
-// ray pick, nearest first.
+// Light: an engine light attached to a frame; Shadow: the shadow a light casts of a
+// visual; Pick: the entries of a viewport pick or a ray pick, nearest first.
 #pragma once
 
 #include "rmobject.h"
@@ -31,6 +31,12 @@ public:
     std::shared_ptr<Frame> EnableFrame() const;
     void setEnableFrame(const Frame& fm);
     std::shared_ptr<Light> Clone() const;
+};
+
+class Shadow : public D3drmObject {
+public:
+    QString typeName() const override { return QStringLiteral("Shadow"); }
+    std::shared_ptr<Shadow> Clone() const;
 };
 
 class Pick : public D3drmObject {

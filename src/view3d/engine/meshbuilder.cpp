@@ -2,9 +2,9 @@
 // dispatch of AddObject by class, the fixed load and save flags and the messages.
 #include "meshbuilder.h"
 
-#include "extras.h"
 #include "frame.h"
-#include "surface.h"
+#include "mesh.h"
+#include "texture.h"
 
 bool Face::AddVertexAndNormal(int32_t iVertex, int32_t iNormal) { return d3dAddVertexAndNormal(lp, iVertex, iNormal) != 0; }
 bool Face::GetNormal(RmVector* lpNormal) const { return d3dGetNormalFC(lp, lpNormal) != 0; }

@@ -1,11 +1,12 @@
 // The common part of every object of the layer, and the object made for a bare handle.
 #include "rmobject.h"
 
-#include "extras.h"
 #include "frame.h"
+#include "interpolator.h"
 #include "light.h"
+#include "mesh.h"
 #include "meshbuilder.h"
-#include "surface.h"
+#include "texture.h"
 
 #include "platform/codepage.h"
 #include "platform/prompts.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/rmmath.h"
-#include "rmengine.h"
+#include "flat/d3d.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,12 +1,12 @@
 // The device calls: start and stop on a view window, draw, tick, pick, and the device
 // and viewport settings. The last picture of a window outlives the device that drew it.
-#include "rmengine.h"
+#include "d3d.h"
 
-#include "core/access.h"
-#include "core/frames.h"
-#include "core/renderer.h"
-#include "core/rmmath.h"
-#include "core/viewing.h"
+#include "view3d/engine/core/access.h"
+#include "view3d/engine/core/frames.h"
+#include "view3d/engine/core/renderer.h"
+#include "view3d/engine/core/rmmath.h"
+#include "view3d/engine/core/viewing.h"
 
 #include <map>
 

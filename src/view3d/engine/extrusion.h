@@ -1,5 +1,5 @@
-// The two geometry routines the 3D scene builds every piece with: a prism extruded from
-// a bottom and a top outline, and a turn of every vertex and normal of a builder.
+// The Miscellaneous routines of the object layer, which the 3D scene builds every piece
+// with: a prism extruded from a bottom and a top outline, and a turn of a whole builder.
 #pragma once
 
 #include "core/rmtypes.h"

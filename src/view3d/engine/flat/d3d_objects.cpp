@@ -1,9 +1,9 @@
 // Factories, the calls every object answers (release, class name, item data, name,
 // clone), the search path and textures from pictures.
-#include "rmengine.h"
+#include "d3d.h"
 
-#include "core/access.h"
-#include "core/frames.h"
+#include "view3d/engine/core/access.h"
+#include "view3d/engine/core/frames.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 
 #include "view3d/engine/core/objects.h"
 #include "view3d/engine/core/rmmath.h"
-#include "view3d/engine/surface.h"
+#include "view3d/engine/texture.h"
 
 TEST(Colours, PackingAndChannels)
 {

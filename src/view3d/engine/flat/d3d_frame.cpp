@@ -1,12 +1,12 @@
 // Frame calls: what a frame holds (children, visuals, lights), its placement relative
 // to a reference frame, its turn and velocity, and the ray pick below it.
-#include "rmengine.h"
+#include "d3d.h"
 
-#include "core/access.h"
-#include "core/frames.h"
-#include "core/meshdata.h"
-#include "core/rmmath.h"
-#include "core/viewing.h"
+#include "view3d/engine/core/access.h"
+#include "view3d/engine/core/frames.h"
+#include "view3d/engine/core/meshdata.h"
+#include "view3d/engine/core/rmmath.h"
+#include "view3d/engine/core/viewing.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // Mesh builder calls: vertices, normals, faces and their look, merging, normals from
 // faces. Every index is checked against the builder's lists before it is used.
-#include "rmengine.h"
+#include "d3d.h"
 
-#include "core/access.h"
-#include "core/frames.h"
-#include "core/meshdata.h"
-#include "core/builderdata.h"
-#include "core/rmmath.h"
+#include "view3d/engine/core/access.h"
+#include "view3d/engine/core/builderdata.h"
+#include "view3d/engine/core/frames.h"
+#include "view3d/engine/core/meshdata.h"
+#include "view3d/engine/core/rmmath.h"
 
 #include <map>
 #include <tuple>

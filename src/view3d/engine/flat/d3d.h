@@ -3,7 +3,7 @@
 // a bad one does nothing and gives 0. Results are 32-bit, non-zero for success.
 #pragma once
 
-#include "core/rmtypes.h"
+#include "view3d/engine/core/rmtypes.h"
 
 #include <QByteArray>
 #include <QImage>

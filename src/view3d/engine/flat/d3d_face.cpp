@@ -1,10 +1,10 @@
 // Face calls: a face object names one face of a builder, whose lists every index is
 // checked against.
-#include "rmengine.h"
+#include "d3d.h"
 
-#include "core/access.h"
-#include "core/builderdata.h"
-#include "core/meshdata.h"
+#include "view3d/engine/core/access.h"
+#include "view3d/engine/core/builderdata.h"
+#include "view3d/engine/core/meshdata.h"
 
 using namespace rmcore;
 

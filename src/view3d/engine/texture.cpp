@@ -1,5 +1,5 @@
 // Texture, Wrap and Material members.
-#include "surface.h"
+#include "texture.h"
 
 #include "frame.h"
 

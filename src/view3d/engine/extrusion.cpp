@@ -1,5 +1,5 @@
 // Prism extrusion and mesh rotation on top of the mesh builder's members.
-#include "miscellaneous.h"
+#include "extrusion.h"
 
 #include "core/rmmath.h"
 #include "meshbuilder.h"
