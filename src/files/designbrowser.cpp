@@ -98,6 +98,7 @@ DesignBrowser::DesignBrowser(QWidget* owner) : QDialog(owner)
     initialsBox_ = control<QComboBox>(this, QStringLiteral("Combo1"));
     initialsBox_->setEditable(true);
     initialsBox_->setInsertPolicy(QComboBox::NoInsert);
+    initialsBox_->setCompleter(nullptr); // the old box took a typed initial as it stood
     auto* emptyNote = control<QLabel>(this, QStringLiteral("Label1"));
     emptyNote->setFrameStyle(QFrame::Box | QFrame::Plain);
     emptyNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);

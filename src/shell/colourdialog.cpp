@@ -56,6 +56,10 @@ Color_Set_frm::Color_Set_frm(const QString& userFolder, ColourTable& table, QWid
     useFormFont(this);
     setFixedSize(twipsToPixels(4230), twipsToPixels(7230));
     buildControls(this, Controls);
+    // The frame of the rows reaches up over the lower edge of the page buttons and the
+    // page number; they lie above it, as they did in the old window.
+    for (const char* name : {"Label3", "page_no", "Command3(1)", "Command3(0)"})
+        control<QWidget>(this, QString::fromUtf8(name))->raise();
     control<QWidget>(this, QStringLiteral("Command3(1)"))->hide();
     // Row templates (element 0) and rows 1..20, hidden until a number is shown in them.
     auto* frame = control<QGroupBox>(this, QStringLiteral("fraSample1"));
@@ -147,7 +151,8 @@ void Color_Set_frm::turnPage(int step)
     const int p = page() + step;
     if (p < 1 || p > PageCount)
         return;
-    control<QLabel>(this, QStringLiteral("page_no"))->setText(QString::number(p));
+    // The label grows with its text, so "10" shows whole.
+    setCaption(control<QLabel>(this, QStringLiteral("page_no")), QString::number(p));
     showPage();
 }
 

@@ -192,6 +192,7 @@ CopyForm::CopyForm(QWidget* parent, Design& design, UndoHistory& history)
     setCaption(mirror_, uiText(67, mirror_->text()));
     repeat_ = control<QComboBox>(this, QStringLiteral("Combo1"));
     repeat_->setEditable(true);
+    repeat_->setCompleter(nullptr); // "1" stays 1 instead of being completed to "10"
     for (int n = 1; n <= 20; ++n)
         repeat_->addItem(QString::number(n));
     repeat_->setCurrentIndex(0);

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QAbstractScrollArea>
 #include <QWheelEvent>
 #include <vector>
 
@@ -230,12 +231,21 @@ namespace {
 // Qt offers a key or wheel event that a child ignores to each parent in turn; the old
 // window saw it once. The same event handed on to an ancestor of its last receiver is
 // the same press.
+// A list or tree hands a wheel event over its viewport on to its own scroll bar; that
+// too is the same notch.
+bool isOwnBarOf(const QWidget* bar, const QWidget* viewport)
+{
+    const auto* area = viewport ? qobject_cast<const QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area && area->viewport() == viewport && (bar == area->verticalScrollBar() || bar == area->horizontalScrollBar());
+}
+
 bool handedOn(QPointer<QObject>& lastReceiver, QByteArray& lastSignature, QObject* receiver,
               const QByteArray& signature)
 {
     const auto* now = qobject_cast<QWidget*>(receiver);
     const auto* before = qobject_cast<QWidget*>(lastReceiver.data());
-    const bool same = signature == lastSignature && before && now && now != before && now->isAncestorOf(before);
+    const bool same = signature == lastSignature && before && now && now != before &&
+                      (now->isAncestorOf(before) || isOwnBarOf(now, before));
     lastReceiver = receiver;
     lastSignature = signature;
     return same;

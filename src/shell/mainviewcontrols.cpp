@@ -77,6 +77,7 @@ QWidget* makeWidget(const MainControlRecord& r, QWidget* parent, const QString& 
         auto* c = new QComboBox(parent);
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr); // the old boxes took what was typed; Qt's would complete "15" to "150mm"
         return c;
     }
     case K::HScroll: return new QScrollBar(Qt::Horizontal, parent);

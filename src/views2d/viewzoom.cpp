@@ -139,7 +139,9 @@ void Views2D::size_Change()
     PieceGeometry cg;
     GetPieceGeometry(design_, cur, cp.Orientation, cg);
     setGridSize(s.GridText);
-    if (s.GridSize < 10) {
+    // An empty or "0" box keeps the previous step (nothing may divide by 0) but stops
+    // the zoom all the same, as any step below 10 mm does.
+    if (s.GridSize < 10 || leadingNumber(s.GridText) < 10) {
         emit changed();
         return;
     }

@@ -202,3 +202,28 @@ TEST_F(FreshStart, FullDiskKeepsTheColourTableAndTheSettings)
         EXPECT_EQ(readUserFile(QString::fromLatin1(c.name)), QByteArray("old"));
     }
 }
+
+TEST_F(ColourDialogTest, PageControlsShowWholeInBothEditions)
+{
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        if (english) {
+            languageTexts().LanguageIndex = 1;
+            languageTexts().LanguageCode = QStringLiteral("UK");
+            dialog = std::make_unique<Color_Set_frm>(UserFolder());
+            dialog->load();
+        }
+        dialog->show();
+        turnTo(10);
+        QLabel* number = label(QStringLiteral("page_no"));
+        EXPECT_GE(number->width(), number->sizeHint().width()) << "the page number \"10\" is cut";
+        button(QStringLiteral("Command3(1)"))->click();
+        // Nothing laid later over a page button hides its lower edge.
+        for (const char* name : {"Command3(0)", "Command3(1)"}) {
+            QPushButton* b = button(QString::fromUtf8(name));
+            QWidget* page = b->parentWidget();
+            const QPoint lowerEdge = b->geometry().bottomLeft() + QPoint(b->width() / 2, 0);
+            EXPECT_EQ(page->childAt(lowerEdge), b) << name;
+        }
+    }
+}

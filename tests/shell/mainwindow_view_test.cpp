@@ -12,6 +12,7 @@
 #include "scripted_prompts.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -462,4 +463,28 @@ TEST_F(MainViewTest, JapaneseModeKeepsEveryBuiltText)
     EXPECT_EQ(c<QAbstractButton>("Anime_Check")->text(), QStringLiteral("自動回転"));
     EXPECT_EQ(c("Command2(2)")->toolTip(), QStringLiteral("削除"));
     EXPECT_EQ(window_->views().texts().FrontTitle, QStringLiteral("前から見た図"));
+}
+
+TEST_F(MainViewTest, OneWheelNotchIsOneStepOverEveryScrollingChild)
+{
+    MainView& w = open();
+    w.show();
+    const QList<QAbstractScrollArea*> areas = w.findChildren<QAbstractScrollArea*>();
+    ASSERT_FALSE(areas.isEmpty());
+    for (QAbstractScrollArea* area : areas) {
+        if (!area->isVisible())
+            continue; // a closed combo box's list
+        SCOPED_TRACE(area->objectName().toStdString());
+        for (int16_t mode : {1, 3}) {
+            window_->state().EditorMode = mode;
+            auto* bar = c<QScrollBar>(mode == 1 ? "size" : "size3d");
+            bar->setValue(5);
+            // Enough lines that the list can scroll and hands the wheel to its own bar.
+            if (auto* list = qobject_cast<QListWidget*>(area); list && list->count() < 50)
+                for (int i = 0; i < 50; ++i)
+                    list->addItem(QStringLiteral("line %1").arg(i));
+            wheel(area->viewport(), -120);
+            EXPECT_EQ(bar->value(), 6) << "mode " << mode;
+        }
+    }
 }

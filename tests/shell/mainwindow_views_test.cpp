@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -186,4 +187,42 @@ TEST_F(MainViewViewsTest, ASecondShowingStartsFromTheBuiltBarsWithItsOwnViews)
     c<QScrollBar>("size")->setValue(5);
     EXPECT_EQ(s.ViewScale, ZoomTable[5]);
     EXPECT_TRUE(front().Surface.Grid.has_value());
+}
+
+TEST_F(MainViewViewsTest, TheGridBoxTakesWhatIsTyped)
+{
+    auto* box = c<QComboBox>("Combo3");
+    // Selects the box's text and types over it; nothing typed is a Backspace.
+    auto type = [this, box](const QString& keys) {
+        QApplication::setActiveWindow(window.get());
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        if (keys.isEmpty()) {
+            QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QApplication::sendEvent(box->lineEdit(), &erase);
+        }
+        for (QChar k : keys) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(k));
+            QApplication::sendEvent(box->lineEdit(), &press);
+        }
+    };
+    const MainViewState& s = window->state();
+    type(QStringLiteral("15"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("15")) << "nothing is completed from the list";
+    EXPECT_EQ(s.GridSize, 15);
+    EXPECT_EQ(front().Surface.Grid->Step, 15);
+
+    // A step below 10 mm, and an empty or "0" box on the way to it, leave the views as
+    // they are, and a zoom stops before it rescales them.
+    c<QScrollBar>("size")->setValue(5);
+    const float width = s.Front.Width;
+    for (const char* typed : {"5", "0", ""}) {
+        SCOPED_TRACE(typed);
+        type(QString::fromUtf8(typed));
+        EXPECT_EQ(front().Surface.Grid->Step, 15);
+        auto* zoom = c<QScrollBar>("size");
+        zoom->setValue(zoom->value() == 5 ? 6 : 5);
+        EXPECT_FLOAT_EQ(s.Front.Width, width);
+        EXPECT_GE(s.GridSize, 1) << "no step of 0 to divide by";
+    }
 }

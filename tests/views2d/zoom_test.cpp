@@ -213,8 +213,13 @@ TEST_F(ZoomTest, GridStepsBelowOneOrBeyondSixteenBitsAreRefused)
         views.gridComboChange(QString::fromUtf8(text));
         EXPECT_EQ(s.GridSize, 50);
     }
-    // The zoom reads the box's text too and keeps the step.
+    // The zoom reads the box's text too: it keeps the step but stops, as for any step
+    // below 10 mm, and goes on once the box holds a usable step again.
     s.GridText = QStringLiteral("0");
+    zoom(3);
+    EXPECT_EQ(s.GridSize, 50);
+    EXPECT_EQ(s.LoadComplete, 0);
+    s.GridText = QStringLiteral("40000");
     zoom(3);
     EXPECT_EQ(s.GridSize, 50);
     EXPECT_EQ(s.LoadComplete, 1);
