@@ -3,16 +3,41 @@
 #include "fonts.h"
 
 #include <QFont>
-#include <QString>
-#include <QStringList>
+#include <vector>
+
+namespace {
+
+struct FontMapping {
+    const char* windowsName; // UTF-8
+    QStringList families;
+};
+
+const std::vector<FontMapping>& fontMap()
+{
+    static const QStringList gothic{QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")};
+    static const QStringList pgothic{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+    static const std::vector<FontMapping> map{
+        {"ＭＳ ゴシック", gothic},   {"MS Gothic", gothic},
+        {"ＭＳ Ｐゴシック", pgothic}, {"MS PGothic", pgothic},
+        {"Arial", {QStringLiteral("Liberation Sans")}},
+    };
+    return map;
+}
+
+} // namespace
+
+QStringList fontFamiliesFor(const QString& windowsName)
+{
+    QStringList families;
+    for (const FontMapping& m : fontMap())
+        if (windowsName == QString::fromUtf8(m.windowsName))
+            families = m.families;
+    families << windowsName;
+    return families;
+}
 
 void installFontSubstitutions()
 {
-    const QStringList gothic{QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")};
-    const QStringList pgothic{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
-    for (const QString& name : {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic")})
-        QFont::insertSubstitutions(name, gothic);
-    for (const QString& name : {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic")})
-        QFont::insertSubstitutions(name, pgothic);
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    for (const FontMapping& m : fontMap())
+        QFont::insertSubstitutions(QString::fromUtf8(m.windowsName), m.families);
 }

@@ -1,6 +1,7 @@
 // Number helpers; every parse goes through std::from_chars, which ignores the locale.
 #include "numbers.h"
 
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -126,6 +127,7 @@ struct NumberPattern {
     int decimals = 0;       // all placeholders after "."
     int minDecimals = 0;    // up to the last "0" after "."
     bool thousands = false;
+    bool point = false;     // the pattern has a "."; it is written even without decimals
 };
 
 bool isPlaceholder(QChar c) { return c == QLatin1Char('#') || c == QLatin1Char('0'); }
@@ -145,6 +147,7 @@ NumberPattern readPattern(const QString& pattern)
         const QChar c = pattern[i];
         if (c == QLatin1Char('.')) {
             afterPoint = true;
+            p.point = true;
         } else if (c == QLatin1Char(',') && !afterPoint) {
             p.thousands = true;
         } else if (isPlaceholder(c)) {
@@ -158,6 +161,34 @@ NumberPattern readPattern(const QString& pattern)
         }
     }
     return p;
+}
+
+// The digits of |value| rounded half away from zero to `decimals` places, at least one
+// digit before them. Rounding works on the shortest decimal text of the value, so 1.005
+// rounds to 1.01 as the user reads it, not to 1.00 as its binary value would.
+QString roundedDigits(double value, int decimals)
+{
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
+    std::string text(buf, r.ptr);
+    const auto dot = text.find('.');
+    std::string digits = dot == std::string::npos ? text : text.substr(0, dot);
+    std::string frac = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+    const bool roundUp = static_cast<int>(frac.size()) > decimals && frac[decimals] >= '5';
+    frac.resize(decimals, '0');
+    digits += frac;
+    if (roundUp) {
+        auto i = static_cast<int>(digits.size()) - 1;
+        for (; i >= 0 && digits[i] == '9'; --i)
+            digits[i] = '0';
+        if (i < 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[i];
+    }
+    while (static_cast<int>(digits.size()) < decimals + 1)
+        digits.insert(digits.begin(), '0');
+    return QString::fromStdString(digits);
 }
 
 QString groupThousands(const QString& digits)
@@ -178,13 +209,7 @@ QString formatNumberPattern(double value, const QString& pattern)
     const NumberPattern p = readPattern(pattern);
     if (!std::isfinite(value))
         return p.prefix + QString::number(value) + p.suffix;
-    // Fixed notation of the rounded magnitude, so no value overflows an integer type.
-    const double scaled = std::round(std::fabs(value) * std::pow(10.0, p.decimals));
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, scaled, std::chars_format::fixed, 0);
-    QString digits = QString::fromLatin1(buf, r.ptr - buf);
-    while (digits.size() < p.decimals + 1)
-        digits.prepend(QLatin1Char('0'));
+    const QString digits = roundedDigits(value, p.decimals);
     QString whole = digits.left(digits.size() - p.decimals);
     QString decimals = digits.right(p.decimals);
     while (decimals.size() > p.minDecimals && decimals.endsWith(QLatin1Char('0')))
@@ -197,9 +222,9 @@ QString formatNumberPattern(double value, const QString& pattern)
         whole.prepend(QLatin1Char('0'));
     if (p.thousands)
         whole = groupThousands(whole);
-    const bool negative = value < 0 && scaled > 0;
+    const bool negative = value < 0 && digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
     QString text = (negative ? QStringLiteral("-") : QString()) + whole;
-    if (!decimals.isEmpty())
+    if (p.point)
         text += QLatin1Char('.') + decimals;
     return p.prefix + text + p.suffix;
 }

@@ -1,12 +1,17 @@
 // The Qt implementation of the prompts.
 #include "prompts.h"
 
+#include "platform/printerdialog.h"
+#include "platform/printers.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -86,6 +91,27 @@ public:
         if (!c.isValid())
             return std::nullopt;
         return c;
+    }
+
+    void choosePrinter(Printers& printers) override
+    {
+        Dialog1 dialog(printers, QApplication::activeWindow());
+        dialog.exec();
+    }
+
+    bool pageSetup(const QString& printerName, QPageLayout& layout) override
+    {
+        QPrinter printer;
+        if (printerName == Printers::pdfName())
+            printer.setOutputFormat(QPrinter::PdfFormat);
+        else
+            printer.setPrinterName(printerName);
+        printer.setPageLayout(layout);
+        QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        layout = printer.pageLayout();
+        return true;
     }
 };
 

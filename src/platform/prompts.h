@@ -1,10 +1,13 @@
-// Every question the program asks the user (message, input, file, folder and colour
-// dialogs) goes through Prompts, so tests can answer from a script instead.
+// Every question the program asks the user (message, input, file, folder, colour,
+// printer and page setup dialogs) goes through Prompts, so tests can answer from a script instead.
 #pragma once
 
 #include <QColor>
+#include <QPageLayout>
 #include <QString>
 #include <optional>
+
+class Printers;
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MessageIcon { None, Information, Question, Warning, Critical };
@@ -26,6 +29,11 @@ public:
     virtual std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual std::optional<QString> folder(const QString& title, const QString& startFolder) = 0;
     virtual std::optional<QColor> colour(const QString& title, const QColor& initial) = 0;
+    // The printer choice (Dialog1): leaves the chosen printer current and writes
+    // printers.PrinterDialogResult, 0 to print or -1 when cancelled.
+    virtual void choosePrinter(Printers& printers) = 0;
+    // The page setup of the printer `printerName`; false when cancelled, `layout` unchanged.
+    virtual bool pageSetup(const QString& printerName, QPageLayout& layout) = 0;
 };
 
 // The prompts in use: the Qt dialogs unless a test installed its own.

@@ -80,6 +80,12 @@ TEST(Numbers, FormatPatterns)
         {"longer than the pattern", 123456, "#0", "123456"},
         {"suffix literal", 19, "###0mm", "19mm"},
         {"beyond 64-bit integers", 1e20, "#0", "100000000000000000000"},
+        {"separator written without decimals", 455, "###0.#", "455."},
+        {"one decimal", 455.5, "###0.#", "455.5"},
+        {"a half as the user reads it", 1.005, "0.#0", "1.01"},
+        {"rounding carries", 999.995, "#,##0.#0", "1,000.00"},
+        {"whole number hides zero", 0, "#", ""},
+        {"minus zero", -0.01, "#0", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,12 +1,14 @@
 // The scripted prompts; failures are reported through GoogleTest.
 #include "scripted_prompts.h"
 
+#include "platform/printers.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 const char* kindName(ScriptedPrompts::Kind k)
 {
-    static const char* names[] = {"message", "input", "save file", "open file", "folder", "colour"};
+    static const char* names[] = {"message", "input", "save file", "open file", "folder", "colour", "printer", "page setup"};
     return names[static_cast<int>(k)];
 }
 } // namespace
@@ -20,12 +22,26 @@ ScriptedPrompts::~ScriptedPrompts()
         ADD_FAILURE() << "unused scripted " << kindName(r.kind) << " answer";
 }
 
-ScriptedPrompts& ScriptedPrompts::answerMessage(Answer a) { replies_.push_back({Kind::Message, a, {}, {}}); return *this; }
-ScriptedPrompts& ScriptedPrompts::answerInput(std::optional<QString> t) { replies_.push_back({Kind::Input, {}, std::move(t), {}}); return *this; }
-ScriptedPrompts& ScriptedPrompts::answerSaveFile(std::optional<QString> p) { replies_.push_back({Kind::SaveFile, {}, std::move(p), {}}); return *this; }
-ScriptedPrompts& ScriptedPrompts::answerOpenFile(std::optional<QString> p) { replies_.push_back({Kind::OpenFile, {}, std::move(p), {}}); return *this; }
-ScriptedPrompts& ScriptedPrompts::answerFolder(std::optional<QString> p) { replies_.push_back({Kind::Folder, {}, std::move(p), {}}); return *this; }
-ScriptedPrompts& ScriptedPrompts::answerColour(std::optional<QColor> c) { replies_.push_back({Kind::Colour, {}, {}, c}); return *this; }
+ScriptedPrompts& ScriptedPrompts::answerMessage(Answer a) { replies_.push_back({Kind::Message, a, {}, {}, {}}); return *this; }
+ScriptedPrompts& ScriptedPrompts::answerInput(std::optional<QString> t) { replies_.push_back({Kind::Input, {}, std::move(t), {}, {}}); return *this; }
+ScriptedPrompts& ScriptedPrompts::answerSaveFile(std::optional<QString> p) { replies_.push_back({Kind::SaveFile, {}, std::move(p), {}, {}}); return *this; }
+ScriptedPrompts& ScriptedPrompts::answerOpenFile(std::optional<QString> p) { replies_.push_back({Kind::OpenFile, {}, std::move(p), {}, {}}); return *this; }
+ScriptedPrompts& ScriptedPrompts::answerFolder(std::optional<QString> p) { replies_.push_back({Kind::Folder, {}, std::move(p), {}, {}}); return *this; }
+ScriptedPrompts& ScriptedPrompts::answerColour(std::optional<QColor> c) { replies_.push_back({Kind::Colour, {}, {}, c, {}}); return *this; }
+
+ScriptedPrompts& ScriptedPrompts::answerPrinter(std::optional<QString> name)
+{
+    replies_.push_back({Kind::Printer, name ? Answer::Ok : Answer::Cancel, std::move(name), {}, {}});
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::answerPageSetup(std::optional<QPageLayout> layout)
+{
+    Reply r{Kind::PageSetup, layout ? Answer::Ok : Answer::Cancel, {}, {}, {}};
+    r.layout = std::move(layout);
+    replies_.push_back(r);
+    return *this;
+}
 
 std::optional<ScriptedPrompts::Reply> ScriptedPrompts::take(Kind kind, const Question& q)
 {
@@ -76,4 +92,24 @@ std::optional<QColor> ScriptedPrompts::colour(const QString& title, const QColor
 {
     auto r = take(Kind::Colour, {Kind::Colour, title, {}});
     return r ? r->colour : std::nullopt;
+}
+
+void ScriptedPrompts::choosePrinter(Printers& printers)
+{
+    auto r = take(Kind::Printer, {Kind::Printer, printers.texts.caption, printers.currentName()});
+    if (r && r->answer == Answer::Ok) {
+        printers.makeCurrentByName(*r->text);
+        printers.PrinterDialogResult = 0;
+    } else {
+        printers.PrinterDialogResult = -1;
+    }
+}
+
+bool ScriptedPrompts::pageSetup(const QString& printerName, QPageLayout& layout)
+{
+    auto r = take(Kind::PageSetup, {Kind::PageSetup, {}, printerName});
+    if (!r || !r->layout)
+        return false;
+    layout = *r->layout;
+    return true;
 }

@@ -12,7 +12,7 @@
 
 class ScriptedPrompts : public Prompts {
 public:
-    enum class Kind { Message, Input, SaveFile, OpenFile, Folder, Colour };
+    enum class Kind { Message, Input, SaveFile, OpenFile, Folder, Colour, Printer, PageSetup };
     struct Question {
         Kind kind;
         QString title;
@@ -32,6 +32,11 @@ public:
     ScriptedPrompts& answerOpenFile(std::optional<QString> path);
     ScriptedPrompts& answerFolder(std::optional<QString> path);
     ScriptedPrompts& answerColour(std::optional<QColor> colour);
+    // The printer choice: print on the printer of that name (made current as the window
+    // does), or nullopt to cancel.
+    ScriptedPrompts& answerPrinter(std::optional<QString> deviceName);
+    // The page setup: the layout chosen, or nullopt to cancel.
+    ScriptedPrompts& answerPageSetup(std::optional<QPageLayout> layout);
 
     const std::vector<Question>& asked() const { return asked_; }
     // The texts the input boxes offered, in the order they were asked.
@@ -46,6 +51,8 @@ public:
     std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) override;
     std::optional<QString> folder(const QString& title, const QString& startFolder) override;
     std::optional<QColor> colour(const QString& title, const QColor& initial) override;
+    void choosePrinter(Printers& printers) override;
+    bool pageSetup(const QString& printerName, QPageLayout& layout) override;
 
 private:
     struct Reply {
@@ -53,6 +60,7 @@ private:
         Answer answer = Answer::Ok;
         std::optional<QString> text;
         std::optional<QColor> colour;
+        std::optional<QPageLayout> layout;
     };
     std::optional<Reply> take(Kind kind, const Question& q);
     std::deque<Reply> replies_;

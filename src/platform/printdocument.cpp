@@ -1,0 +1,293 @@
+// PrintDocument on QPrinter and QPainter. Coordinates are mapped to device pixels here,
+// not through QPainter::setWindow, so that a non-uniform user scale stretches neither
+// fonts nor pens.
+#include "printdocument.h"
+
+#include "platform/fonts.h"
+#include "platform/prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <cmath>
+
+namespace {
+
+constexpr double TwipsPerMm = 1440.0 / 25.4;
+// The PDF printer draws at a resolution like that of the office printers the printouts
+// were made for, so pen widths in device pixels keep their weight on paper.
+constexpr int PdfResolution = 600;
+
+// The file the PDF printer writes: the fixed output, or the user's answer.
+std::optional<QString> pdfFileFor(Printers& printers, const QString& documentName)
+{
+    if (!printers.pdfOutput().isEmpty())
+        return printers.pdfOutput();
+    const QString folder = printers.lastPdfFile.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : QFileInfo(printers.lastPdfFile).absolutePath();
+    std::optional<QString> file = prompts().saveFileName(printers.texts.pdfFileTitle, folder, documentName + QStringLiteral(".pdf"),
+                                                         QStringLiteral("*.pdf"));
+    if (file && !file->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        *file += QStringLiteral(".pdf");
+    if (file)
+        printers.lastPdfFile = *file;
+    return file;
+}
+
+std::unique_ptr<QPrinter> makePrinter(const Printers& printers, const QString& pdfFile, const QString& documentName)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (printers.currentIsPdf()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setResolution(PdfResolution);
+        printer->setOutputFileName(pdfFile);
+    } else {
+        printer->setPrinterName(printers.currentName());
+    }
+    printer->setDocName(documentName);
+    printer->setPageLayout(printers.pageLayout(printers.currentIndex()));
+    return printer;
+}
+
+// A PDF written to the end carries its end-of-file mark; a full disk cuts it off before.
+bool pdfIsComplete(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 8)
+        return false;
+    f.seek(std::max<qint64>(0, f.size() - 32));
+    return f.readAll().contains("%%EOF");
+}
+
+} // namespace
+
+std::unique_ptr<PrintDocument> PrintDocument::begin(Printers& printers, const QString& documentName)
+{
+    QString pdfFile;
+    if (printers.currentIsPdf()) {
+        std::optional<QString> file = pdfFileFor(printers, documentName);
+        if (!file)
+            return nullptr;
+        pdfFile = *file;
+    }
+    std::unique_ptr<PrintDocument> doc(new PrintDocument(makePrinter(printers, pdfFile, documentName), pdfFile, printers.texts));
+    if (doc->failed_)
+        return nullptr;
+    return doc;
+}
+
+PrintDocument::PrintDocument(std::unique_ptr<QPrinter> printer, QString pdfFile, PrinterTexts texts)
+    : printer_(std::move(printer)), painter_(std::make_unique<QPainter>()), pdfFile_(std::move(pdfFile)),
+      texts_(std::move(texts))
+{
+    const QSizeF mm = printer_->pageLayout().fullRect(QPageLayout::Millimeter).size();
+    pageWidthTwips_ = std::round(mm.width() * TwipsPerMm);
+    pageHeightTwips_ = std::round(mm.height() * TwipsPerMm);
+    if (!painter_->begin(printer_.get())) {
+        fail();
+        return;
+    }
+    const QRectF printable = printer_->pageRect(QPrinter::DevicePixel);
+    devWidth_ = std::max(1.0, printable.width());
+    devHeight_ = std::max(1.0, printable.height());
+    const double twipsPerPixel = 1440.0 / printer_->resolution();
+    setScale(0, 0, devWidth_ * twipsPerPixel, devHeight_ * twipsPerPixel);
+    setFont(QStringLiteral("ＭＳ ゴシック"), 9);
+}
+
+PrintDocument::~PrintDocument()
+{
+    if (ended_)
+        return;
+    // Abandoned: the printer drops the job and no half-written PDF stays behind.
+    printer_->abort();
+    if (painter_->isActive())
+        painter_->end();
+    removePdf();
+}
+
+void PrintDocument::setScale(double left, double top, double width, double height)
+{
+    ScaleLeft = left;
+    ScaleTop = top;
+    // A zero extent would divide by zero; the old printer refused it too.
+    ScaleWidth = width == 0 ? 1 : width;
+    ScaleHeight = height == 0 ? 1 : height;
+}
+
+void PrintDocument::setFont(const QString& name, double sizePoints, bool bold, bool italic)
+{
+    QFont f;
+    f.setFamilies(fontFamiliesFor(name));
+    f.setPointSizeF(sizePoints > 0 ? sizePoints : 9);
+    f.setBold(bold);
+    f.setItalic(italic);
+    font_ = f;
+    if (painter_->isActive())
+        painter_->setFont(font_);
+}
+
+void PrintDocument::setItalic(bool italic)
+{
+    font_.setItalic(italic);
+    if (painter_->isActive())
+        painter_->setFont(font_);
+}
+
+QPointF PrintDocument::toDevice(double x, double y) const
+{
+    return {(x - ScaleLeft) * devWidth_ / ScaleWidth, (y - ScaleTop) * devHeight_ / ScaleHeight};
+}
+
+double PrintDocument::toDeviceX(double length) const { return length * devWidth_ / ScaleWidth; }
+double PrintDocument::toDeviceY(double length) const { return length * devHeight_ / ScaleHeight; }
+
+QPainter& PrintDocument::painter()
+{
+    prepareDrawing();
+    return *painter_;
+}
+
+void PrintDocument::prepareDrawing()
+{
+    if (failed_ || !painter_->isActive())
+        return;
+    if (pageNeeded_) {
+        pageNeeded_ = false;
+        if (!printer_->newPage()) {
+            fail();
+            return;
+        }
+    }
+    drawn_ = true;
+}
+
+double PrintDocument::textWidth(const QString& text) const
+{
+    const QFontMetricsF fm(font_, printer_.get());
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest * ScaleWidth / devWidth_;
+}
+
+double PrintDocument::textHeight(const QString& text) const
+{
+    const QFontMetricsF fm(font_, printer_.get());
+    const auto lines = std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
+    return lines * fm.height() * ScaleHeight / devHeight_;
+}
+
+void PrintDocument::print(const QString& text, LineEnd end)
+{
+    prepareDrawing();
+    if (!failed_ && !text.isEmpty()) {
+        const QFontMetricsF fm(font_, printer_.get());
+        const QPointF at = toDevice(CurrentX, CurrentY);
+        painter_->setFont(font_);
+        painter_->setPen(ForeColor);
+        // drawText takes the baseline; the old printer placed the text by its top-left corner.
+        painter_->drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
+    }
+    if (end == LineEnd::Stay) {
+        CurrentX += textWidth(text);
+    } else {
+        CurrentX = ScaleLeft;
+        CurrentY += textHeight(text);
+    }
+}
+
+void PrintDocument::line(double x1, double y1, double x2, double y2, std::optional<QColor> colour)
+{
+    prepareDrawing();
+    CurrentX = x2;
+    CurrentY = y2;
+    if (failed_)
+        return;
+    painter_->setPen(QPen(colour.value_or(ForeColor), DrawWidth, Qt::SolidLine, Qt::SquareCap));
+    painter_->drawLine(toDevice(x1, y1), toDevice(x2, y2));
+}
+
+void PrintDocument::box(double x1, double y1, double x2, double y2, std::optional<QColor> colour)
+{
+    prepareDrawing();
+    CurrentX = x2;
+    CurrentY = y2;
+    if (failed_)
+        return;
+    const QRectF r = QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized();
+    painter_->setPen(QPen(colour.value_or(ForeColor), DrawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter_->setBrush(FillTransparent ? QBrush(Qt::NoBrush) : QBrush(FillColor));
+    painter_->drawRect(r);
+    painter_->setBrush(Qt::NoBrush);
+}
+
+void PrintDocument::filledBox(double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    prepareDrawing();
+    CurrentX = x2;
+    CurrentY = y2;
+    if (failed_)
+        return;
+    const QRectF r = QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized();
+    painter_->setPen(QPen(colour, DrawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter_->setBrush(colour);
+    painter_->drawRect(r);
+    painter_->setBrush(Qt::NoBrush);
+}
+
+void PrintDocument::picture(const QImage& image, double x, double y, double width, double height)
+{
+    prepareDrawing();
+    if (failed_ || image.isNull())
+        return;
+    const QRectF r = QRectF(toDevice(x, y), toDevice(x + width, y + height)).normalized();
+    painter_->drawImage(r, image);
+}
+
+void PrintDocument::newPage()
+{
+    // A page that holds nothing yet stays the current page, so no blank page is printed.
+    if (drawn_ && !failed_) {
+        pageNeeded_ = true;
+        drawn_ = false;
+    }
+    CurrentX = ScaleLeft;
+    CurrentY = ScaleTop;
+}
+
+bool PrintDocument::endDoc()
+{
+    if (ended_)
+        return !failed_;
+    bool ok = painter_->end() && printer_->printerState() != QPrinter::Error;
+    ok = ok && (pdfFile_.isEmpty() || pdfIsComplete(pdfFile_));
+    if (!ok)
+        fail();
+    ended_ = true;
+    return ok;
+}
+
+void PrintDocument::fail()
+{
+    failed_ = true;
+    ended_ = true;
+    if (painter_->isActive()) {
+        printer_->abort();
+        painter_->end();
+    }
+    removePdf();
+    const QString where = pdfFile_.isEmpty() ? QString() : QStringLiteral("\r") + QDir::toNativeSeparators(pdfFile_);
+    prompts().message(texts_.failed + where, {}, MessageButtons::Ok, MessageIcon::Warning);
+}
+
+void PrintDocument::removePdf()
+{
+    if (!pdfFile_.isEmpty())
+        QFile::remove(pdfFile_);
+}

@@ -1,0 +1,197 @@
+// Printing to the PDF printer: the page in twips, text placed by its top-left corner under
+// any user scale, pages opened only when drawn on, fonts, colours, and failures that end
+// cleanly.
+#include "pdf_facts.h"
+#include "platform/printdocument.h"
+#include "scripted_prompts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double PointsPerTwip = 1.0 / 20.0;
+
+class PrintingTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Printers printers{QStringList{}};
+    QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    void SetUp() override { printers.setPdfOutput(pdf); }
+    std::unique_ptr<PrintDocument> begin() { return PrintDocument::begin(printers, QStringLiteral("test")); }
+};
+
+TEST_F(PrintingTest, PageInTwipsFromMillimetres)
+{
+    auto doc = begin();
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->pageWidth(), 11906);
+    EXPECT_EQ(doc->pageHeight(), 16838);
+    // The PDF printer has no margins: the scale starts as the whole page in twips.
+    EXPECT_NEAR(doc->ScaleWidth, 11906, 10);
+    EXPECT_TRUE(doc->endDoc());
+
+    QPageLayout landscape = printers.pageLayout(printers.currentIndex());
+    landscape.setOrientation(QPageLayout::Landscape);
+    printers.setPageLayout(printers.currentIndex(), landscape);
+    doc = begin();
+    EXPECT_EQ(doc->pageWidth(), 16838);
+    EXPECT_EQ(doc->pageHeight(), 11906);
+    EXPECT_TRUE(doc->endDoc());
+}
+
+TEST_F(PrintingTest, TextStandsAtItsTopLeftCornerUnderAnyScale)
+{
+    auto doc = begin();
+    doc->setFont(QStringLiteral("Arial"), 12);
+    doc->CurrentX = 1440;
+    doc->CurrentY = 2880;
+    doc->print(QStringLiteral("Twips"));
+    // A non-uniform scale with its top moved: 100 units across, 1000 down, starting at -500.
+    doc->setScale(0, -500, 100, 1000);
+    const double tall = doc->textHeight(QStringLiteral("Scaled"));
+    doc->CurrentX = 50;
+    doc->CurrentY = 0;
+    doc->print(QStringLiteral("Scaled"));
+    ASSERT_TRUE(doc->endDoc());
+
+    const PdfFacts facts = readPdf(pdf);
+    ASSERT_EQ(facts.pages.size(), 1u);
+    const QRectF twips = facts.pages[0].find(QStringLiteral("Twips"));
+    EXPECT_NEAR(twips.left(), 1440 * PointsPerTwip, 1.5);
+    EXPECT_NEAR(twips.top(), 2880 * PointsPerTwip, 3);
+    const QRectF scaled = facts.pages[0].find(QStringLiteral("Scaled"));
+    EXPECT_NEAR(scaled.left(), facts.pages[0].width / 2, 1.5);
+    EXPECT_NEAR(scaled.top(), facts.pages[0].height / 2, 3);
+    // The font keeps its 12 points whatever the scale: the same height as the unscaled text.
+    EXPECT_NEAR(scaled.height(), twips.height(), 0.5);
+    EXPECT_NEAR(tall * facts.pages[0].height / 1000, twips.height(), 3);
+}
+
+TEST_F(PrintingTest, CurrentPositionAfterText)
+{
+    auto doc = begin();
+    doc->setScale(100, 0, 10000, 10000);
+    doc->CurrentX = 500;
+    const double width = doc->textWidth(QStringLiteral("abc"));
+    const double line = doc->textHeight(QString());
+    EXPECT_GT(width, 0);
+    EXPECT_GT(line, 0);
+    EXPECT_DOUBLE_EQ(doc->textHeight(QStringLiteral("a\nb")), 2 * line);
+    doc->print(QStringLiteral("abc"), LineEnd::Stay);
+    EXPECT_DOUBLE_EQ(doc->CurrentX, 500 + width);
+    EXPECT_DOUBLE_EQ(doc->CurrentY, 0);
+    doc->print(QStringLiteral("abc"));
+    EXPECT_DOUBLE_EQ(doc->CurrentX, 100);
+    EXPECT_DOUBLE_EQ(doc->CurrentY, line);
+    doc->print(QString());
+    EXPECT_DOUBLE_EQ(doc->CurrentY, 2 * line);
+    EXPECT_TRUE(doc->endDoc());
+}
+
+TEST_F(PrintingTest, NewPageOnlyWhenDrawnOn)
+{
+    auto doc = begin();
+    doc->newPage(); // nothing on page 1 yet: no blank page
+    doc->print(QStringLiteral("one"));
+    doc->newPage();
+    doc->newPage();
+    doc->print(QStringLiteral("two"));
+    doc->newPage(); // directly before the end: no empty page
+    ASSERT_TRUE(doc->endDoc());
+    const PdfFacts facts = readPdf(pdf);
+    ASSERT_EQ(facts.pages.size(), 2u);
+    EXPECT_EQ(facts.pages[0].text(), QStringLiteral("one"));
+    EXPECT_EQ(facts.pages[1].text(), QStringLiteral("two"));
+}
+
+TEST_F(PrintingTest, FontsAreMappedAndEmbedded)
+{
+    auto doc = begin();
+    doc->setFont(QStringLiteral("ＭＳ ゴシック"), 10);
+    doc->print(QStringLiteral("材料 2x4"));
+    doc->setFont(QStringLiteral("Arial"), 10, false, true);
+    doc->print(QStringLiteral("Italic"));
+    ASSERT_TRUE(doc->endDoc());
+    const PdfFacts facts = readPdf(pdf);
+    QStringList names;
+    for (const auto& f : facts.fonts) {
+        names << f.name;
+        EXPECT_TRUE(f.embedded) << f.name.toStdString();
+    }
+    EXPECT_TRUE(names.join(' ').contains(QStringLiteral("IPAGothic"))) << names.join(' ').toStdString();
+    EXPECT_TRUE(names.join(' ').contains(QStringLiteral("LiberationSans-Italic"))) << names.join(' ').toStdString();
+    EXPECT_EQ(facts.pages[0].text(), QStringLiteral("材料 2x4 Italic"));
+}
+
+// The two half-width columns of a full-width glyph keep columns aligned in the fixed font.
+TEST_F(PrintingTest, FixedFontFullWidthIsTwoColumns)
+{
+    auto doc = begin();
+    doc->setFont(QStringLiteral("ＭＳ ゴシック"), 10);
+    EXPECT_NEAR(doc->textWidth(QStringLiteral("　２")), doc->textWidth(QStringLiteral("1234")), 1);
+    EXPECT_TRUE(doc->endDoc());
+}
+
+TEST_F(PrintingTest, BoxesLinesAndPicturesInTheirColours)
+{
+    auto doc = begin();
+    doc->setScale(0, 0, 100, 100);
+    doc->filledBox(10, 10, 30, 30, Qt::red);
+    doc->FillTransparent = false;
+    doc->FillColor = Qt::blue;
+    doc->box(40, 10, 60, 30, Qt::black);
+    doc->DrawWidth = 40;
+    doc->line(10, 50, 90, 50, Qt::green);
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(QColor(235, 221, 158));
+    doc->picture(image, 10, 70, 20, 20);
+    ASSERT_TRUE(doc->endDoc());
+
+    const QImage page = pdfPageImage(pdf, 1);
+    ASSERT_FALSE(page.isNull());
+    auto at = [&](double x, double y) { return page.pixelColor(int(x * page.width() / 100), int(y * page.height() / 100)); };
+    EXPECT_EQ(at(20, 20), QColor(Qt::red));
+    EXPECT_EQ(at(50, 20), QColor(Qt::blue));
+    EXPECT_EQ(at(50, 50), QColor(Qt::green));
+    EXPECT_EQ(at(20, 80), QColor(235, 221, 158));
+    EXPECT_EQ(at(80, 80), QColor(Qt::white));
+}
+
+TEST_F(PrintingTest, UnwritableFileIsReportedAndLeavesNothing)
+{
+    // A folder where the PDF should go (permission bits do not stop root).
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("out.pdf")));
+    ScriptedPrompts script;
+    script.answerMessage(Answer::Ok);
+    EXPECT_FALSE(begin());
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_TRUE(script.lastText().startsWith(QStringLiteral("印刷できませんでした。")));
+}
+
+TEST_F(PrintingTest, AbandonedDocumentRemovesItsPdf)
+{
+    {
+        auto doc = begin();
+        doc->print(QStringLiteral("half"));
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PrintingTest, PdfPrinterAsksForItsFile)
+{
+    printers.setPdfOutput({});
+    ScriptedPrompts script;
+    script.answerSaveFile(dir.filePath(QStringLiteral("chosen"))).answerSaveFile(std::nullopt);
+    auto doc = begin();
+    ASSERT_TRUE(doc);
+    doc->print(QStringLiteral("x"));
+    EXPECT_TRUE(doc->endDoc());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("chosen.pdf"))));
+    // Cancelling the question prints nothing and says nothing more; it proposed the last folder.
+    EXPECT_FALSE(begin());
+    EXPECT_EQ(script.asked()[1].text, dir.path() + QStringLiteral("/test.pdf"));
+}
+
+} // namespace
