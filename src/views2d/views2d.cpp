@@ -2,6 +2,8 @@
 // and finding the piece image under the pointer.
 #include "views2d.h"
 
+#include "model/partcolour.h"
+
 Views2D::Views2D(Design& design, QObject* parent) : Views2D(design, ownState_, parent) {}
 
 Views2D::Views2D(Design& design, ViewState& state, QObject* parent)
@@ -28,12 +30,7 @@ uint32_t Views2D::partColour(int row) const
 {
     if (!fillColours_)
         return 0;
-    // Entry 0 exists but belongs to no colour number; rows past the table wrap round.
-    if (row > Capacity::Colours)
-        row = (row - 1) % Capacity::Colours + 1;
-    if (row < 0)
-        row = 0;
-    return (*fillColours_)[static_cast<size_t>(row)];
+    return (*fillColours_)[static_cast<size_t>(partColourNumber(row))];
 }
 
 // A scroll bar's Change (and Scroll) event: its value becomes the edge it stands for;
