@@ -4,7 +4,7 @@
 #include <algorithm>
 
 double measureLabelExtents(const DimensionLine* records, int count, const DimensionExtents& extents,
-                           DimensionOrigins& o)
+                           DimensionLayout& o)
 {
     double reach = 0;
     for (int k = 1; k <= count; ++k) {

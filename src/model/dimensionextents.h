@@ -11,15 +11,19 @@
 // keeps these and no largest value is ever below 0.
 using DimensionExtents = DesignBox;
 
-// The drawing's origins as its last redraw or printout left them (all 0 before the first).
-struct DimensionOrigins {
-    double OriginH = 0;
-    double FrontOriginV = 0;
+// Where the three views of the dimension drawing lie, as its last redraw or printout
+// left them (all 0 before the first). A canvas coordinate is a view coordinate minus
+// its view's origin; the side view's horizontal origin is SideBase - (Width + 4u).
+struct DimensionLayout {
+    double FrontOriginV = 0; // front and side views, vertical
+    double Depth = 0;        // depth of the design
+    double OriginH = 0;      // front and top views, horizontal
     double TopOriginV = 0;
+    double Width = 0;        // width of the design
     double SideBase = 0;
-    double DrawingUnit = 0;
-    double RecordOriginH = 0; // written here per record; kept for the label placing
+    double RecordOriginH = 0; // origin of the record drawn last; kept for the label placing
     double RecordOriginV = 0;
+    double DrawingUnit = 0;   // u, 120 once drawn
 };
 
 // Measures pieces 1..PieceCount from their geometry in their own orientation.
@@ -29,4 +33,4 @@ inline DimensionExtents measurePieceExtents(Design& design) { return measureDesi
 // and notes included), 0 when there is none. Writes the record origins into `origins`
 // as it goes, as the label placing expects to find the last one.
 double measureLabelExtents(const DimensionLine* records, int count, const DimensionExtents& extents,
-                           DimensionOrigins& origins);
+                           DimensionLayout& origins);

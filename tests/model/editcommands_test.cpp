@@ -263,14 +263,14 @@ TEST(DimensionExtentsLabels, RecordOriginsByView)
     DimensionExtents e;
     e.MaxX = 300;
     e.MinX = 100;
-    DimensionOrigins o;
+    DimensionLayout o;
     o.OriginH = 50;
     o.SideBase = 2000;
     o.DrawingUnit = 120;
     // Side origin: 2000 - (200 + 480) = 1320.
     EXPECT_DOUBLE_EQ(measureLabelExtents(records, 3, e, o), 1325);
     EXPECT_DOUBLE_EQ(o.RecordOriginH, 1320);
-    DimensionOrigins none;
+    DimensionLayout none;
     EXPECT_DOUBLE_EQ(measureLabelExtents(records, 0, e, none), 0);
 }
 

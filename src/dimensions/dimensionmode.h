@@ -1,0 +1,108 @@
+// The main window's dimension mode: entering and leaving it, the canvas sunpo_box6 with
+// its retained drawing, snap markers and value labels, the tool panel Picture9 and the
+// arrow keys of the holder Picture3. The decisions are DimensionPicking's; this class
+// turns the controls' events into its calls and shows what it asks for.
+#pragma once
+
+#include "dimensionpicking.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <optional>
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QAbstractSlider;
+class QLabel;
+class QWidget;
+
+// What the mode needs of the rest of the main window.
+struct DimensionServices {
+    TextLookup text;                                  // the shell's uiText
+    std::function<QColor(int16_t partsRow)> partColour; // the colour table by PartsRow
+    std::function<int()> viewScale;                   // ViewScale of the 2D views
+    std::function<double()> designBoundsWidth;        // DesignBounds' width along X
+    std::function<int()> gridSize;                    // GridSize, mm
+    std::function<void()> redrawViews;                // RedrawViews
+    std::function<void()> print;                      // the printout of Command35
+    int16_t* editorMode = nullptr;                    // EditorMode; null: one of the mode's own
+};
+
+class DimensionMode : public QObject, public DimensionCanvas {
+    Q_OBJECT
+public:
+    // Finds the mode's controls under `root` by objectName and connects them.
+    DimensionMode(QWidget* root, Design& design, DimensionTable& table, DimensionServices services);
+    ~DimensionMode() override;
+
+    // The toolbar's dimension button: enters the mode, or leaves it when it is on.
+    void EnterDimensionMode();
+    // Command36.
+    void leaveDimensionMode();
+    bool isOn() const;
+    // Before another design is read: removes every label and marker and forgets a pick.
+    void ClearDimensionControls();
+    void RedrawDimensionDrawing();
+    void MeasureDesignExtents();
+    // After the window's layout has placed its controls: while the mode is on, the
+    // canvas gets the mode's own place back and is drawn again.
+    void windowLaidOut();
+
+    DimensionModeState& state() { return state_; }
+    const DimensionFrame& frame() const { return frame_; }
+    const QImage& image() const { return image_; }
+    DimensionPicking& picking() { return picking_; }
+
+    // DimensionCanvas
+    void redraw() override { RedrawDimensionDrawing(); }
+    Zoom zoom() const override;
+    void setZoomValue(int value) override;
+    int selectedAxisButton() const override;
+    void selectAxisButton(int index) override;
+    QSizeF templateLabelSize() const override;
+    double labelHeight(int record) const override;
+    void setLabelCaption(int record, const QString& text) override;
+    void hideLabel(int record) override;
+    void raiseMarker(int marker) override;
+    void flattenMarkers() override;
+    void showOutline(QPointF topLeft) override;
+    void hideOutline() override;
+    void showHorizontalGuide(double v) override;
+    void showVerticalGuide(double h) override;
+    void hideGuides() override;
+    int viewScale() const override;
+    double designBoundsWidth() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    struct Controls;
+    void connectControls();
+    void setEditControlsEnabled(bool enabled);
+    void placePanels();
+    QLabel* label(int record);
+    QLabel* marker(int k);
+    void showMarkers();
+    void showLabels();
+    void paintCanvas();
+    bool canvasEvent(QEvent* e);
+    bool holderKey(QEvent* e);
+    bool elementEvent(QWidget* w, QEvent* e);
+    DrawingOptions drawingOptions() const;
+
+    Controls* c_;
+    Design& design_;
+    DimensionTable& table_;
+    DimensionServices s_;
+    DimensionModeState state_;
+    DimensionPicking picking_;
+    int16_t ownEditorMode_ = 0;
+    DimensionFrame frame_;
+    QImage image_; // the canvas's retained drawing
+    std::vector<QPointer<QLabel>> markers_, labels_; // elements 1..; index 0 unused
+    std::optional<QPointF> outline_;  // top-left of lbl_shp, canvas units
+    std::optional<double> guideX_, guideY_; // LBLSETLineX at v, LBLSETLineY at h
+};
