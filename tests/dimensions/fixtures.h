@@ -1,33 +1,9 @@
-// Small designs for the dimension tests: a material table and pieces placed by hand.
+// The dimension tests' designs: those of the shared test designs, with the drawing.
 #pragma once
+
+#include "testdesign.h"
 
 #include "dimensions/dimensiondrawing.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
-#include <memory>
-
-// Material 0: "2x4", 89 wide and 39 thick, stock 1820.
-inline std::unique_ptr<Design> makeDesign()
-{
-    auto d = std::make_unique<Design>();
-    d->DesignMaterials[0] = {89, 39, 1820, 398, QStringLiteral("2x4"), QStringLiteral("2")};
-    d->DesignMaterialCount = 1;
-    return d;
-}
-
-// Appends a shown piece of material 0 and makes it current; returns its number.
-inline int addPiece(Design& d, double x, double y, double z, float length, int16_t orientation)
-{
-    const int n = ++d.PieceCount;
-    PieceRecord& p = d.Pieces[static_cast<size_t>(n)];
-    p = PieceRecord{};
-    p.X = x;
-    p.Y = y;
-    p.Z = z;
-    p.Length = length;
-    p.Orientation = orientation;
-    p.Shown = FlagTrue;
-    d.CurrentPiece = n;
-    return n;
-}
