@@ -5,6 +5,7 @@
 #include "files/designbrowser.h"
 #include "files/mainviewfiles.h"
 #include "shell/editing.h"
+#include "shell/editionwords.h"
 #include "shell/mainloop.h"
 #include "shell/mainview.h"
 #include "shell/webpages.h"
@@ -22,6 +23,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + QStringLiteral("/kurvast.png")));
     installFontSubstitutions();
+    // File and network failures speak the edition's language.
+    EditionTranslator words;
+    app.installTranslator(&words);
     registerMainView();
     registerEditing();
     registerView3D();

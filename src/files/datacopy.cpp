@@ -118,8 +118,7 @@ QString copyRunMessage(const CopyRunResult& result)
     if (!result.failures.isEmpty()) {
         if (!text.isEmpty())
             text += QStringLiteral("\r\r");
-        text += isJapaneseMode() ? QStringLiteral("次のファイルはコピーできませんでした。")
-                                 : QStringLiteral("These files could not be copied:");
+        text += uiText(247, QStringLiteral("次のファイルはコピーできませんでした。"));
         constexpr int Shown = 10;
         for (int i = 0; i < result.failures.size() && i < Shown; ++i)
             text += QLatin1Char('\r') + result.failures[i];
@@ -131,6 +130,5 @@ QString copyRunMessage(const CopyRunResult& result)
 
 QString sameFolderMessage()
 {
-    return isJapaneseMode() ? QStringLiteral("コピー元とコピー先が同じフォルダです。")
-                            : QStringLiteral("The source and the destination are the same folder.");
+    return uiText(246, QStringLiteral("コピー元とコピー先が同じフォルダです。"));
 }

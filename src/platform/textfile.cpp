@@ -197,7 +197,7 @@ Result<QString> ItemReader::text()
     QByteArray item;
     bool quoted;
     if (!next(item, quoted))
-        return Result<QString>::failure(failure(QStringLiteral("a text")));
+        return Result<QString>::failure(failure(QCoreApplication::translate("ItemReader", "a text")));
     return fromCp932(item);
 }
 
@@ -207,11 +207,11 @@ Result<double> ItemReader::number()
     bool quoted;
     const int line = line_;
     if (!next(item, quoted))
-        return Result<double>::failure(failure(QStringLiteral("a number")));
+        return Result<double>::failure(failure(QCoreApplication::translate("ItemReader", "a number")));
     if (auto v = parseWholeNumber(QString::fromLatin1(item)))
         return *v;
     line_ = line;
-    return Result<double>::failure(failure(QStringLiteral("a number")));
+    return Result<double>::failure(failure(QCoreApplication::translate("ItemReader", "a number")));
 }
 
 Result<float> ItemReader::single()
@@ -220,7 +220,7 @@ Result<float> ItemReader::single()
     if (!v)
         return Result<float>::failure(v.error());
     if (std::fabs(v.value()) > std::numeric_limits<float>::max())
-        return Result<float>::failure(failure(QStringLiteral("a number in range")));
+        return Result<float>::failure(failure(QCoreApplication::translate("ItemReader", "a number in range")));
     return static_cast<float>(v.value());
 }
 
@@ -231,7 +231,7 @@ Result<int16_t> ItemReader::int16()
         return Result<int16_t>::failure(v.error());
     auto i = toIntHalfEven(v.value(), INT16_MIN, INT16_MAX);
     if (!i)
-        return Result<int16_t>::failure(failure(QStringLiteral("a small whole number")));
+        return Result<int16_t>::failure(failure(QCoreApplication::translate("ItemReader", "a small whole number")));
     return static_cast<int16_t>(*i);
 }
 
@@ -242,7 +242,7 @@ Result<int32_t> ItemReader::int32()
         return Result<int32_t>::failure(v.error());
     auto i = toIntHalfEven(v.value(), INT32_MIN, INT32_MAX);
     if (!i)
-        return Result<int32_t>::failure(failure(QStringLiteral("a whole number")));
+        return Result<int32_t>::failure(failure(QCoreApplication::translate("ItemReader", "a whole number")));
     return static_cast<int32_t>(*i);
 }
 

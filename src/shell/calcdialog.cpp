@@ -77,11 +77,9 @@ QString messageFor(const CalcMessage& m)
         return isJapaneseMode() ? QString(m.character) + QStringLiteral("は使用できない文字です")
                                 : uiText(118, {}) + m.character;
     case CalcMessage::Kind::NotARealNumber:
-        return isJapaneseMode() ? QStringLiteral("計算結果が数になりません（０で割ったか、大きすぎます）。")
-                                : QStringLiteral("The result is not a number that can be used (a division by zero, or too large).");
+        return uiText(250, QStringLiteral("計算結果が数になりません（０で割ったか、大きすぎます）。"));
     case CalcMessage::Kind::TooDeep:
-        return isJapaneseMode() ? QStringLiteral("カッコの重なりが深すぎる")
-                                : QStringLiteral("The brackets are nested too deeply.");
+        return uiText(249, QStringLiteral("カッコの重なりが深すぎる"));
     }
     return {};
 }

@@ -139,10 +139,8 @@ void GroupDistanceForm::tellRefusal(GroupEditOutcome outcome)
 {
     QString text;
     if (outcome == GroupEditOutcome::PieceLimit)
-        text = isJapaneseMode()
-            ? QStringLiteral("木材の数が%1本を超えるため、コピーできません。繰返し回数を減らしてください。").arg(Capacity::Pieces)
-            : QStringLiteral("The copies would take the design past %1 pieces. Nothing was copied; "
-                             "lower the repeat count.").arg(Capacity::Pieces);
+        text = uiText(251, QStringLiteral("木材の数が%1本を超えるため、コピーできません。繰返し回数を減らしてください。"))
+                   .arg(Capacity::Pieces);
     else if (outcome == GroupEditOutcome::OutOfRange)
         text = isJapaneseMode() ? QStringLiteral("距離が大きすぎます。木材の位置を計算できません。")
                                 : QStringLiteral("The distance is too large; the positions cannot be computed.");

@@ -65,29 +65,25 @@ constexpr EditionText EditionTexts[] = {
 struct Notice {
     MaterialNotice notice;
     const char* japanese;
-    int number;        // 0: no numbered text; `english` is shown instead
-    const char* english;
+    int number;        // its text in the other edition
     bool titled;       // the input check's messages carry no title of their own
 };
 constexpr Notice Notices[] = {
-    {MaterialNotice::NameMissing, "材料の名前を入れましょう。(2x4など)", 147, nullptr, false},
-    {MaterialNotice::StockLengthMissing, "材料のカット前の長さを入れましょう。(1820など)", 148, nullptr, false},
-    {MaterialNotice::ThicknessMissing, "材料の厚みを入れましょう。(39など)", 149, nullptr, false},
-    {MaterialNotice::WidthMissing, "原材の幅を入れましょう。(89など)", 150, nullptr, false},
-    {MaterialNotice::NameHasQuote, "材料の名前に \" は使えません。", 0, "A material name cannot hold a double quote (\").", false},
-    {MaterialNotice::UnitPriceNotNumber, "単価を数字で入れましょう。(0など)", 0, "Enter the unit price as a number (for example 0).", false},
-    {MaterialNotice::LimitReached, "材料の数が200件になりました。これ以上登録できません。", 151, nullptr, true},
-    {MaterialNotice::InUse, "この材料は使用中です。削除できません。", 152, nullptr, true},
-    {MaterialNotice::DefaultsUnreadable, "材料ファイルを読めません。デフォルト材料は変更できません。", 0,
-     "The material file cannot be read. The default materials cannot be changed.", true},
-    {MaterialNotice::SaveFailed, "材料ファイルを保存できません。", 0, "The material file cannot be saved.", true},
+    {MaterialNotice::NameMissing, "材料の名前を入れましょう。(2x4など)", 147, false},
+    {MaterialNotice::StockLengthMissing, "材料のカット前の長さを入れましょう。(1820など)", 148, false},
+    {MaterialNotice::ThicknessMissing, "材料の厚みを入れましょう。(39など)", 149, false},
+    {MaterialNotice::WidthMissing, "原材の幅を入れましょう。(89など)", 150, false},
+    {MaterialNotice::NameHasQuote, "材料の名前に \" は使えません。", 245, false},
+    {MaterialNotice::UnitPriceNotNumber, "単価を数字で入れましょう。(0など)", 244, false},
+    {MaterialNotice::LimitReached, "材料の数が200件になりました。これ以上登録できません。", 151, true},
+    {MaterialNotice::InUse, "この材料は使用中です。削除できません。", 152, true},
+    {MaterialNotice::DefaultsUnreadable, "材料ファイルを読めません。デフォルト材料は変更できません。", 243, true},
+    {MaterialNotice::SaveFailed, "材料ファイルを保存できません。", 242, true},
 };
 
 QString noticeText(const Notice& n)
 {
-    if (isJapaneseMode() || n.number == 0)
-        return isJapaneseMode() ? QString::fromUtf8(n.japanese) : QString::fromUtf8(n.english);
-    return uiText(n.number, {});
+    return uiText(n.number, QString::fromUtf8(n.japanese));
 }
 
 } // namespace

@@ -4,6 +4,7 @@ target_sources(kurvast_shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/colourdialog.cpp ${CMAKE_CURRENT_LIST_DIR}/colourdialog.h
   ${CMAKE_CURRENT_LIST_DIR}/colourtable.cpp ${CMAKE_CURRENT_LIST_DIR}/colourtable.h
   ${CMAKE_CURRENT_LIST_DIR}/controltable.cpp ${CMAKE_CURRENT_LIST_DIR}/controltable.h
+  ${CMAKE_CURRENT_LIST_DIR}/editionwords.cpp ${CMAKE_CURRENT_LIST_DIR}/editionwords.h
   ${CMAKE_CURRENT_LIST_DIR}/language.cpp ${CMAKE_CURRENT_LIST_DIR}/language.h
   ${CMAKE_CURRENT_LIST_DIR}/mainloop.cpp ${CMAKE_CURRENT_LIST_DIR}/mainloop.h
   ${CMAKE_CURRENT_LIST_DIR}/settings.cpp ${CMAKE_CURRENT_LIST_DIR}/settings.h

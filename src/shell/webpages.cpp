@@ -90,9 +90,7 @@ QString upToDateMessage()
 
 QString checkFailedMessage(const QString& reason)
 {
-    return (isJapaneseMode() ? QStringLiteral("バージョン情報を取得できませんでした。")
-                             : QStringLiteral("The version information could not be fetched."))
-           + QLatin1Char('\r') + reason;
+    return uiText(248, QStringLiteral("バージョン情報を取得できませんでした。")) + QLatin1Char('\r') + reason;
 }
 
 void runVersionCheck(const VersionCheckActions& actions)

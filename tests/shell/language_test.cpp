@@ -1,12 +1,20 @@
 // The language files: the JP marker, record order, the English installation and a file
 // cut inside a record.
+#include "shell/editionwords.h"
 #include "shell/language.h"
 #include "shell/splash.h"
 
 #include "scripted_prompts.h"
 #include "startup_support.h"
 
+#include "model/materialfile.h"
 #include "platform/codepage.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -163,4 +171,97 @@ TEST(LanguageFile, ShippedFilesReadWhole)
         SCOPED_TRACE(n);
         EXPECT_FALSE(english.LanguageTable[n][1].trimmed().isEmpty());
     }
+}
+
+namespace {
+
+// Every number the program's code asks the language file for: the literal numbers of
+// uiText(), the numbers of the windows' caption tables ({"Control", 48} and
+// {"Control", P::Tooltip, 236}) and the words of the layers below the windows.
+std::set<int> textNumbersInSources()
+{
+    std::set<int> numbers;
+    const QRegularExpression patterns[] = {
+        QRegularExpression(QStringLiteral(R"(uiText\(\s*(\d+))")),
+        QRegularExpression(QStringLiteral(R"(\{\s*"[^"]+"\s*,\s*(?:P::\w+\s*,\s*)?(\d+)\s*\})")),
+    };
+    QDirIterator files(QStringLiteral(KURVAST_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile f(files.next());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        for (const QRegularExpression& re : patterns)
+            for (QRegularExpressionMatchIterator m = re.globalMatch(text); m.hasNext();)
+                numbers.insert(m.next().captured(1).toInt());
+    }
+    for (const EditionWord& w : editionWords())
+        numbers.insert(w.number);
+    return numbers;
+}
+
+} // namespace
+
+TEST(LanguageFile, EnglishFileHoldsEveryTextTheCodeUses)
+{
+    LanguageTexts english;
+    english.LanguageIndex = 1;
+    ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR), english), LanguageRead::Done);
+    const std::set<int> used = textNumbersInSources();
+    ASSERT_TRUE(used.contains(116) && used.contains(181)) << "the scan finds uiText() and the caption tables";
+    for (int n : used) {
+        if (n == 0)
+            continue; // text 0 is the language's name
+        EXPECT_FALSE(english.LanguageTable[static_cast<size_t>(n)][1].trimmed().isEmpty()) << "text " << n;
+    }
+}
+
+TEST(LanguageFile, EveryTranslatedWordOfTheLowerLayersHasItsTexts)
+{
+    // translate("context", "text") and the design file's tr("text") and
+    // QT_TRANSLATE_NOOP("context", "text"): each must be one of the edition's words.
+    const QRegularExpression calls(
+        QStringLiteral(R"re((?:translate|QT_TRANSLATE_NOOP)\(\s*"(\w+)",\s*"((?:[^"\\]|\\.)*)"|[^\w]tr\(\s*"((?:[^"\\]|\\.)*)")re"));
+    QDirIterator files(QStringLiteral(KURVAST_SOURCE_DIR), {QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    int found = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        for (QRegularExpressionMatchIterator m = calls.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch call = m.next();
+            const bool tr = !call.captured(3).isNull();
+            const QString context = tr ? QStringLiteral("designfile") : call.captured(1);
+            const QString source = (tr ? call.captured(3) : call.captured(2)).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+            const bool known = std::any_of(editionWords().begin(), editionWords().end(), [&](const EditionWord& w) {
+                return context == QLatin1String(w.context) && source == QString::fromUtf8(w.source);
+            });
+            EXPECT_TRUE(known) << path.toStdString() << ": " << context.toStdString() << " \"" << source.toStdString() << '"';
+            ++found;
+        }
+    }
+    EXPECT_GT(found, 0);
+}
+
+TEST_F(FreshStart, FailureDetailsSpeakTheEditionsLanguage)
+{
+    EditionTranslator words;
+    QCoreApplication::installTranslator(&words);
+    // A material file with one material too many.
+    QString file;
+    for (int i = 0; i <= Capacity::MaterialSlots; ++i)
+        file += QStringLiteral("\"2x4\",89,38,1820,300,\"2\"\r\n");
+    writeAppFile(QStringLiteral("Zairyo.dat"), file);
+    const QString path = appFolder.filePath(QStringLiteral("Zairyo.dat"));
+
+    languageTexts().LanguageCode = QStringLiteral("JP");
+    EXPECT_EQ(readMaterialFile(path).error(),
+              QDir::toNativeSeparators(path) + QStringLiteral(" には材料が202件より多く入っています。"));
+    languageTexts() = LanguageTexts{};
+    languageTexts().LanguageIndex = 1;
+    ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
+    EXPECT_EQ(readMaterialFile(path).error(), QDir::toNativeSeparators(path) + QStringLiteral(" holds more than 202 materials."));
+    QCoreApplication::removeTranslator(&words);
 }

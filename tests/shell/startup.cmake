@@ -7,4 +7,5 @@ target_sources(shell_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp
 )
 # The language files the program ships with are read by the tests too.
-target_compile_definitions(shell_tests PRIVATE KURVAST_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources")
+target_compile_definitions(shell_tests PRIVATE KURVAST_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources"
+                                               KURVAST_SOURCE_DIR="${PROJECT_SOURCE_DIR}/src")

@@ -1,0 +1,58 @@
+// The edition's wording of the lower layers' failure texts.
+#include "editionwords.h"
+
+#include "appstate.h"
+
+#include <cstring>
+
+namespace {
+
+// clang-format off
+constexpr EditionWord Words[] = {
+    {"materials", "%1 holds more than %2 materials.", 279, "%1 には材料が%2件より多く入っています。"},
+    {"materials", "%1: the type %2 is not a number.", 278, "%1: 材料の種類 %2 が数字ではありません。"},
+    {"RecordWriter", "The text %1 holds a double quote, which cannot be stored.", 277, "文字 %1 には \" が含まれているため保存できません。"},
+    {"ItemReader", "Line %1: %2 expected.", 276, "%1行目: %2がありません。"},
+    {"ItemReader", "a text", 275, "文字"},
+    {"ItemReader", "a number", 274, "数値"},
+    {"ItemReader", "a number in range", 273, "範囲内の数値"},
+    {"ItemReader", "a small whole number", 272, "小さな整数"},
+    {"ItemReader", "a whole number", 271, "整数"},
+    {"files", "Cannot write %1: %2", 270, "%1 に書き込めません。(%2)"},
+    {"files", "Cannot read %1: %2", 269, "%1 を読めません。(%2)"},
+    {"files", "Cannot set the date of %1: %2", 268, "%1 の日付を設定できません。(%2)"},
+    {"files", "Cannot write %1: no such folder", 267, "%1 に書き込めません。フォルダがありません。"},
+    {"files", "Cannot read %1: no such file", 266, "%1 を読めません。ファイルがありません。"},
+    {"files", "Cannot delete %1: %2", 265, "%1 を削除できません。(%2)"},
+    {"web", "No reply in time", 264, "時間内に応答がありませんでした。"},
+    {"web", "The reply is no version number.", 263, "応答がバージョン番号ではありません。"},
+    {"designfile", "the file is empty.", 262, "ファイルが空です。"},
+    {"designfile", "it was written by a newer release (%1).", 261, "新しい版 (%1) で作られています。"},
+    {"designfile", "the version %1 is unknown.", 260, "版 %1 は不明です。"},
+    {"designfile", "%1 cannot be opened: %2", 259, "%1 を開けません: %2"},
+    {"designfile", "line %1: %2", 258, "%1行目: %2"},
+    {"designfile", "%1 %2 where at most %3 can be kept.", 257, "%2が%1件あります。扱えるのは%3件までです。"},
+    {"designfile", "materials", 256, "材料"},
+    {"designfile", "dimension lines", 255, "寸法線"},
+    {"designfile", "more than %1 pieces.", 254, "木材が%1本を超えています。"},
+    {"designfile", "line %1: the material number %2 is outside 0..%3.", 253, "%1行目: 材料番号 %2 が 0..%3 の範囲外です。"},
+    {"designfile", "%1 cannot be opened: the file is empty.", 252, "%1 を開けません: ファイルが空です。"},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const EditionWord> editionWords() { return Words; }
+
+QString EditionTranslator::translate(const char* context, const char* sourceText, const char*, int) const
+{
+    if (!context || !sourceText)
+        return {};
+    for (const EditionWord& w : Words) {
+        if (std::strcmp(w.context, context) != 0 || std::strcmp(w.source, sourceText) != 0)
+            continue;
+        // An empty text (a language file without this number) leaves the source words.
+        return uiText(w.number, QString::fromUtf8(w.japanese));
+    }
+    return {};
+}
