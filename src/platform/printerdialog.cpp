@@ -56,6 +56,13 @@ Dialog1::Dialog1(Printers& printers, QWidget* parent)
     load();
 }
 
+Dialog1::~Dialog1()
+{
+    // The box's text field reports its last focus loss while the window is taken down,
+    // and an editable box turns that into a pick; this object is gone by then.
+    combo_->disconnect(this);
+}
+
 void Dialog1::load()
 {
     setWindowTitle(printers_.texts.caption);

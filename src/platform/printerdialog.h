@@ -12,6 +12,7 @@ class Dialog1 : public QDialog {
     Q_OBJECT
 public:
     Dialog1(Printers& printers, QWidget* parent = nullptr);
+    ~Dialog1() override;
 
     // "印刷開始": the printer named in the box becomes current, the answer is 0.
     void startPrinting();
