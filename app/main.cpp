@@ -1,15 +1,14 @@
 // Kurvast's entry point: the application object and fonts, the windows each part of the
 // program puts in the main loop's hands, then the main loop, which runs the splash, start
 // and main windows until the user quits.
-#include "files/datacopydialog.h"
-#include "files/designbrowser.h"
-#include "files/mainviewfiles.h"
 #include "shell/editing.h"
 #include "shell/editionwords.h"
 #include "shell/mainloop.h"
 #include "shell/mainview.h"
+#include "shell/mainviewfiles.h"
+#include "shell/startdialogs.h"
+#include "shell/view3dwindow.h"
 #include "shell/webpages.h"
-#include "view3d/view3d.h"
 
 #include "platform/fonts.h"
 

@@ -4,6 +4,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+
+# The model is Qt Core only. Its build has no Gui or Widgets include path, but Qt Core's
+# holds the Qt root, so "QtGui/QColor" would still compile: refuse any Qt header under
+# src/model/ that Qt Core does not have, before building.
+qt_headers=$(qtpaths6 --query QT_INSTALL_HEADERS)
+model_ok=1
+while IFS=: read -r file line header; do
+  case "$header" in
+    QtCore/*) [ -e "$qt_headers/$header" ] && continue ;;
+    Qt*/*) ;;
+    *) [ -e "$qt_headers/QtCore/$header" ] && continue ;;
+  esac
+  echo "$file:$line: <$header> is not a Qt Core header; the model uses Qt Core only" >&2
+  model_ok=0
+done < <(grep -rnoE '^\s*#\s*include\s*[<"]Q[^>"]*' src/model | sed -E 's/#\s*include\s*[<"]//; s/^\s*//')
+[ "$model_ok" = 1 ] || exit 1
+
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKURVAST_SANITIZE=ON >/dev/null
 cmake --build build-test -j "$jobs"

@@ -4,7 +4,7 @@
 
 #include "filelisting.h"
 #include "platform/atomicfile.h"
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 
 #include <QCoreApplication>
 #include <QDir>

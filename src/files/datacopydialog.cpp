@@ -7,11 +7,9 @@
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
-#include "shell/controltable.h"
-#include "shell/mainloop.h"
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
+#include "shell/common/controltable.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,9 +145,4 @@ void runDataCopyDialog(QWidget* owner)
     DataCopyDialog dialog(owner);
     dialog.load();
     dialog.exec();
-}
-
-void registerDataCopyDialog()
-{
-    setDataCopyOpener([] { runDataCopyDialog(QApplication::activeWindow()); });
 }

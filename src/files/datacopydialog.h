@@ -37,7 +37,3 @@ private:
 
 // Shows the dialog modally over `owner` and returns when it has closed.
 void runDataCopyDialog(QWidget* owner = nullptr);
-
-// Puts the dialog behind the start window's "図面データの移動" and the settings reader's
-// offer to move older data.
-void registerDataCopyDialog();

@@ -9,12 +9,10 @@
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
-#include "shell/appstate.h"
-#include "shell/controltable.h"
-#include "shell/mainloop.h"
-#include "shell/systemopen.h"
+#include "shell/common/appstate.h"
+#include "shell/common/controltable.h"
+#include "shell/common/systemopen.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -398,12 +396,4 @@ bool runDesignBrowser(QWidget* owner)
     browser.load();
     browser.exec();
     return takeDesignChoice(browser.choice());
-}
-
-void registerDesignBrowser()
-{
-    setDesignBrowserOpener([] {
-        if (!runDesignBrowser(QApplication::activeWindow()))
-            session().DesignFileName.clear();
-    });
 }

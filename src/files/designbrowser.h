@@ -78,7 +78,3 @@ bool takeDesignChoice(const std::optional<DesignChoice>& choice);
 // session().DesignFileName and DesignTitle to its file name and DesignFolder to its
 // folder and returns true; otherwise it changes nothing and returns false.
 bool runDesignBrowser(QWidget* owner = nullptr);
-
-// Puts the browser behind the start window's "前に作った図面を見る": no design is open
-// there, so a browser closed without a choice leaves DesignFileName empty.
-void registerDesignBrowser();

@@ -1,8 +1,8 @@
 // Captions of the other edition for the file windows.
 #include "formtable.h"
 
-#include "shell/appstate.h"
-#include "shell/controltable.h"
+#include "shell/common/appstate.h"
+#include "shell/common/controltable.h"
 
 void applyEditionTexts(QWidget* form, std::span<const EditionText> texts)
 {

@@ -5,7 +5,7 @@
 #include "model/calculator.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

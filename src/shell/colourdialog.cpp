@@ -2,7 +2,7 @@
 #include "colourdialog.h"
 
 #include "shell/colourtable.h"
-#include "shell/controltable.h"
+#include "shell/common/controltable.h"
 
 #include "platform/folders.h"
 #include "platform/prompts.h"

@@ -3,7 +3,7 @@
 // at once; Ok also writes "color.tbl".
 #pragma once
 
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 
 #include <QDialog>
 

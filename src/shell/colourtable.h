@@ -2,7 +2,7 @@
 // "fill,text" per colour number 1..200, as signed decimal integers.
 #pragma once
 
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 
 #include "platform/result.h"
 

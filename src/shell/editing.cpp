@@ -9,7 +9,7 @@
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

@@ -1,7 +1,7 @@
 // The edition's wording of the lower layers' failure texts.
 #include "editionwords.h"
 
-#include "appstate.h"
+#include "shell/common/appstate.h"
 
 #include <cstring>
 

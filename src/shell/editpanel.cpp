@@ -11,7 +11,7 @@
 #include "model/undo.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,9 +2,9 @@
 // and the start buttons, which hand the typed distances to the group edits.
 #include "groupdialogs.h"
 
-#include "appstate.h"
+#include "shell/common/appstate.h"
 #include "calcdialog.h"
-#include "controltable.h"
+#include "shell/common/controltable.h"
 
 #include "platform/folders.h"
 #include "platform/prompts.h"

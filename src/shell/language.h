@@ -3,7 +3,7 @@
 // installation). Both hold records of a text number and two column texts.
 #pragma once
 
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 
 #include <QByteArray>
 #include <QString>

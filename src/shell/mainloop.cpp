@@ -2,7 +2,7 @@
 // copy dialog. The loop waits on Qt's event loop, woken by the windows it waits for.
 #include "mainloop.h"
 
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 #include "shell/splash.h"
 #include "shell/standins.h"
 #include "shell/wizard.h"

@@ -2,7 +2,7 @@
 // with its enlarge buttons, and its place in the main loop.
 #include "mainview.h"
 
-#include "appstate.h"
+#include "shell/common/appstate.h"
 #include "mainloop.h"
 #include "mainviewcontrols.h"
 #include "navigationhelp.h"

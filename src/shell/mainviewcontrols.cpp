@@ -1,7 +1,7 @@
 // Creation of the main window's controls from their table.
 #include "mainviewcontrols.h"
 
-#include "controltable.h"
+#include "shell/common/controltable.h"
 #include "platform/folders.h"
 #include "platform/twips.h"
 

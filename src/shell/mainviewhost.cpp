@@ -4,7 +4,7 @@
 // their hooks.
 #include "mainview.h"
 
-#include "appstate.h"
+#include "shell/common/appstate.h"
 #include "calcdialog.h"
 #include "editing.h"
 #include "mainviewcontrols.h"

@@ -1,8 +1,8 @@
 // Texts of the other language, control by control, and the English toolbar pictures.
 #include "mainviewtexts.h"
 
-#include "appstate.h"
-#include "controltable.h"
+#include "shell/common/appstate.h"
+#include "shell/common/controltable.h"
 #include "platform/folders.h"
 
 #include <QAbstractButton>

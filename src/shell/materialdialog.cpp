@@ -2,8 +2,8 @@
 // to the material editor's logic and shows what it answers.
 #include "materialdialog.h"
 
-#include "appstate.h"
-#include "controltable.h"
+#include "shell/common/appstate.h"
+#include "shell/common/controltable.h"
 
 #include "platform/folders.h"
 #include "platform/prompts.h"

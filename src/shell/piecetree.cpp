@@ -1,7 +1,7 @@
 // The piece tree's node click and drag-and-drop.
 #include "piecetree.h"
 
-#include "appstate.h"
+#include "shell/common/appstate.h"
 #include "mainview.h"
 #include "pendingservices.h"
 

@@ -1,7 +1,7 @@
 // Reader and writer of "app.sys".
 #include "settings.h"
 
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 
 #include "platform/atomicfile.h"
 #include "platform/prompts.h"

@@ -1,8 +1,8 @@
 // The splash window, laid out from its control table.
 #include "splash.h"
 
-#include "shell/appstate.h"
-#include "shell/controltable.h"
+#include "shell/common/appstate.h"
+#include "shell/common/controltable.h"
 #include "shell/language.h"
 
 #include "platform/folderpicker.h"

@@ -1,7 +1,7 @@
 // The stand-in windows.
 #include "standins.h"
 
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 
 #include "platform/prompts.h"
 

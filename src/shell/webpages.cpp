@@ -2,10 +2,10 @@
 // reach the server says so; it never passes for "up to date".
 #include "webpages.h"
 
-#include "appstate.h"
+#include "shell/common/appstate.h"
 #include "mainview.h"
 #include "mainviewstate.h"
-#include "systemopen.h"
+#include "shell/common/systemopen.h"
 #include "platform/folders.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"

@@ -1,10 +1,10 @@
 // The start window, laid out from its control table.
 #include "wizard.h"
 
-#include "shell/appstate.h"
 #include "shell/colourdialog.h"
 #include "shell/colourtable.h"
-#include "shell/controltable.h"
+#include "shell/common/appstate.h"
+#include "shell/common/controltable.h"
 #include "shell/language.h"
 #include "shell/mainloop.h"
 #include "shell/mainview.h"

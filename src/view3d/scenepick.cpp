@@ -3,7 +3,7 @@
 // pick that the scene offers without a caller.
 #include "scene3d.h"
 
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 
 #include "platform/numbers.h"
 #include "platform/prompts.h"

@@ -5,7 +5,7 @@
 #include "files/datacopydialog.h"
 #include "platform/folders.h"
 #include "scripted_prompts.h"
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

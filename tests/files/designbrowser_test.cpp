@@ -5,8 +5,8 @@
 #include "platform/codepage.h"
 #include "platform/folders.h"
 #include "scripted_prompts.h"
-#include "shell/appstate.h"
-#include "shell/systemopen.h"
+#include "shell/common/appstate.h"
+#include "shell/common/systemopen.h"
 
 #include <QComboBox>
 #include <QHeaderView>

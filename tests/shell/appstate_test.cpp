@@ -1,5 +1,5 @@
 // Text choice by language and the colour packing of the colour table file.
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "editing_support.h"
 #include "scripted_prompts.h"
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The colour table: the generated defaults, the file "color.tbl" and the colour dialog.
 #include "shell/colourdialog.h"
 #include "shell/colourtable.h"
-#include "shell/controltable.h"
+#include "shell/common/controltable.h"
 #include "shell/settings.h"
 
 #include "platform/atomicfile.h"

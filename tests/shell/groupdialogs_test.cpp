@@ -1,8 +1,8 @@
 // Copy_form and Move_form as a user meets them: fresh fields, typing, the calculator
 // buttons, the mirror, the piece limit's message, Cancel and Escape, and the captions of
 // the other edition.
-#include "shell/appstate.h"
 #include "shell/calcdialog.h"
+#include "shell/common/appstate.h"
 #include "shell/groupdialogs.h"
 
 #include "scripted_prompts.h"

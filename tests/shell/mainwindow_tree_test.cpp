@@ -1,6 +1,6 @@
 // The piece tree's handlers on a filled tree: drops that are refused silently, a drop on
 // one's own child, and node clicks.
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 #include "shell/mainview.h"
 #include "shell/pendingservices.h"
 #include "shell/piecetree.h"

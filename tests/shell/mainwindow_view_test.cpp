@@ -1,6 +1,6 @@
 // The main window as a user meets it: its load for a new and an opened design, the
 // version gate, the shortcuts, the wheel, the navigation help and the enlarged views.
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 #include "shell/mainview.h"
 #include "shell/pendingservices.h"
 #include "views2d/views2d.h"

@@ -2,7 +2,7 @@
 // application folder holding a chosen language file.
 #pragma once
 
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 
 #include "model/design.h"
 #include "platform/atomicfile.h"

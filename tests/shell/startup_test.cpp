@@ -2,7 +2,7 @@
 // input, the backup offer, a design named on the command line, and the main loop's wait
 // for the main window.
 #include "shell/colourtable.h"
-#include "shell/controltable.h"
+#include "shell/common/controltable.h"
 #include "shell/mainloop.h"
 #include "shell/settings.h"
 #include "shell/splash.h"

@@ -2,10 +2,10 @@
 // opened in the system's browser, recorded instead of started.
 #include "platform/folders.h"
 #include "scripted_prompts.h"
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
+#include "shell/common/systemopen.h"
 #include "shell/mainview.h"
 #include "shell/mainviewstate.h"
-#include "shell/systemopen.h"
 #include "shell/webpages.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,13 @@
-// main() of every test binary: a QApplication (widgets need one), a temporary HOME so
-// no test touches the user's documents, and Qt's test mode for standard paths.
+// main() of every test binary: an application object (a QApplication where widgets are
+// built, a QCoreApplication where they may not be), a temporary HOME so no test touches
+// the user's documents, and Qt's test mode for standard paths.
+#ifdef KURVAST_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,6 +22,6 @@ int main(int argc, char** argv)
     // Without a display (listing the tests, a plain run) the offscreen platform serves.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

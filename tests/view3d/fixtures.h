@@ -2,4 +2,4 @@
 // as the 2D views' tests (makeDesign, addPiece).
 #pragma once
 
-#include "../views2d/fixtures.h"
+#include "views2d_fixtures.h"

@@ -1,6 +1,6 @@
 // Dragging a piece image through the views' controller: zones, the drag's start, move
 // and stretch steps with what they show, and the drops with their undo levels.
-#include "fixtures.h"
+#include "views2d_fixtures.h"
 #include "model/undo.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // a move onto the grid, a stretch, a stretch caught on another piece's corner, a move
 // snapped onto a corner, each taken back by undo. With KURVAST_VIEW_PNG_DIR set the views are painted there before,
 // during and after the drags.
-#include "fixtures.h"
+#include "views2d_fixtures.h"
 #include "model/undo.h"
 #include "views2d/dragcursors.h"
 #include "views2d/viewwidgets.h"

@@ -1,6 +1,6 @@
 // Drawing the views: the grid, one piece with its images and outline, the full
 // repaint and the overall-size marks.
-#include "fixtures.h"
+#include "views2d_fixtures.h"
 #include "views2d/views2d.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Clicks, hover and the measuring ruler on the views' background, and the keys.
-#include "fixtures.h"
+#include "views2d_fixtures.h"
 #include "scripted_prompts.h"
 #include "views2d/views2d.h"
 

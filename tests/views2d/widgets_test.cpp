@@ -1,6 +1,6 @@
 // The view widgets as a user meets them: found by name, clicked, scrolled, hovered and
 // typed at; and a design painted into an image.
-#include "fixtures.h"
+#include "views2d_fixtures.h"
 #include "views2d/viewwidgets.h"
 
 #include <QApplication>

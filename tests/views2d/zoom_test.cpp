@@ -1,5 +1,5 @@
 // The zoom recomputation, the scroll bars, the grid-step box and the centre button.
-#include "fixtures.h"
+#include "views2d_fixtures.h"
 #include "views2d/views2d.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The 3D view in the main window: its widget inside Picture1, the connection of the
 // options, rotate buttons, size bar and timer to the scene, and the window's 3D services.
-#include "view3d.h"
+#include "view3dwindow.h"
 
-#include "scene3d.h"
+#include "view3d/scene3d.h"
 
 #include "model/design.h"
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 #include "shell/editing.h"
 #include "shell/mainview.h"
 #include "shell/pendingservices.h"

@@ -3,8 +3,8 @@
 // session; the window's start-up opens its design through the same reader.
 #pragma once
 
-#include "backup.h"
-#include "filecommands.h"
+#include "files/backup.h"
+#include "files/filecommands.h"
 
 #include <QObject>
 

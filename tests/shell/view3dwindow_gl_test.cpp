@@ -1,14 +1,14 @@
 // The 3D view in the main window as a user meets it: it shows the design and follows
 // its edits, a click selects a piece in the piece list and the views, the options and
 // rotate buttons change the view, and auto-rotation runs on the window's timer.
-#include "../shell/mainview_support.h"
+#include "mainview_support.h"
 
 #include "view3d/engine/frame.h"
 #include "view3d/engine/interpolator.h"
 #include "view3d/engine/light.h"
 #include "view3d/engine/meshbuilder.h"
 #include "view3d/scene3d.h"
-#include "view3d/view3d.h"
+#include "shell/view3dwindow.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -4,7 +4,6 @@
 #include "files/backup.h"
 #include "files/designbrowser.h"
 #include "files/designfile.h"
-#include "files/mainviewfiles.h"
 
 #include "model/design.h"
 #include "model/undo.h"
@@ -12,11 +11,13 @@
 #include "platform/atomicfile.h"
 #include "platform/folders.h"
 
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 #include "shell/editing.h"
 #include "shell/mainloop.h"
 #include "shell/mainview.h"
+#include "shell/mainviewfiles.h"
 #include "shell/pendingservices.h"
+#include "shell/startdialogs.h"
 
 #include "mainview_support.h"
 

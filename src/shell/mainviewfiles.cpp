@@ -3,7 +3,7 @@
 // through the editing controller and the window's services.
 #include "mainviewfiles.h"
 
-#include "designbrowser.h"
+#include "files/designbrowser.h"
 
 #include "model/design.h"
 #include "model/materialfile.h"
@@ -11,7 +11,7 @@
 
 #include "platform/folders.h"
 
-#include "shell/appstate.h"
+#include "shell/common/appstate.h"
 #include "shell/editing.h"
 #include "shell/mainview.h"
 #include "shell/pendingservices.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "scripted_prompts.h"
-#include "shell/appstate.h"
 #include "shell/calcdialog.h"
+#include "shell/common/appstate.h"
 #include "shell/mainview.h"
 #include "shell/pendingservices.h"
 
