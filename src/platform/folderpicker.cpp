@@ -1,5 +1,5 @@
 // Documents folder and folder pickers on top of the program's prompts; Qt's folder
-// dialog only offers file-system folders and always has its new-folder button.
+// dialog only offers file-system folders, and its new-folder button follows flag 64.
 #include "folderpicker.h"
 
 #include "prompts.h"
@@ -19,7 +19,8 @@ QString GetMyDocumentsPath()
 
 QString BrowseForFolder(const QString& title, const QString& startFolder)
 {
-    if (const std::optional<QString> chosen = prompts().folder(title, startFolder))
+    // Flag 1 only, as the old browse record had: no new-folder button.
+    if (const std::optional<QString> chosen = prompts().folder(title, startFolder, false))
         return *chosen;
     return startFolder;
 }
@@ -31,7 +32,7 @@ void DirSelect::setShowNewFolderButton(bool show)
 
 bool DirSelect::ShowDialog()
 {
-    const std::optional<QString> chosen = prompts().folder(description_, QString());
+    const std::optional<QString> chosen = prompts().folder(description_, QString(), ShowNewFolderButton());
     if (!chosen)
         return false;
     selectedPath_ = *chosen;

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <memory>
 
 namespace {
 
@@ -77,12 +78,13 @@ public:
         return QDir::fromNativeSeparators(name);
     }
 
-    std::optional<QString> folder(const QString& title, const QString& startFolder) override
+    std::optional<QString> folder(const QString& title, const QString& startFolder, bool newFolderButton) override
     {
-        QString name = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
-        if (name.isEmpty())
+        std::unique_ptr<QFileDialog> dialog(
+            makeFolderDialog(QApplication::activeWindow(), title, startFolder, newFolderButton));
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return std::nullopt;
-        return QDir::fromNativeSeparators(name);
+        return QDir::fromNativeSeparators(dialog->selectedFiles().constFirst());
     }
 
     std::optional<QColor> colour(const QString& title, const QColor& initial) override
@@ -118,6 +120,19 @@ public:
 Prompts* installed = nullptr;
 
 } // namespace
+
+QFileDialog* makeFolderDialog(QWidget* parent, const QString& title, const QString& startFolder, bool newFolderButton)
+{
+    auto* dialog = new QFileDialog(parent, title, startFolder);
+    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    dialog->setFileMode(QFileDialog::Directory);
+    if (!newFolderButton) {
+        dialog->setOption(QFileDialog::ReadOnly); // no new folder from the context menu either
+        if (auto* button = dialog->findChild<QWidget*>(QStringLiteral("newFolderButton")))
+            button->hide();
+    }
+    return dialog;
+}
 
 Prompts& prompts()
 {

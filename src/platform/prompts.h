@@ -7,6 +7,9 @@
 #include <QString>
 #include <optional>
 
+class QFileDialog;
+class QWidget;
+
 class Printers;
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
@@ -27,7 +30,10 @@ public:
     virtual std::optional<QString> saveFileName(const QString& title, const QString& folder,
                                                 const QString& proposedName, const QString& filter) = 0;
     virtual std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
-    virtual std::optional<QString> folder(const QString& title, const QString& startFolder) = 0;
+    // A folder chooser opened on `startFolder` (nothing preselected when empty); it offers
+    // a button that makes a new folder only when `newFolderButton` is set.
+    virtual std::optional<QString> folder(const QString& title, const QString& startFolder,
+                                          bool newFolderButton = false) = 0;
     virtual std::optional<QColor> colour(const QString& title, const QColor& initial) = 0;
     // The printer choice (Dialog1): leaves the chosen printer current and writes
     // printers.PrinterDialogResult, 0 to print or -1 when cancelled.
@@ -35,6 +41,11 @@ public:
     // The page setup of the printer `printerName`; false when cancelled, `layout` unchanged.
     virtual bool pageSetup(const QString& printerName, QPageLayout& layout) = 0;
 };
+
+// The folder chooser of the Qt prompts: Qt's own dialog, folders only, whose new-folder
+// button (and the same entry of its context menu) is there only when asked for. The
+// desktop's dialog cannot be told to leave that button out.
+QFileDialog* makeFolderDialog(QWidget* parent, const QString& title, const QString& startFolder, bool newFolderButton);
 
 // The prompts in use: the Qt dialogs unless a test installed its own.
 Prompts& prompts();

@@ -4,7 +4,10 @@
 
 #include "scripted_prompts.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(FolderPicker, BrowseForFolderGivesTheStartFolderBackOnCancel)
 {
@@ -47,4 +50,38 @@ TEST(FolderPicker, DirSelectKeepsItsPathWhenCancelled)
     EXPECT_TRUE(script.asked()[0].text.isEmpty()) << "nothing is preselected";
     EXPECT_TRUE(picker.ShowDialog());
     EXPECT_EQ(picker.SelectedPath(), QStringLiteral("/after"));
+}
+
+TEST(FolderPicker, NewFolderButtonOnlyWhereTheFlagsAskForIt)
+{
+    // The data copy dialog's two pickers and the design folder's picker.
+    struct Case {
+        const char* name;
+        int16_t flags; // -1: BrowseForFolder
+        bool button;
+    };
+    const Case cases[] = {
+        {"source folder", DirSelect::DontGoBelowDomain, false},
+        {"destination folder", DirSelect::DontGoBelowDomain | DirSelect::NewFolderButton, true},
+        {"design folder", -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompts script;
+        script.answerFolder(std::nullopt);
+        if (c.flags < 0) {
+            (void)BrowseForFolder(QStringLiteral("t"), QStringLiteral("/start"));
+        } else {
+            DirSelect picker;
+            picker.setFlags(c.flags);
+            (void)picker.ShowDialog();
+        }
+        EXPECT_EQ(script.asked()[0].newFolderButton, c.button);
+        // The dialog the program shows for such a question.
+        std::unique_ptr<QFileDialog> dialog(makeFolderDialog(nullptr, QStringLiteral("t"), QDir::tempPath(), c.button));
+        auto* button = dialog->findChild<QWidget*>(QStringLiteral("newFolderButton"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isHidden(), !c.button);
+        EXPECT_EQ(dialog->testOption(QFileDialog::ReadOnly), !c.button);
+    }
 }

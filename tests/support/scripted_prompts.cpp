@@ -82,9 +82,9 @@ std::optional<QString> ScriptedPrompts::openFileName(const QString& title, const
     return r ? r->text : std::nullopt;
 }
 
-std::optional<QString> ScriptedPrompts::folder(const QString& title, const QString& startFolder)
+std::optional<QString> ScriptedPrompts::folder(const QString& title, const QString& startFolder, bool newFolderButton)
 {
-    auto r = take(Kind::Folder, {Kind::Folder, title, startFolder});
+    auto r = take(Kind::Folder, {Kind::Folder, title, startFolder, MessageButtons::Ok, MessageIcon::None, newFolderButton});
     return r ? r->text : std::nullopt;
 }
 

@@ -19,6 +19,7 @@ public:
         QString text;
         MessageButtons buttons = MessageButtons::Ok;
         MessageIcon icon = MessageIcon::None;
+        bool newFolderButton = false; // a folder chooser that offers to make a folder
     };
 
     // Installs itself as the program's prompts until destroyed.
@@ -49,7 +50,7 @@ public:
     std::optional<QString> saveFileName(const QString& title, const QString& folder, const QString& proposedName,
                                         const QString& filter) override;
     std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) override;
-    std::optional<QString> folder(const QString& title, const QString& startFolder) override;
+    std::optional<QString> folder(const QString& title, const QString& startFolder, bool newFolderButton) override;
     std::optional<QColor> colour(const QString& title, const QColor& initial) override;
     void choosePrinter(Printers& printers) override;
     bool pageSetup(const QString& printerName, QPageLayout& layout) override;
