@@ -36,22 +36,24 @@ void writePiece(RecordWriter& out, const PieceRecord& p)
 
 DimensionLine readDimension(RecordReader& r)
 {
+    // Positions beyond the design range would overflow the dimension drawing.
+    const auto pos = [&r] { return r.numberWithin(Capacity::DesignRange); };
     DimensionLine d;
     d.Stage = r.int16();
     r.number(); // the record's old position, written for information only
     d.ViewCode = r.int16();
-    d.LabelPos.h = r.number();
-    d.LabelPos.v = r.number();
-    d.AnchorStart.h = r.number();
-    d.AnchorEnd.h = r.number();
-    d.AnchorStart.v = r.number();
-    d.AnchorEnd.v = r.number();
+    d.LabelPos.h = pos();
+    d.LabelPos.v = pos();
+    d.AnchorStart.h = pos();
+    d.AnchorEnd.h = pos();
+    d.AnchorStart.v = pos();
+    d.AnchorEnd.v = pos();
     d.Axis = r.text();
-    d.Value = r.number();
-    d.LineStart.h = r.number();
-    d.LineEnd.h = r.number();
-    d.LineStart.v = r.number();
-    d.LineEnd.v = r.number();
+    d.Value = pos();
+    d.LineStart.h = pos();
+    d.LineEnd.h = pos();
+    d.LineStart.v = pos();
+    d.LineEnd.v = pos();
     return d;
 }
 
@@ -59,15 +61,15 @@ PieceRecord readPiece(RecordReader& r, bool withCorners)
 {
     PieceRecord p;
     p.MaterialIndex = r.int16();
-    p.Length = r.single();
+    p.Length = static_cast<float>(r.numberWithin(Capacity::DesignRange));
     p.Orientation = r.int16();
     p.Shown = r.flag() ? FlagTrue : FlagFalse;
-    p.X = r.number();
-    p.Y = r.number();
-    p.Z = r.number();
+    p.X = r.numberWithin(Capacity::DesignRange);
+    p.Y = r.numberWithin(Capacity::DesignRange);
+    p.Z = r.numberWithin(Capacity::DesignRange);
     if (withCorners)
         for (double& c : p.Corners)
-            c = r.number();
+            c = r.numberWithin(Capacity::DesignRange);
     return p;
 }
 
@@ -165,6 +167,10 @@ private:
                 return false;
             if (p.MaterialIndex < 0 || p.MaterialIndex >= Capacity::MaterialSlots) {
                 error_ = tr("line %1: the material number %2 is outside 0..%3.").arg(line).arg(p.MaterialIndex).arg(Capacity::MaterialSlots - 1);
+                return false;
+            }
+            if (p.Orientation < 1 || p.Orientation > 6) {
+                error_ = tr("line %1: the orientation %2 is outside 1..6.").arg(line).arg(p.Orientation);
                 return false;
             }
             d.pieces.push_back(p);

@@ -2,6 +2,8 @@
 // it writes; nothing is stored past them.
 #pragma once
 
+#include <cmath>
+
 namespace Capacity {
 constexpr int Pieces = 500;           // live pieces 1..500; entry 0 is the template
 constexpr int MaterialSlots = 202;    // material entries 0..201 a file may hold
@@ -10,4 +12,13 @@ constexpr int DimensionLines = 1000;  // dimension lines 1..1000
 constexpr int UndoLevels = 299;       // stored undo levels 1..299
 constexpr int Colours = 200;          // colour numbers 1..200
 constexpr int Texts = 301;            // language texts 0..300
+
+// Every position and length in mm, and every number of a material, lies within
+// -DesignRange..DesignRange. No real design comes near it; it stays far below 9,999,999,
+// where the bounds computations start, and below 2^24, so a 32-bit length stays whole
+// millimetres. Larger numbers (1e300 from a damaged file) overflowed the views' drawing.
+constexpr double DesignRange = 1'000'000;
 } // namespace Capacity
+
+// True for a finite number within the design range (negative numbers included).
+inline bool inDesignRange(double v) { return std::isfinite(v) && std::fabs(v) <= Capacity::DesignRange; }

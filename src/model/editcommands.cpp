@@ -164,7 +164,7 @@ void stepSelectedLengths(Design& design, float step)
 {
     for (int i = 1; i <= liveCount(design); ++i) {
         PieceRecord& p = design.Pieces[i];
-        if (p.Selected != 0 && p.Length + step > 0)
+        if (p.Selected != 0 && p.Length + step > 0 && inDesignRange(p.Length + step))
             p.Length += step;
     }
 }

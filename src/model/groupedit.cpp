@@ -110,7 +110,7 @@ GroupEditOutcome RepeatCopy(Design& design, UndoHistory& history, const GroupDis
                 at = {mirrored(p.X, g.TopWidth, d.dX, box.minX, box.maxX), mirrored(p.Y, g.Height, d.dY, box.minY, box.maxY),
                       mirrored(p.Z, g.Depth, d.dZ, box.minZ, box.maxZ)};
             }
-            if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z))
+            if (!inDesignRange(at.x) || !inDesignRange(at.y) || !inDesignRange(at.z))
                 return GroupEditOutcome::OutOfRange;
             copies.emplace_back(j, at);
         }
@@ -144,7 +144,7 @@ GroupEditOutcome MoveSelection(Design& design, UndoHistory& history, const Group
 {
     for (int j = 1; j <= design.PieceCount; ++j) {
         const PieceRecord& p = design.Pieces[j];
-        if (isSelected(p) && !(std::isfinite(p.X + d.dX) && std::isfinite(p.Y + d.dY) && std::isfinite(p.Z + d.dZ)))
+        if (isSelected(p) && !(inDesignRange(p.X + d.dX) && inDesignRange(p.Y + d.dY) && inDesignRange(p.Z + d.dZ)))
             return GroupEditOutcome::OutOfRange;
     }
     PushUndoSnapshot(design, history);

@@ -38,7 +38,7 @@ SelectionBox selectionBoxOf(Design& design);
 enum class GroupEditOutcome {
     Done,          // the design was changed (or there was nothing to change)
     PieceLimit,    // the copies would pass the piece limit; nothing changed
-    OutOfRange,    // a position would not be a finite number; nothing changed
+    OutOfRange,    // a position would leave the design range; nothing changed
 };
 
 // Copies every selected piece `repetitions` times (repetitions below 1 make none).

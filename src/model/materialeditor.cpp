@@ -122,6 +122,9 @@ MaterialNotice MaterialEditor::checkFields()
         fields_[FieldUnitPrice] = QStringLiteral("0");
     if (!fieldNumber(fields_[FieldUnitPrice]))
         return MaterialNotice::UnitPriceNotNumber;
+    for (MaterialField f : {FieldStockLength, FieldThickness, FieldWidth, FieldUnitPrice})
+        if (!inDesignRange(*fieldNumber(fields_[f])))
+            return MaterialNotice::OutOfRange;
     return MaterialNotice::None;
 }
 

@@ -26,6 +26,7 @@ enum class MaterialNotice {
     ThicknessMissing,
     WidthMissing,
     UnitPriceNotNumber,
+    OutOfRange,         // a number lies outside the range a design can hold
     LimitReached,       // the list already holds 200 materials
     InUse,              // a piece uses the design material
     DefaultsUnreadable, // the material file could not be read; `detail` says why

@@ -23,10 +23,11 @@ MaterialRecord readMaterialLine(RecordReader& in)
     MaterialRecord m;
     m.Name = in.text();
     m.Type = in.text();
-    m.Thickness = in.number();
-    m.Width = in.number();
-    m.StockLength = in.number();
-    m.UnitPrice = in.number();
+    // Negative numbers pass as they always have; only what no material can hold is refused.
+    m.Thickness = in.numberWithin(Capacity::DesignRange);
+    m.Width = in.numberWithin(Capacity::DesignRange);
+    m.StockLength = in.numberWithin(Capacity::DesignRange);
+    m.UnitPrice = in.numberWithin(Capacity::DesignRange);
     return m;
 }
 

@@ -224,6 +224,19 @@ Result<float> ItemReader::single()
     return static_cast<float>(v.value());
 }
 
+Result<double> ItemReader::numberWithin(double limit)
+{
+    const int line = line_;
+    auto v = number();
+    if (!v)
+        return v;
+    if (std::isfinite(v.value()) && std::fabs(v.value()) <= limit)
+        return v;
+    line_ = line;
+    const QString bound = formatFileNumber(limit);
+    return Result<double>::failure(failure(QStringLiteral("a number from -%1 to %1").arg(bound)));
+}
+
 Result<int16_t> ItemReader::int16()
 {
     auto v = number();

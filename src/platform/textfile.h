@@ -58,6 +58,8 @@ public:
     Result<QString> text();
     Result<double> number();
     Result<float> single();
+    // A finite number within -limit..limit; others fail with a message naming the line.
+    Result<double> numberWithin(double limit);
     Result<int16_t> int16();
     Result<int32_t> int32();
     Result<bool> flag();
@@ -84,6 +86,7 @@ public:
     QString text() { return take(in_.text()); }
     double number() { return take(in_.number()); }
     float single() { return take(in_.single()); }
+    double numberWithin(double limit) { return take(in_.numberWithin(limit)); }
     int16_t int16() { return take(in_.int16()); }
     int32_t int32() { return take(in_.int32()); }
     bool flag() { return take(in_.flag()); }

@@ -232,12 +232,18 @@ void EditorController::cancelAddPanel()
 }
 
 // Reads `box` as a length box, checks it against `material`'s stock length (telling the
-// user when it was too long) and writes the whole-mm result back.
-void EditorController::checkLengthInto(QLineEdit* box, int material)
+// user when it was too long) and writes the whole-mm result back. A length outside the
+// design range is refused with a message: false, and the box stays as it is.
+bool EditorController::checkLengthInto(QLineEdit* box, int material)
 {
     if (!box)
-        return;
-    const LengthCheck r = Ita_length_check(static_cast<float>(boxLength(box->text())), materialOrEmpty(design_, material));
+        return true;
+    const double typed = boxLength(box->text());
+    if (!inDesignRange(typed)) {
+        prompts().message(rangeRefusalText());
+        return false;
+    }
+    const LengthCheck r = Ita_length_check(static_cast<float>(typed), materialOrEmpty(design_, material));
     if (r.tooLong) {
         const QString text = isJapaneseMode()
             ? QStringLiteral("指定された長さは材料の最大長を超えたため訂正されました。\r長い材料を使用する場合は、別に材料登録してください。")
@@ -245,6 +251,7 @@ void EditorController::checkLengthInto(QLineEdit* box, int material)
         prompts().message(text, isJapaneseMode() ? QString() : uiText(188, {}), MessageButtons::OkCancel);
     }
     box->setText(QString::number(r.length));
+    return true;
 }
 
 void EditorController::addPanelEnter()
@@ -252,8 +259,8 @@ void EditorController::addPanelEnter()
     if (checkAddPiece(design_) != EditRefusal::None)
         return command2Click(0); // refused there, with its message, before any check
     const int chosen = c_.List3 ? c_.List3->currentRow() : -1;
-    checkLengthInto(c_.Text1, chosen < 0 ? 0 : chosen);
-    command2Click(0);
+    if (checkLengthInto(c_.Text1, chosen < 0 ? 0 : chosen))
+        command2Click(0);
 }
 
 void EditorController::addByCalculator()
@@ -282,7 +289,8 @@ void EditorController::AddPiece()
         return;
     }
     int chosen = c_.List3 ? c_.List3->currentRow() : -1;
-    checkLengthInto(c_.Text1, chosen < 0 ? 0 : chosen);
+    if (!checkLengthInto(c_.Text1, chosen < 0 ? 0 : chosen))
+        return;
     PushUndoSnapshot(design_, history_);
     setViewsEnabled(true);
     *designReady_ = false;

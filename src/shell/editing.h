@@ -131,7 +131,7 @@ private:
     void listClicked(int row);
     void listItemChecked(QListWidgetItem* item);
 
-    void checkLengthInto(QLineEdit* box, int material);
+    bool checkLengthInto(QLineEdit* box, int material);
     int currentMaterialIndex() const;
     void chooseMaterialEntry(int index);
     void refresh3D();

@@ -107,7 +107,8 @@ void EditorController::lengthBoxEnter()
 {
     if (!c_.Text2)
         return;
-    checkLengthInto(c_.Text2, currentMaterialIndex());
+    if (!checkLengthInto(c_.Text2, currentMaterialIndex()))
+        return;
     PushUndoSnapshot(design_, history_);
     setSelectedLengths(design_, static_cast<float>(boxLength(c_.Text2->text())));
     run(s_.drawViewGrid);
@@ -123,7 +124,8 @@ void EditorController::stepLength(int element)
         return;
     const float step = Steps[element];
     c_.Text2->setText(calcNumberText(leadingNumber(c_.Text2->text()) + step));
-    checkLengthInto(c_.Text2, currentMaterialIndex());
+    if (!checkLengthInto(c_.Text2, currentMaterialIndex()))
+        return;
     PushUndoSnapshot(design_, history_);
     stepSelectedLengths(design_, step);
     run(s_.drawViewGrid);
@@ -151,6 +153,10 @@ void EditorController::materialSizeByCalculator(bool width)
     const float result = askCalc(c_.Frame8, sizeTitle(width), sizePrompt(width));
     if (!(result > 0))
         return;
+    if (!inDesignRange(result)) {
+        prompts().message(rangeRefusalText());
+        return;
+    }
     PushUndoSnapshot(design_, history_);
     if (!setCurrentMaterialSize(design_, width ? MaterialSize::Width : MaterialSize::Thickness, result))
         return;

@@ -142,8 +142,7 @@ void GroupDistanceForm::tellRefusal(GroupEditOutcome outcome)
         text = uiText(251, QStringLiteral("木材の数が%1本を超えるため、コピーできません。繰返し回数を減らしてください。"))
                    .arg(Capacity::Pieces);
     else if (outcome == GroupEditOutcome::OutOfRange)
-        text = isJapaneseMode() ? QStringLiteral("距離が大きすぎます。木材の位置を計算できません。")
-                                : QStringLiteral("The distance is too large; the positions cannot be computed.");
+        text = rangeRefusalText();
     if (!text.isEmpty())
         prompts().message(text, messageTitle(), MessageButtons::Ok, MessageIcon::Information);
 }

@@ -93,6 +93,7 @@ void MainView::prepareViews()
     t.TopTitle = uiText(56, QStringLiteral("上から見た図"));
     t.MoveTitle = uiText(191, QStringLiteral("移動"));
     t.MovePrompt = uiText(192, QStringLiteral("移動距離は? (mm単位) (式の記入も出来ます。例 1800-150 ) "));
+    t.RangeRefusal = rangeRefusalText();
 }
 
 void MainView::hideGhosts()

@@ -75,6 +75,7 @@ constexpr Notice Notices[] = {
     {MaterialNotice::WidthMissing, "原材の幅を入れましょう。(89など)", 150, false},
     {MaterialNotice::NameHasQuote, "材料の名前に \" は使えません。", 245, false},
     {MaterialNotice::UnitPriceNotNumber, "単価を数字で入れましょう。(0など)", 244, false},
+    {MaterialNotice::OutOfRange, "材料の数値が扱える範囲(±1000000)を超えています。", 292, false},
     {MaterialNotice::LimitReached, "材料の数が200件になりました。これ以上登録できません。", 151, true},
     {MaterialNotice::InUse, "この材料は使用中です。削除できません。", 152, true},
     {MaterialNotice::DefaultsUnreadable, "材料ファイルを読めません。デフォルト材料は変更できません。", 243, true},

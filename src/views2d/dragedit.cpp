@@ -4,6 +4,8 @@
 
 #include "model/undo.h"
 
+#include "platform/prompts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -253,6 +255,9 @@ void Views2D::stretchStepIn(ViewId view, float x, float y)
     const StretchResult r = stretchStep(in, boxes_);
     markCorners(view, r.Scanned, StretchMarkerColour, in.Tolerance);
 
+    // A stretch past the design range stops where it is; the views could not draw it.
+    if (!inDesignRange(r.Edge) || !inDesignRange(r.Length))
+        return;
     const bool across = in.Mode == DragModes::RightEnd || in.Mode == DragModes::LeftEnd;
     GhostRecord& ghost = front ? drag_.FrontGhost : drag_.TopGhost;
     if (across) {
@@ -328,8 +333,13 @@ void Views2D::imageMouseUp(ViewId view, int32_t piece, int button, int, double, 
         PieceRecord& p = design_.Pieces[static_cast<size_t>(piece)];
         if (dragged && state_.DragMode == DragModes::Move) {
             const GhostRecord& ghost = front ? drag_.FrontGhost : drag_.TopGhost;
-            (front ? p.Y : p.Z) = grid_hosei(ghost.top);
-            p.X = grid_hosei(ghost.left);
+            const double down = grid_hosei(ghost.top), left = grid_hosei(ghost.left);
+            if (inDesignRange(down) && inDesignRange(left)) {
+                (front ? p.Y : p.Z) = down;
+                p.X = left;
+            } else {
+                prompts().message(texts_.RangeRefusal);
+            }
         }
         const int32_t cur = design_.CurrentPiece;
         if (cur >= 1 && cur <= design_.PieceCount)

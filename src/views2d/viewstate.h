@@ -77,4 +77,6 @@ struct ViewTexts {
     QString MoveTitle = QStringLiteral("移動");
     QString MovePrompt = QStringLiteral("移動距離は? (mm単位) (式の記入も出来ます。例 1800-150 ) ");
     QString LengthWord = QStringLiteral("長さ"); // the length label while an end is pulled
+    // A move or stretch that would leave the range a design holds is refused with this.
+    QString RangeRefusal = QStringLiteral("扱える範囲(±1000000mm)を超える位置か長さになります。");
 };

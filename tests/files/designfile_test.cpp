@@ -241,6 +241,47 @@ TEST(DesignFileLimits, FullTablesAreReadAndOneMoreIsRefused)
     }
 }
 
+// Numbers no design can hold (they crashed the views' drawing) are refused with the line.
+TEST(DesignFileLimits, NumbersOutsideTheDesignRangeAreRefused)
+{
+    const QByteArray piece = "0,600,1,#TRUE#,0,0,0,0,0,0,0,0,0,0,0,0";
+    const QByteArray material = "\"m\",\"1\",19,89,1820,0";
+    const QByteArray dimension = "1,1,1,0,0,0,0,0,0,\"X\",10,0,0,0,0";
+    const auto file = [&](const QByteArray& m, const QByteArray& d, const QByteArray& p) {
+        return "\"V10G\"\r\n[zairyo], 1\r\n" + m + "\r\n[Sunposen], 1\r\n" + d + "\r\n[data]\r\n" + p + "\r\n";
+    };
+    const auto withPiece = [&](const char* from, const char* to) { return file(material, dimension, QByteArray(piece).replace(from, to)); };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* error; // "" when the file is read
+    };
+    const Case cases[] = {
+        {"at the range", withPiece("0,0,0,0,0,0,0,0", "1000000,-1000000,0,0,0,0,0,0"), ""},
+        {"negative length kept for repair", withPiece("0,600,", "0,-600,"), ""},
+        {"x of 1e300", withPiece("#TRUE#,0,", "#TRUE#,1e300,"), "Line 7: a number from -1000000 to 1000000 expected."},
+        {"y just past the range", withPiece("#TRUE#,0,0,", "#TRUE#,0,-1000000.5,"), "Line 7: a number from -1000000 to 1000000 expected."},
+        {"z nan", withPiece("#TRUE#,0,0,0,", "#TRUE#,0,0,nan,"), "Line 7: a number from -1000000 to 1000000 expected."},
+        {"length 3e38", withPiece("0,600,", "0,3e38,"), "Line 7: a number from -1000000 to 1000000 expected."},
+        {"last corner inf", file(material, dimension, piece.chopped(1) + "inf"), "Line 7: a number from -1000000 to 1000000 expected."},
+        {"orientation 99", withPiece("600,1,", "600,99,"), "line 7: the orientation 99 is outside 1..6."},
+        {"orientation -5", withPiece("600,1,", "600,-5,"), "line 7: the orientation -5 is outside 1..6."},
+        {"orientation 0", withPiece("600,1,", "600,0,"), "line 7: the orientation 0 is outside 1..6."},
+        {"material width 1e300", file("\"m\",\"1\",19,1e300,1820,0", dimension, piece), "Line 3: a number from -1000000 to 1000000 expected."},
+        {"unit price -inf", file("\"m\",\"1\",19,89,1820,-inf", dimension, piece), "Line 3: a number from -1000000 to 1000000 expected."},
+        {"negative material numbers pass", file("\"m\",\"1\",-19,-89,-1820,-5", dimension, piece), ""},
+        {"dimension line end 1e300", file(material, "1,1,1,0,0,0,0,0,0,\"X\",10,0,1e300,0,0", piece), "Line 5: a number from -1000000 to 1000000 expected."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto loaded = parseDesignFile(c.bytes, QStringLiteral("a.dtf"));
+        EXPECT_EQ(loaded.ok(), *c.error == 0) << loaded.error().toStdString();
+        if (*c.error) {
+            EXPECT_EQ(loaded.error().toStdString(), std::string("a.dtf cannot be opened: ") + c.error);
+        }
+    }
+}
+
 TEST(DesignFileLimits, RefusalNamesTheReason)
 {
     auto loaded = parseDesignFile(v10g(1, 0, 501), QStringLiteral("a.dtf"));
@@ -252,7 +293,7 @@ TEST(DesignFileLimits, RefusalNamesTheReason)
 TEST_F(DesignFileTest, FullTablesRoundTripByteForByte)
 {
     for (int i = 0; i < Capacity::MaterialSlots; ++i)
-        design->DesignMaterials[i] = {89 + i * 0.5, 19, 1820, 1e7 / (i + 3), QStringLiteral("材%1").arg(i), QStringLiteral("2")};
+        design->DesignMaterials[i] = {89 + i * 0.5, 19, 1820, 1e6 / (i + 3), QStringLiteral("材%1").arg(i), QStringLiteral("2")};
     design->DesignMaterialCount = Capacity::MaterialSlots;
     for (int i = 1; i <= Capacity::Pieces; ++i) {
         design->Pieces[i] = piece(static_cast<int16_t>(i % Capacity::MaterialSlots), 600.1f + i, static_cast<int16_t>(1 + i % 6), i / 3.0, -i * 0.1, 1e-5 * i);

@@ -209,6 +209,35 @@ TEST_F(GroupEditFixture, PositionsThatOverflowAreRefused)
     EXPECT_EQ(design->Pieces[1].X, 1e308);
 }
 
+TEST_F(GroupEditFixture, PositionsPastTheDesignRangeAreRefused)
+{
+    addPiece(-999000, true, 100, 999000, 0);
+    const struct {
+        const char* name;
+        GroupDistances d;
+        GroupEditOutcome expected;
+    } cases[] = {
+        {"to the edge", {-1000, 1000, 1000000}, GroupEditOutcome::Done},
+        {"one past on x", {-1001, 0, 0}, GroupEditOutcome::OutOfRange},
+        {"one past on y", {0, 1000.5, 0}, GroupEditOutcome::OutOfRange},
+        {"one past on z", {0, 0, -1000001}, GroupEditOutcome::OutOfRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PieceRecord before = design->Pieces[1];
+        EXPECT_EQ(MoveSelection(*design, *history, c.d), c.expected);
+        if (c.expected != GroupEditOutcome::Done) {
+            EXPECT_EQ(design->Pieces[1].X, before.X);
+        }
+        design->Pieces[1] = before;
+        EXPECT_EQ(RepeatCopy(*design, *history, c.d, 1, false), c.expected);
+        design->PieceCount = 1;
+    }
+    // The second copy of three would be the first past the range: none is made.
+    EXPECT_EQ(RepeatCopy(*design, *history, {0, 0, 400000}, 3, false), GroupEditOutcome::OutOfRange);
+    EXPECT_EQ(design->PieceCount, 1);
+}
+
 TEST_F(GroupEditFixture, MoveShiftsOnlyTheSelection)
 {
     addPiece(0, true, 100, 10, 20);

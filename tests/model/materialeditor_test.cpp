@@ -112,6 +112,9 @@ TEST_F(MaterialEditorFixture, FieldCheckRefusesAndStoresNothing)
         {"width not a number", {"a", "1820", "19", "abc", "0"}, MaterialNotice::WidthMissing},
         {"width infinite", {"a", "1820", "19", "inf", "0"}, MaterialNotice::WidthMissing},
         {"price 12a", {"a", "1820", "19", "89", "12a"}, MaterialNotice::UnitPriceNotNumber},
+        {"stock length 1e300", {"a", "1e300", "19", "89", "0"}, MaterialNotice::OutOfRange},
+        {"thickness past the range", {"a", "1820", "-1000001", "89", "0"}, MaterialNotice::OutOfRange},
+        {"price 3e38", {"a", "1820", "19", "89", "3e38"}, MaterialNotice::OutOfRange},
         {"names come first", {"", "x", "x", "x", "x"}, MaterialNotice::NameMissing},
     };
     for (const auto& c : cases) {
@@ -120,7 +123,7 @@ TEST_F(MaterialEditorFixture, FieldCheckRefusesAndStoresNothing)
         EXPECT_EQ(editor.add().notice, c.expected);
         EXPECT_EQ(design->DesignMaterialCount, 0);
     }
-    type("minus", " -12.5 ", "-19", "89", "-7");
+    type("minus", " -12.5 ", "-19", "1000000", "-7");
     EXPECT_EQ(editor.add().notice, MaterialNotice::None); // negative numbers pass
     EXPECT_EQ(design->DesignMaterials[0].StockLength, -12.5);
     EXPECT_EQ(design->DesignMaterials[0].UnitPrice, -7);

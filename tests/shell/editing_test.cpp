@@ -269,6 +269,25 @@ TEST_F(EditingTest, LengthBoxEnterAndSteps)
     EXPECT_EQ(w.text2()->text(), QStringLiteral("1200"));
 }
 
+TEST_F(EditingTest, LengthsAndSizesPastTheDesignRangeAreRefused)
+{
+    w.addPiece(1, QStringLiteral("700"));
+    const QString refusal = QStringLiteral("扱える範囲(±1000000mm)を超える位置か長さになります。");
+    w.text2()->setText(QStringLiteral("5000000"));
+    prompts.answerMessage(Answer::Ok);
+    sendKey(w.text2(), Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), refusal);
+    w.calcAnswers = {3e6f, 2e6f};
+    prompts.answerMessage(Answer::Ok);
+    w.button("Command29")->click(); // the length from the calculator
+    prompts.answerMessage(Answer::Ok);
+    w.button("Command41")->click(); // the width from the calculator
+    EXPECT_EQ(prompts.asked().size(), 3u);
+    EXPECT_EQ(prompts.lastText(), refusal);
+    EXPECT_EQ(w.piece(1).Length, 700);
+    EXPECT_EQ(w.design->DesignMaterials[1].Width, 89);
+}
+
 TEST_F(EditingTest, WidthThroughTheCalculatorChangesTheMaterial)
 {
     w.calcAnswers.clear();

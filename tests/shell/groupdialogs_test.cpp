@@ -127,6 +127,28 @@ TEST_F(GroupDialogFixture, PieceLimitIsToldAndTheDialogStaysOpen)
     EXPECT_EQ(design->PieceCount, 500);
 }
 
+TEST_F(GroupDialogFixture, DistancesPastTheDesignRangeAreToldAndChangeNothing)
+{
+    addPiece(999000, true);
+    for (const bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "copy" : "move");
+        std::unique_ptr<QDialog> form = copy ? std::unique_ptr<QDialog>(new CopyForm(nullptr, *design, *history))
+                                             : std::unique_ptr<QDialog>(new MoveForm(nullptr, *design, *history));
+        type(*form, "Text1(3)", "1001");
+        prompts.answerMessage(Answer::Ok);
+        click(*form, "Command2");
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("扱える範囲(±1000000mm)を超える位置か長さになります。"));
+        EXPECT_NE(form->result(), QDialog::Accepted);
+        EXPECT_EQ(design->PieceCount, copy ? 1 : 2);
+        EXPECT_EQ(design->Pieces[1].X, 999000);
+        type(*form, "Text1(3)", "1000"); // exactly at the range
+        click(*form, "Command2");
+        EXPECT_EQ(form->result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(design->Pieces[1].X, 1000000);
+    EXPECT_EQ(design->Pieces[2].X, 1000000);
+}
+
 TEST_F(GroupDialogFixture, CalculatorButtonsFillTheirFieldOnlyWithAPositiveResult)
 {
     const struct {

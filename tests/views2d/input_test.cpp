@@ -189,6 +189,23 @@ TEST_F(InputTest, ShiftArrowMovesByTheTypedDistance)
     }
 }
 
+TEST_F(InputTest, ArrowKeysStopAtTheDesignRangeWithAMessage)
+{
+    addPiece(*design, 1000000, 100, -1000000, 50, 1);
+    design->Pieces[1].Selected = FlagTrue;
+    ScriptedPrompts p;
+    p.answerMessage(Answer::Ok);
+    views.viewKeyDown(ViewId::Front, KeyRight, 0);
+    p.answerMessage(Answer::Ok);
+    views.viewKeyDown(ViewId::Top, KeyUp, 0);
+    EXPECT_EQ(p.asked().size(), 2u);
+    EXPECT_EQ(p.lastText(), views.texts().RangeRefusal);
+    EXPECT_EQ(design->Pieces[1].X, 1000000);
+    EXPECT_EQ(design->Pieces[1].Z, -1000000);
+    views.viewKeyDown(ViewId::Front, KeyLeft, 0); // back into the range: no message
+    EXPECT_EQ(design->Pieces[1].X, 999999);
+}
+
 TEST_F(InputTest, ShiftArrowWithNothingSelectedStillAsksAndRebuilds)
 {
     addPiece(*design, 100, 100, 100, 50, 1);

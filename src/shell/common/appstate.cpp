@@ -19,6 +19,11 @@ QString uiText(int number, const QString& japanese)
     return t.LanguageTable[number][t.LanguageIndex];
 }
 
+QString rangeRefusalText()
+{
+    return uiText(291, QStringLiteral("扱える範囲(±1000000mm)を超える位置か長さになります。"));
+}
+
 AppSession& session()
 {
     static AppSession s;

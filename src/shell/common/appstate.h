@@ -24,6 +24,8 @@ bool isJapaneseMode();
 // The text a window shows: the Japanese literal in the JP mode, else text `number` of
 // the language table's column in use ("" for a number outside 0..300).
 QString uiText(int number, const QString& japanese);
+// The refusal of an edit that would put a position or length outside the design range.
+QString rangeRefusalText();
 
 struct AppSession {
     int16_t KeepRunning = -1; // the main loop goes on while true (-1)
