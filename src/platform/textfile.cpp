@@ -234,7 +234,7 @@ Result<double> ItemReader::numberWithin(double limit)
         return v;
     line_ = line;
     const QString bound = formatFileNumber(limit);
-    return Result<double>::failure(failure(QStringLiteral("a number from -%1 to %1").arg(bound)));
+    return Result<double>::failure(failure(QCoreApplication::translate("ItemReader", "a number from -%1 to %1").arg(bound)));
 }
 
 Result<int16_t> ItemReader::int16()

@@ -16,6 +16,7 @@ constexpr EditionWord Words[] = {
     {"ItemReader", "a text", 275, "文字"},
     {"ItemReader", "a number", 274, "数値"},
     {"ItemReader", "a number in range", 273, "範囲内の数値"},
+    {"ItemReader", "a number from -%1 to %1", 293, "-%1 から %1 までの数値"},
     {"ItemReader", "a small whole number", 272, "小さな整数"},
     {"ItemReader", "a whole number", 271, "整数"},
     {"files", "Cannot write %1: %2", 270, "%1 に書き込めません。(%2)"},
@@ -36,6 +37,7 @@ constexpr EditionWord Words[] = {
     {"designfile", "dimension lines", 255, "寸法線"},
     {"designfile", "more than %1 pieces.", 254, "木材が%1本を超えています。"},
     {"designfile", "line %1: the material number %2 is outside 0..%3.", 253, "%1行目: 材料番号 %2 が 0..%3 の範囲外です。"},
+    {"designfile", "line %1: the orientation %2 is outside 1..6.", 294, "%1行目: 向き %2 が 1..6 の範囲外です。"},
     {"designfile", "%1 cannot be opened: the file is empty.", 252, "%1 を開けません: ファイルが空です。"},
 };
 // clang-format on
