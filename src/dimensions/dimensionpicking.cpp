@@ -12,11 +12,11 @@ namespace {
 const QString AxisX = QStringLiteral("X");
 const QString AxisY = QStringLiteral("Y");
 
-// Texts of the language table used here; 290 and 291 are this program's own additions.
+// Texts of the language table used here.
 constexpr int ZeroLengthText = 94;
 constexpr int ProgramTitleText = 188;
-constexpr int QuoteInNoteText = 290;
-constexpr int TableFullText = 291;
+constexpr int QuoteInNoteText = 286;
+constexpr int TableFullText = 287;
 
 bool isDimension(const DimensionLine& r) { return r.Axis == AxisX || r.Axis == AxisY; }
 
@@ -230,7 +230,7 @@ std::optional<QString> DimensionPicking::askNoteText(const QString& proposed)
         prompts().input(QStringLiteral("文字を入力してください。"), QStringLiteral("テキスト貼り付け"), proposed)
             .value_or(QString());
     if (text.contains(QLatin1Char('"'))) {
-        prompts().message(text_(QuoteInNoteText, QStringLiteral("メモには「\"」を使えません。")),
+        prompts().message(text_(QuoteInNoteText, QStringLiteral("メモには ” は使えません。")),
                           text_(ProgramTitleText, {}));
         return std::nullopt;
     }
