@@ -42,10 +42,7 @@ void DimensionMode::connectControls()
             c_->Check3->setChecked(!c_->Check3->isChecked()); // runs Check3's own handler first
         RedrawDimensionDrawing();
     });
-    onClick(c_->Command35, [this] {
-        if (s_.print)
-            s_.print();
-    });
+    onClick(c_->Command35, [this] { printClicked(); });
     for (int i = 0; i < 2; ++i)
         onClick(c_->Option1[i], [this, i] { picking_.axisButtonClicked(i); });
     if (c_->sunpo_zoom)

@@ -17,6 +17,7 @@ class QAbstractButton;
 class QAbstractSlider;
 class QLabel;
 class QWidget;
+class Printers;
 
 // What the mode needs of the rest of the main window.
 struct DimensionServices {
@@ -26,7 +27,8 @@ struct DimensionServices {
     std::function<double()> designBoundsWidth;        // DesignBounds' width along X
     std::function<int()> gridSize;                    // GridSize, mm
     std::function<void()> redrawViews;                // RedrawViews
-    std::function<void()> print;                      // the printout of Command35
+    Printers* printers = nullptr;                     // the run's printers; null: no printing
+    std::function<QString()> designTitle, designFileName; // DesignTitle, DesignFileName
     int16_t* editorMode = nullptr;                    // EditorMode; null: one of the mode's own
 };
 
@@ -49,6 +51,11 @@ public:
     // After the window's layout has placed its controls: while the mode is on, the
     // canvas gets the mode's own place back and is drawn again.
     void windowLaidOut();
+    // Command35: the printer choice, then the drawing on the chosen printer.
+    void printClicked();
+    // The printout with the file name and the notes, on the current printer; no control
+    // starts it.
+    void PrintDimensionDrawingWithFile();
 
     DimensionModeState& state() { return state_; }
     const DimensionFrame& frame() const { return frame_; }
@@ -92,6 +99,8 @@ private:
     bool holderKey(QEvent* e);
     bool elementEvent(QWidget* w, QEvent* e);
     DrawingOptions drawingOptions() const;
+    bool print(bool withFile);
+    void showLabelsAfterPrint();
 
     Controls* c_;
     Design& design_;

@@ -6,6 +6,7 @@
 #include "fixtures.h"
 
 #include "dimensions/dimensionmode.h"
+#include "platform/printers.h"
 #include "scripted_prompts.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ struct DimensionWindow {
     DimensionTable table;
     int16_t editorMode = 0;
     int viewsRedrawn = 0;
+    Printers printers{QStringList{}}; // the PDF printer alone
     DimensionMode* mode = nullptr;
 
     DimensionWindow()
@@ -91,12 +93,15 @@ struct DimensionWindow {
         widget("DispSC")->resize(300, 16);
         widget("DispSCY")->resize(16, 250);
         DimensionServices s;
-        s.text = [](int n, const QString& jp) { return jp + QStringLiteral(" #%1").arg(n); };
+        s.text = [](int, const QString& jp) { return jp; }; // the Japanese edition
         s.viewScale = [] { return 2; };
         s.gridSize = [] { return 50; };
         s.redrawViews = [this] { ++viewsRedrawn; };
         s.partColour = [](int16_t) { return QColor(Qt::darkGreen); };
         s.editorMode = &editorMode;
+        s.printers = &printers;
+        s.designTitle = [] { return QStringLiteral("chair"); };
+        s.designFileName = [] { return QStringLiteral("chair.dtf"); };
         mode = new DimensionMode(&root, *design, table, s);
         root.show();
     }

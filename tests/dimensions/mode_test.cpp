@@ -161,7 +161,7 @@ TEST_F(ModeTest, RightClickOrSpaceSwitchesTheAxis)
     w.clickMarker(450, 700);
     sendKey(w.canvas(), Qt::Key_Space);
     ASSERT_EQ(prompts.asked().size(), 1u);
-    EXPECT_EQ(prompts.lastText(), QStringLiteral("この方向は長さが0mmになるため変更できません。 #94"));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("この方向は長さが0mmになるため変更できません。"));
     EXPECT_EQ(w.record(2).Axis, QStringLiteral("X"));
 }
 

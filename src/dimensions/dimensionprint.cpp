@@ -1,0 +1,256 @@
+// The two dimension drawing printouts: page fit, title block, outlines and dimension
+// lines on the printing layer's document.
+#include "dimensionprint.h"
+
+#include "platform/numbers.h"
+#include "platform/printdocument.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The printouts name no font face; this one has the Japanese texts and even digits.
+const QString PrintFont = QStringLiteral("ＭＳ ゴシック");
+constexpr double u = DimensionDrawingUnit;
+
+struct Spans {
+    double W, H, D;
+};
+Spans spans(const DimensionExtents& e) { return {e.MaxX - e.MinX, e.MaxY - e.MinY, e.MaxZ - e.MinZ}; }
+
+// True when the drawing is wider than the page's shape. Without height and depth the
+// drawing counts as wide whenever it has any width, and never divides by zero.
+bool widerThanPage(double across, double down, double pageWidth, double pageHeight)
+{
+    if (!(down > 0))
+        return across > 0;
+    return pageWidth / pageHeight < across / down;
+}
+
+QSizeF atLeastOne(double w, double h) { return {std::max(1.0, double(roundHalfEven(w))), std::max(1.0, double(roundHalfEven(h)))}; }
+
+// The printed value: the whole number at or below it, with the blank of its sign.
+QString printedValue(double value)
+{
+    const double whole = std::floor(value);
+    return (whole < 0 ? QString() : QStringLiteral(" ")) + QString::number(static_cast<long long>(whole));
+}
+
+void printAt(PrintDocument& doc, double x, double y, const QString& text)
+{
+    doc.CurrentX = x;
+    doc.CurrentY = y;
+    doc.print(text);
+}
+
+// The title box with the title, then the items after it, each 100 after the last; the
+// width measured after an item may differ from the item printed (the file item).
+struct TitleItem {
+    QString printed, measured;
+};
+double printTitleBlock(PrintDocument& doc, const DimensionPrintInput& in, double sw, const std::vector<TitleItem>& items)
+{
+    doc.setFont(PrintFont, 15);
+    doc.ForeColor = Qt::black;
+    doc.box(100, 50, sw - 200, doc.textHeight(QStringLiteral(" ")) + 70, QColor(Qt::black));
+    const QString title = in.text(177, QStringLiteral("寸法図"));
+    printAt(doc, 110, 60, title);
+    const double blank = doc.textWidth(QStringLiteral(" "));
+    double x = std::trunc(100 + 100 + doc.textWidth(title) + 100);
+    doc.setFont(PrintFont, 9);
+    for (const TitleItem& item : items) {
+        printAt(doc, x, 70, item.printed);
+        x = std::trunc(x + doc.textWidth(item.measured.isEmpty() ? item.printed : item.measured) + 100);
+    }
+    return blank;
+}
+
+QString dateItem(const DimensionPrintInput& in)
+{
+    return in.text(156, QStringLiteral("作成日 ")) + in.now.toString(QStringLiteral(" yyyy/MM/dd")) +
+           in.now.toString(QStringLiteral(" HH:mm"));
+}
+
+// The outlines of every piece, with (h, v) of each view's top-left corner on paper.
+void printOutlines(PrintDocument& doc, const DimensionPrintInput& in, int width,
+                   const std::function<QPointF(int view, double h, double v)>& place)
+{
+    doc.DrawWidth = width;
+    const int pieces = std::clamp(in.design.PieceCount, 0, Capacity::Pieces);
+    for (int i = 1; i <= pieces; ++i) {
+        const PieceRecord& p = in.design.Pieces[i];
+        PieceGeometry g;
+        GetPieceGeometry(in.design, i, p.Orientation, g);
+        const QColor c = in.colourByPart && in.partColour ? in.partColour(p.PartsRow) : QColor(Qt::black);
+        const auto box = [&](int view, double h, double v, double dh, double dv) {
+            const QPointF a = place(view, h, v);
+            doc.box(a.x(), a.y(), a.x() + dh, a.y() + dv, c);
+        };
+        box(1, p.X, p.Y, g.FrontWidth, g.Height);
+        box(2, p.X, p.Z, g.TopWidth, g.Depth);
+        box(3, p.Z, p.Y, g.SideWidth, g.Height);
+    }
+}
+
+// Anchors at their record origin, the line `offset` above ("X") or left of ("Y") the
+// stored one and level with its start.
+DimensionLineGeometry paperLine(const DimensionLine& r, double rh, double rv, double offset)
+{
+    DimensionLineGeometry g;
+    g.anchorStart = {r.AnchorStart.h - rh, r.AnchorStart.v - rv};
+    g.anchorEnd = {r.AnchorEnd.h - rh, r.AnchorEnd.v - rv};
+    if (r.Axis == QLatin1String("X")) {
+        g.lineStart = {r.LineStart.h - rh, r.LineStart.v - rv - offset};
+        g.lineEnd = {r.LineEnd.h - rh, r.LineStart.v - rv - offset};
+    } else {
+        g.lineStart = {r.LineStart.h - rh - offset, r.LineStart.v - rv};
+        g.lineEnd = {r.LineStart.h - rh - offset, r.LineEnd.v - rv};
+    }
+    return g;
+}
+
+} // namespace
+
+QSizeF dimensionPageFit(const DimensionExtents& e, double labelExtents, double pw, double ph)
+{
+    const auto [W, H, D] = spans(e);
+    const bool wide = widerThanPage(W + D, H + D, pw, ph);
+    const double drawingWidth = 1.2 * ((W + D) + 7 * 180);
+    if (pw < ph) {
+        if (wide) {
+            const double sw = roundHalfEven(drawingWidth);
+            return atLeastOne(sw, sw * 1.4);
+        }
+        const double sh = roundHalfEven(1.2 * ((H + D) + 7 * 180));
+        return atLeastOne(sh * 0.7, sh);
+    }
+    if (wide) {
+        // The labels' reach and the drawing's own width, so that a drawing with few or
+        // no dimension lines still fits the page.
+        const double sw = roundHalfEven(std::max(labelExtents + 200, drawingWidth));
+        return atLeastOne(sw, sw * 0.7);
+    }
+    const double sh = roundHalfEven((H + D) + 6 * 180);
+    return atLeastOne(sh * 1.4, sh);
+}
+
+QSizeF dimensionPageFitWithFile(const DimensionExtents& e, double pw, double ph)
+{
+    const auto [W, H, D] = spans(e);
+    const bool wide = widerThanPage(W + D, H + D, pw, ph);
+    const bool portrait = pw < ph;
+    if (wide) {
+        const double sw = roundHalfEven(1.2 * (D + W + 420));
+        return atLeastOne(sw, sw * (portrait ? 1.4 : 0.7));
+    }
+    const double sh = roundHalfEven(1.2 * (D + H + 420));
+    return atLeastOne(sh * (portrait ? 0.7 : 1.4), sh);
+}
+
+void PrintDimensionLine(PrintDocument& doc, const DimensionLineGeometry& g, const QString& axis,
+                        const QColor& colour)
+{
+    for (const DimensionSegment& s : dimensionLineSegments(g, axis))
+        doc.line(s.from.h, s.from.v, s.to.h, s.to.v, s.extension ? QColor(Qt::black) : colour);
+}
+
+bool PrintDimensionDrawing(PrintDocument& doc, const DimensionPrintInput& in, DimensionLayout& l)
+{
+    if (in.design.PieceCount <= 0)
+        return true;
+    const DimensionExtents& e = in.extents;
+    const QSizeF fit = dimensionPageFit(e, in.labelExtents, doc.pageWidth(), doc.pageHeight());
+    const double sw = fit.width(), sh = fit.height();
+    doc.setScale(0, 0, sw, sh);
+    // The paper's layout: every origin 200 larger than the canvas's, the depth 200 less.
+    l.DrawingUnit = u;
+    l.Depth = e.MaxZ - e.MinZ - 200;
+    l.Width = e.MaxX - e.MinX;
+    l.TopOriginV = e.MinZ - 4 * u + 200;
+    l.SideBase = e.MinZ - 6 * u + 200;
+    l.FrontOriginV = (e.MinY - 4 * u) - (6 * u + l.Depth) + 200;
+    l.OriginH = e.MinX - 5 * u + 200;
+    printTitleBlock(doc, in, sw,
+                    {{in.text(85, QStringLiteral("作品名 ")) + in.designTitle, {}}, {dateItem(in), {}}});
+    doc.setScale(0, -(sh + sw) / 30, sw, sh);
+    printOutlines(doc, in, 2, [&l](int view, double h, double v) { return canvasPoint(l, view, h, v); });
+
+    doc.DrawWidth = 1;
+    doc.setFont(PrintFont, 8);
+    const double points = dimensionLabelPoints(in.zoomValue);
+    const double labelHeight = in.screenLabelHeight ? in.screenLabelHeight(points) : 0;
+    const int count = std::clamp(in.table.DimensionCount, 0, Capacity::DimensionLines);
+    for (int i = 1; i <= count; ++i) {
+        const DimensionLine& r = in.table.DimensionLines[static_cast<size_t>(i)];
+        if (r.Value == 0)
+            continue;
+        setRecordOrigin(l, r.ViewCode);
+        const double rh = l.RecordOriginH, rv = l.RecordOriginV;
+        if (r.Axis == QLatin1String("X")) {
+            PrintDimensionLine(doc, paperLine(r, rh, rv, u), r.Axis, DimensionLineColour);
+            printAt(doc, r.LabelPos.h - rh, r.LabelPos.v - rv - u - labelHeight, printedValue(r.Value));
+        } else if (r.Axis == QLatin1String("Y")) {
+            PrintDimensionLine(doc, paperLine(r, rh, rv, u), r.Axis, DimensionLineColour);
+            printAt(doc, r.LabelPos.h - rh - u, r.LabelPos.v - rv - 5, printedValue(r.Value));
+        }
+    }
+    return doc.endDoc();
+}
+
+bool PrintDimensionDrawingWithFile(PrintDocument& doc, const DimensionPrintInput& in, DimensionLayout& l)
+{
+    if (in.design.PieceCount <= 0)
+        return true;
+    const DimensionExtents& e = in.extents;
+    const auto [W, H, D] = spans(e);
+    const QSizeF fit = dimensionPageFitWithFile(e, doc.pageWidth(), doc.pageHeight());
+    doc.setScale(0, 0, fit.width(), fit.height());
+    const QString file = QStringLiteral("File:") + in.designFileName;
+    const double tw = printTitleBlock(doc, in, fit.width(),
+                                      {{in.text(85, QStringLiteral("作品名 ")) + in.designTitle, {}},
+                                       {file, QStringLiteral("File: ") + in.designFileName},
+                                       {dateItem(in), {}}});
+    l.Depth = D + 600;
+    l.Width = W;
+    l.TopOriginV = e.MinZ - 300;
+    l.SideBase = D + 300;
+    l.FrontOriginV = e.MinY - (D + 300);
+    l.OriginH = e.MinX - 300;
+    l.DrawingUnit = (H + W) * 0.7 / 4;
+    const auto place = [&](int view, double h, double v) -> QPointF {
+        switch (view) {
+        case 1: return {h - e.MinX + 300, v - e.MinY + D + 600 + tw};
+        case 2: return {h - e.MinX + 300, v - e.MinZ + 300 + tw};
+        default: return {h - e.MinZ + W + 600, v - e.MinY + D + 600 + tw};
+        }
+    };
+    printOutlines(doc, in, 6, place);
+
+    doc.DrawWidth = 1;
+    doc.setFont(PrintFont, 8);
+    const int count = std::clamp(in.table.DimensionCount, 0, Capacity::DimensionLines);
+    for (int i = 1; i <= count; ++i) {
+        const DimensionLine& r = in.table.DimensionLines[static_cast<size_t>(i)];
+        if (r.Value == 0)
+            continue;
+        switch (r.ViewCode) {
+        case 1: l.RecordOriginH = e.MinX - 300, l.RecordOriginV = e.MinY - D - 600 - tw; break;
+        case 2: l.RecordOriginH = e.MinX - 300, l.RecordOriginV = e.MinZ - 300 - tw; break;
+        case 3: l.RecordOriginH = e.MinZ - W - 600, l.RecordOriginV = e.MinY - D - 600 - tw; break;
+        default: break;
+        }
+        const double rh = l.RecordOriginH, rv = l.RecordOriginV;
+        if (r.Axis == QLatin1String("X")) {
+            PrintDimensionLine(doc, paperLine(r, rh, rv, 60), r.Axis, DimensionLineColour);
+            const double th8 = doc.textHeight(QStringLiteral(" "));
+            printAt(doc, r.LabelPos.h - rh - 10, r.LabelPos.v - rv - (th8 + 70), printedValue(r.Value));
+        } else if (r.Axis == QLatin1String("Y")) {
+            PrintDimensionLine(doc, paperLine(r, rh, rv, 60), r.Axis, DimensionLineColour);
+            printAt(doc, r.LabelPos.h - rh - 70, r.LabelPos.v - rv - 5, printedValue(r.Value));
+        } else {
+            printAt(doc, r.LabelPos.h, r.LabelPos.v, r.Axis);
+        }
+    }
+    return doc.endDoc();
+}
