@@ -1,6 +1,7 @@
 // The cutting plan on growable tables: no limit on pieces per bar, groups or bars.
 #include "cuttingplan.h"
 
+#include "model/editcommands.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -97,9 +98,7 @@ void layGroup(const Design& design, int32_t g, CuttingPlan& plan)
 
 const MaterialRecord& pieceMaterial(const Design& design, const PieceRecord& piece)
 {
-    static const MaterialRecord none;
-    const int index = piece.MaterialIndex;
-    return index >= 0 && index < static_cast<int>(design.DesignMaterials.size()) ? design.DesignMaterials[index] : none;
+    return materialOrEmpty(design, piece.MaterialIndex);
 }
 
 CuttingPlan makeCuttingPlan(const Design& design)

@@ -1,0 +1,21 @@
+// The material cost table of the cutting list, as text lines shared by the window and
+// the printout.
+#pragma once
+
+#include "cutlist/cuttingplan.h"
+
+#include <QString>
+#include <QStringList>
+
+enum class CostTableUse { Window, Printout };
+
+// The row of group g: "[name] unit price * bars = cost", in the edition's formats.
+QString costTableRow(const Design& design, const MaterialGroup& group, bool japanese);
+// The rule under the rows and the total line; the printout's rule and other-language
+// total differ slightly from the window's.
+QString costTableRule(CostTableUse use, bool japanese);
+QString costTableTotal(double total, CostTableUse use, bool japanese);
+
+// The pieces the plan set aside: a heading and one line per piece with its row label,
+// material name and length (empty when every piece is on a bar).
+QStringList unfittedPieceLines(const Design& design, const CuttingPlan& plan);

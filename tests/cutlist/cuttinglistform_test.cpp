@@ -1,0 +1,125 @@
+// The cutting-list window as a user meets it: the plan drawn after the window appears,
+// bars with their labels, the cost box, scrolling to the end, pieces set aside.
+#include "cutlist/cuttinglistform.h"
+#include "language_scope.h"
+#include "plan_fixture.h"
+#include "scripted_prompts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FormFixture {
+    explicit FormFixture(std::unique_ptr<Design> d) : design(std::move(d))
+    {
+        for (int r = 1; r <= Capacity::Colours; ++r) {
+            colours.FillColors[r] = 0x30A0F0;
+            colours.TextColors[r] = 0;
+        }
+        form = std::make_unique<Mokuwari_Form>(
+            CuttingListContext{*design, colours, session, 11835, [this] { ++printed; }});
+    }
+    // Opens the window as the toolbar does and waits for the plan it draws.
+    void open()
+    {
+        form->load();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->built(); }, 5000));
+    }
+    template <typename T>
+    T* find(const QString& name) { return form->findChild<T*>(name); }
+
+    std::unique_ptr<Design> design;
+    ColourTable colours;
+    AppSession session;
+    int printed = 0;
+    std::unique_ptr<Mokuwari_Form> form;
+};
+
+std::unique_ptr<Design> chair()
+{
+    return makePlanDesign({{"2x4", 1820, 398}, {"1x4", 1820, 250, 89, 19}},
+                          {{1, 420}, {1, 420}, {1, 420}, {1, 380}, {0, 800}, {0, 800}, {0, 450}, {0, 450}, {0, 400}});
+}
+
+} // namespace
+
+TEST(CuttingListWindow, DrawsBarsLabelsAndCostAfterAppearing)
+{
+    LanguageScope jp(LanguageScope::Japanese);
+    FormFixture f(chair());
+    f.open();
+    // 1x4: 420 * 3 + 380 = 1640 on one bar; 2x4: 800 + 800 on one, 450 + 450 + 400 on a second.
+    ASSERT_EQ(f.form->barCount(), 3);
+    EXPECT_EQ(f.find<QLabel>("No_Label(3)")->text(), QStringLiteral("3"));
+    EXPECT_TRUE(f.find<QLabel>("Label2(1)")->isVisible());
+    EXPECT_TRUE(f.find<QLabel>("Label2(2)")->isVisible());
+    EXPECT_FALSE(f.find<QLabel>("Label2(3)")->isVisible());
+    EXPECT_EQ(f.find<QLabel>("Label3(2)")->text(), QStringLiteral("38mmx89mm"));
+    const auto* bar1 = f.find<BarWidget>("Picture1(1)");
+    ASSERT_EQ(bar1->pieces().size(), 4u);
+    EXPECT_EQ(bar1->pieces()[3].label, QStringLiteral(" (2) 380"));
+    EXPECT_GT(f.find<QWidget>("Picture1(3)")->y(), f.find<QWidget>("Picture1(2)")->y());
+    const auto& lines = f.find<CostBox>("Picture3")->lines();
+    ASSERT_EQ(lines.size(), 5u); // heading, two materials, rule, total
+    EXPECT_TRUE(lines[4].runs[0].text.endsWith(QStringLiteral("材料代合計　１，０４６")));
+    EXPECT_EQ(f.design->Pieces[1].PartsRow, 1); // the window leaves group numbers
+    EXPECT_EQ(f.design->Pieces[9].PartsRow, 2);
+    EXPECT_EQ(f.session.DesignTitle, QStringLiteral("None"));
+    EXPECT_EQ(f.find<QLabel>("S_NAME")->text(), QStringLiteral("None"));
+}
+
+TEST(CuttingListWindow, PrintButtonRunsThePrintout)
+{
+    FormFixture f(chair());
+    f.open();
+    QTest::mouseClick(f.find<QPushButton>("Command2"), Qt::LeftButton);
+    EXPECT_EQ(f.printed, 1);
+}
+
+TEST(CuttingListWindow, ScrollsToTheTotalOfATallPlan)
+{
+    // 120 bars of battens run far past the designed 32767 twips of scrolling.
+    std::vector<TestPiece> pieces(120, TestPiece{0, 1820});
+    auto d = makePlanDesign({{"2x4", 1820, 398}}, {});
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        d->Pieces[i + 1].Length = 1820;
+        d->Pieces[i + 1].MaterialIndex = 0;
+    }
+    d->PieceCount = 120;
+    FormFixture f(std::move(d));
+    f.open();
+    auto* scroll = f.find<QScrollBar>("VScroll1");
+    EXPECT_GT(scroll->maximum(), 32767);
+    scroll->triggerAction(QAbstractSlider::SliderToMaximum);
+    const auto* box = f.find<QWidget>("Picture3");
+    const QPoint bottom = box->mapTo(f.form.get(), QPoint(0, box->height()));
+    EXPECT_LE(bottom.y(), f.form->height());
+    EXPECT_GE(bottom.y(), 0);
+}
+
+TEST(CuttingListWindow, PieceLongerThanItsStockIsReportedAndListed)
+{
+    LanguageScope en(LanguageScope::English);
+    ScriptedPrompts prompts;
+    prompts.answerMessage(Answer::Ok);
+    FormFixture f(makePlanDesign({{"2x4", 1820, 398}, {"1x4", 1820, 250}}, {{1, 2400}, {1, 900}, {0, 600}}));
+    f.open();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("(1) 1x4  2400mm")));
+    EXPECT_EQ(f.form->barCount(), 2); // the other materials are planned normally
+    const auto& lines = f.find<CostBox>("Picture3")->lines();
+    EXPECT_EQ(lines.back().runs[0].text, QStringLiteral(" (1) 1x4  2400mm"));
+}
+
+TEST(CuttingListWindow, ThinMaterialGetsBarsAsTallAsTheSizeLabel)
+{
+    FormFixture f(makePlanDesign({{"lath", 1820, 100, 10, 5}}, {{0, 1000}}));
+    f.open();
+    EXPECT_EQ(f.find<QWidget>("Picture1(1)")->height(), f.find<QWidget>("Label3(1)")->height());
+    EXPECT_EQ(f.find<BarWidget>("Picture1(1)")->pieces()[0].pointSize, 10);
+}
