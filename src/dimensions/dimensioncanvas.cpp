@@ -4,6 +4,8 @@
 #include "dimensioncontrols.h"
 #include "dimensionmode.h"
 
+#include "shell/common/controltable.h"
+
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
@@ -61,7 +63,7 @@ QLabel* DimensionMode::marker(int k)
     QPointer<QLabel>& m = markers_[static_cast<size_t>(k)];
     if (!m) {
         m = new QLabel(c_->sunpo_box6);
-        m->setObjectName(dimensionElementName("sunpo_x_pic", k));
+        m->setObjectName(controlName("sunpo_x_pic", k));
         m->setProperty(MarkerProperty, k);
         m->setFixedSize(int(MarkerPixels), int(MarkerPixels));
         m->setAlignment(Qt::AlignCenter);
@@ -82,7 +84,7 @@ QLabel* DimensionMode::label(int record)
     QPointer<QLabel>& l = labels_[static_cast<size_t>(record)];
     if (!l) {
         l = new QLabel(QStringLiteral("9999"), c_->sunpo_box6);
-        l->setObjectName(dimensionElementName("sunpo_LBL", record));
+        l->setObjectName(controlName("sunpo_LBL", record));
         l->setProperty(LabelProperty, record);
         l->setFont(dimensionLabelFont(TemplateLabelPoints));
         l->setCursor(Qt::SizeAllCursor);

@@ -3,10 +3,7 @@
 
 #include "dimensioncontrols.h"
 
-QString dimensionElementName(const char* base, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
-}
+#include "shell/common/controltable.h"
 
 DimensionMode::Controls::Controls(QWidget* root)
 {
@@ -27,14 +24,14 @@ DimensionMode::Controls::Controls(QWidget* root)
     Check2 = button(named("Check2"));
     Check3 = button(named("Check3"));
     for (int i = 0; i < 2; ++i)
-        Option1[i] = button(dimensionElementName("Option1", i));
+        Option1[i] = button(controlName("Option1", i));
     Picture1 = widget(named("Picture1"));
     Picture5 = widget(named("Picture5"));
     Picture6 = widget(named("Picture6"));
     Frame8 = widget(named("Frame8"));
     DispSC = widget(named("DispSC"));
     DispSCY = widget(named("DispSCY"));
-    Command38_0 = widget(dimensionElementName("Command38", 0));
+    Command38_0 = widget(controlName("Command38", 0));
     int k = 0;
     for (const char* n : {"Grid_Check", "Label15", "Command9", "Frame8", "xy", "Label14", "List1"})
         editControls[k++] = widget(named(n));

@@ -9,9 +9,6 @@
 #include <QString>
 #include <QWidget>
 
-// "sunpo_LBL" and 3 give "sunpo_LBL(3)", the name of element 3 of a control array.
-QString dimensionElementName(const char* base, int index);
-
 struct DimensionMode::Controls {
     explicit Controls(QWidget* root);
 
