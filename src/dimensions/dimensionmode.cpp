@@ -13,8 +13,8 @@
 #include <QLabel>
 #include <QWidget>
 
-DimensionMode::DimensionMode(QWidget* root, Design& design, DimensionTable& table, DimensionServices services)
-    : QObject(root), c_(new Controls(root)), design_(design), table_(table), s_(std::move(services)),
+DimensionMode::DimensionMode(QWidget* root, Design& design, DimensionTable& table, DimensionHooks hooks)
+    : QObject(root), c_(new Controls(root)), design_(design), table_(table), s_(std::move(hooks)),
       picking_(table, state_, *this, s_.text ? s_.text : TextLookup([](int, const QString& jp) { return jp; }))
 {
     setObjectName(QStringLiteral("DimensionMode"));

@@ -19,8 +19,8 @@ class QLabel;
 class QWidget;
 class Printers;
 
-// What the mode needs of the rest of the main window.
-struct DimensionServices {
+// What the mode needs of the rest of the main window, handed in by the window's code.
+struct DimensionHooks {
     TextLookup text;                                  // the shell's uiText
     std::function<QColor(int16_t partsRow)> partColour; // the colour table by PartsRow
     std::function<int()> viewScale;                   // ViewScale of the 2D views
@@ -36,7 +36,7 @@ class DimensionMode : public QObject, public DimensionCanvas {
     Q_OBJECT
 public:
     // Finds the mode's controls under `root` by objectName and connects them.
-    DimensionMode(QWidget* root, Design& design, DimensionTable& table, DimensionServices services);
+    DimensionMode(QWidget* root, Design& design, DimensionTable& table, DimensionHooks hooks);
     ~DimensionMode() override;
 
     // The toolbar's dimension button: enters the mode, or leaves it when it is on.
@@ -105,7 +105,7 @@ private:
     Controls* c_;
     Design& design_;
     DimensionTable& table_;
-    DimensionServices s_;
+    DimensionHooks s_;
     DimensionModeState state_;
     DimensionPicking picking_;
     int16_t ownEditorMode_ = 0;

@@ -92,7 +92,7 @@ struct DimensionWindow {
         widget("Frame8")->resize(200, 300);
         widget("DispSC")->resize(300, 16);
         widget("DispSCY")->resize(16, 250);
-        DimensionServices s;
+        DimensionHooks s;
         s.text = [](int, const QString& jp) { return jp; }; // the Japanese edition
         s.viewScale = [] { return 2; };
         s.gridSize = [] { return 50; };
