@@ -1,6 +1,7 @@
 // One editing action as the user waits for it: the undo snapshot, both 2D views
 // repainted and painted, the 3D scene rebuilt and rendered. At 500 pieces it should fit
-// in a frame (16.7 ms); the parts are timed apart too, to show what costs what.
+// in a frame (16.7 ms), and the 3D part cost little more than a bare render; the parts
+// are timed apart too, to show what costs what.
 #include "model/undo.h"
 #include "view3d/engine/direct3drm.h"
 #include "view3d/scene3d.h"
@@ -49,8 +50,9 @@ struct Fixture {
     void edit(int step)
     {
         PushUndoSnapshot(*design, history);
-        design->Pieces[static_cast<size_t>(design->CurrentPiece)].X += step % 2 ? 1 : -1;
+        moveCurrentPiece(step);
     }
+    void moveCurrentPiece(int step) { design->Pieces[static_cast<size_t>(design->CurrentPiece)].X += step % 2 ? 1 : -1; }
     void repaint2D()
     {
         views.RedrawViews();
@@ -82,16 +84,23 @@ void BM_Rebuild3DOnly(benchmark::State& state)
 {
     auto fixture = std::make_unique<Fixture>(static_cast<int>(state.range(0)));
     Fixture& f = *fixture;
-    for (auto _ : state)
+    int step = 0;
+    for (auto _ : state) {
+        f.moveCurrentPiece(++step);
         f.scene.RebuildScene3D(f.design->PieceCount);
+    }
 }
 
+// The 3D part of an action: one piece moved, the scene rebuilt and drawn.
 void BM_RebuildAndRender3D(benchmark::State& state)
 {
     auto fixture = std::make_unique<Fixture>(static_cast<int>(state.range(0)));
     Fixture& f = *fixture;
-    for (auto _ : state)
+    int step = 0;
+    for (auto _ : state) {
+        f.moveCurrentPiece(++step);
         f.rebuild3D();
+    }
 }
 
 void BM_SnapshotOnly(benchmark::State& state)
@@ -123,9 +132,9 @@ void BM_Repaint2DOnly(benchmark::State& state)
 
 BENCHMARK(BM_EditingAction)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Rebuild3DOnly)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RebuildAndRender3D)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RebuildAndRender3D)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SnapshotOnly)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Render3DOnly)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Render3DOnly)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Repaint2DOnly)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)

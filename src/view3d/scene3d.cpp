@@ -91,6 +91,7 @@ void Scene3D::InitScene3D()
     // hatch for an overlap and a texture for itself.
     PieceTexture = GrainTexture1;
     PieceOverlapTexture = OverlapTexture1;
+    dropMeshKeys();
 }
 
 void Scene3D::BuildScene3D()
@@ -101,8 +102,9 @@ void Scene3D::BuildScene3D()
     FindOverlaps(design_);
     const SceneCentre c = sceneCentre(design_, in_.ViewCheck);
     ObjectFrame = engine_.CreateFrame();
+    dropMeshKeys();
     for (int32_t i = 1; i <= pieceCount(); ++i)
-        placeInObjectFrame(i, buildPieceMesh(i, c, true));
+        placeInObjectFrame(i, buildPieceMesh(i, c, true, design_.Pieces[i].Shown ? choosePieceTexture(i) : nullptr));
 }
 
 void Scene3D::RestartScene3D()
@@ -136,11 +138,13 @@ void Scene3D::RebuildScene3D(int32_t oldCount)
     // scene to change.
     if (engine_.BufferCount() == 0 || !ObjectFrame)
         return;
-    for (int32_t i = 1; i <= std::clamp(oldCount, 0, Capacity::Pieces); ++i)
+    const int32_t removed = std::clamp(oldCount, 0, Capacity::Pieces);
+    for (int32_t i = 1; i <= removed; ++i)
         if (PieceMeshes[i])
             ObjectFrame->DeleteObject(*PieceMeshes[i]);
+    // A mesh left in the frame (above the old count) is not taken out, so it is not kept.
     for (int32_t i = 1; i <= pieceCount(); ++i)
-        placeInObjectFrame(i, buildPieceMesh(i, c, false));
+        placeInObjectFrame(i, rebuiltPieceMesh(i, c, i <= removed));
     if (const std::shared_ptr<Frame> camera = engine_.Camera()) {
         camera->SetPosition(0, 0, 0);
         camera->SetOrientation(0, 0, 1, 0, 1, 0);
@@ -158,21 +162,57 @@ void Scene3D::AddPieceMesh()
     PieceGeometry g;
     GetPieceGeometry(design_, cur, design_.Pieces[cur].Orientation, g);
     if (design_.Pieces[cur].Shown)
-        buildPrism(*mesh, cur, g, c, true, false);
+        buildPrism(*mesh, cur, g, c, true, false, choosePieceTexture(cur));
     engine_.setTextureQuality(1);
     if (ObjectFrame)
         ObjectFrame->SetPosition(0, 0, ObjectFrameDistance);
     // Kept unattached and unscaled: the rebuild that follows replaces it.
     PieceMeshes[cur] = mesh;
+    MeshKeys[cur].reset();
 }
 
-std::shared_ptr<MeshBuilder> Scene3D::buildPieceMesh(int32_t piece, const SceneCentre& c, bool provisional)
+void Scene3D::dropMeshKeys() { MeshKeys.fill(std::nullopt); }
+
+std::shared_ptr<MeshBuilder> Scene3D::rebuiltPieceMesh(int32_t piece, const SceneCentre& c, bool mayKeep)
+{
+    const uint32_t colour = pieceMeshColour(design_, piece, in_);
+    const std::shared_ptr<Texture> texture = design_.Pieces[piece].Shown ? choosePieceTexture(piece) : nullptr;
+    const PieceMeshKey key = pieceMeshKey(design_, piece, c, in_, colour, texture ? texture->lp : 0);
+    const std::shared_ptr<MeshBuilder>& kept = PieceMeshes[piece];
+    if (mayKeep && kept && MeshKeys[piece] == key) {
+        // A build starts every mesh unmarked and in its own colour: picks and the
+        // selection commands change both between builds.
+        kept->setItemData(0);
+        kept->setColor(colour);
+        engine_.setTextureQuality(0);
+        return kept;
+    }
+    auto mesh = buildPieceMesh(piece, c, false, texture);
+    MeshKeys[piece] = key;
+    return mesh;
+}
+
+std::shared_ptr<Texture> Scene3D::choosePieceTexture(int32_t piece)
+{
+    const PieceRecord& p = design_.Pieces[piece];
+    const TextureChoice choice = textureChoice(p.Orientation, in_);
+    if (auto t = textureFor(choice.Piece))
+        PieceTexture = t;
+    if (auto t = textureFor(choice.Overlap))
+        PieceOverlapTexture = t;
+    if (!in_.TextureMode)
+        return nullptr;
+    return p.OverlapMark != 0 ? PieceOverlapTexture : PieceTexture;
+}
+
+std::shared_ptr<MeshBuilder> Scene3D::buildPieceMesh(int32_t piece, const SceneCentre& c, bool provisional,
+                                                     const std::shared_ptr<Texture>& texture)
 {
     auto mesh = engine_.CreateMeshBuilder();
     PieceGeometry g;
     GetPieceGeometry(design_, piece, design_.Pieces[piece].Orientation, g);
     if (design_.Pieces[piece].Shown)
-        buildPrism(*mesh, piece, g, c, provisional, provisional);
+        buildPrism(*mesh, piece, g, c, provisional, provisional, texture);
     mesh->setPerspective(true);
     engine_.setTextureQuality(0);
     const float s = meshScale(in_.Size3D);
@@ -181,7 +221,7 @@ std::shared_ptr<MeshBuilder> Scene3D::buildPieceMesh(int32_t piece, const SceneC
 }
 
 void Scene3D::buildPrism(MeshBuilder& mesh, int32_t piece, const PieceGeometry& g, const SceneCentre& c,
-                         bool footprint, bool provisional)
+                         bool footprint, bool provisional, const std::shared_ptr<Texture>& texture)
 {
     const PieceRecord& p = design_.Pieces[piece];
     auto prism = engine_.CreateMeshBuilder();
@@ -196,16 +236,8 @@ void Scene3D::buildPrism(MeshBuilder& mesh, int32_t piece, const PieceGeometry& 
         for (int32_t k = 0; k < 8; ++k)
             prism->SetTextureCoordinates(k, (*uv)[k][0], (*uv)[k][1]);
     engine_.setSearchPath(AppFolder());
-    const TextureChoice choice = textureChoice(p.Orientation, in_);
-    if (auto t = textureFor(choice.Piece))
-        PieceTexture = t;
-    if (auto t = textureFor(choice.Overlap))
-        PieceOverlapTexture = t;
-    if (in_.TextureMode) {
-        const std::shared_ptr<Texture>& t = p.OverlapMark != 0 ? PieceOverlapTexture : PieceTexture;
-        if (t)
-            prism->setTexture(*t);
-    }
+    if (texture)
+        prism->setTexture(*texture);
     wrap->Apply(*prism);
     RotateMeshBuilder(*prism, 1, 0, 0, static_cast<float>(in_.Pi));
     mesh.AddObject(*prism);
@@ -252,4 +284,6 @@ void Scene3D::UpdatePieceVertices(int32_t piece)
     for (int32_t k = 0; k < 8; ++k)
         PieceMeshes[piece]->SetVertex(k, static_cast<float>(0.01 * v[k][0]), static_cast<float>(0.01 * v[k][1]),
                                       static_cast<float>(0.01 * v[k][2]));
+    // The mesh no longer is what its key says.
+    MeshKeys[piece].reset();
 }

@@ -4,6 +4,7 @@
 // hands over mouse positions in pixels and the window's values through SceneInputs.
 #pragma once
 
+#include "meshkey.h"
 #include "scenerules.h"
 
 #include "model/selection.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Frame;
 class Interpolator;
@@ -58,6 +60,9 @@ public:
     void ApplyRenderQuality();
     void UpdatePieceVertices(int32_t piece);
     void Render();
+    // The next rebuild makes every mesh anew instead of keeping those whose piece did not
+    // change. Every engine start and every first build does this by itself.
+    void dropMeshKeys();
 
     // --- Colours, rotation, timer (sceneoptions.cpp)
     // Every piece mesh in its part colour; ResetMeshColors first makes the scene opaque
@@ -93,12 +98,19 @@ public:
 private:
     void readInputs();
     void clearTextures();
+    // The mesh piece `piece` gets at a rebuild: the one of the last build when nothing it
+    // is made from has changed, else a new one.
+    std::shared_ptr<MeshBuilder> rebuiltPieceMesh(int32_t piece, const SceneCentre& c, bool mayKeep);
+    // The texture choice for a shown piece, which carries over from piece to piece, and
+    // the texture its prism gets (null without TextureMode).
+    std::shared_ptr<Texture> choosePieceTexture(int32_t piece);
     // One piece's mesh, scaled; `provisional` (the first build after a start) builds the
     // plain footprint without colouring by part.
-    std::shared_ptr<MeshBuilder> buildPieceMesh(int32_t piece, const SceneCentre& c, bool provisional);
+    std::shared_ptr<MeshBuilder> buildPieceMesh(int32_t piece, const SceneCentre& c, bool provisional,
+                                                const std::shared_ptr<Texture>& texture);
     // The piece's prism added to `mesh`; `footprint` ignores the stored corner insets.
     void buildPrism(MeshBuilder& mesh, int32_t piece, const PieceGeometry& g, const SceneCentre& c, bool footprint,
-                    bool provisional);
+                    bool provisional, const std::shared_ptr<Texture>& texture);
     std::shared_ptr<Texture> textureFor(SceneTexture t) const;
     void placeInObjectFrame(int32_t piece, const std::shared_ptr<MeshBuilder>& mesh);
     int32_t pieceCount() const;
@@ -115,6 +127,9 @@ private:
     std::shared_ptr<Frame> ObjectFrame;
     std::array<std::shared_ptr<Frame>, Capacity::Pieces + 1> PieceFrames;
     std::array<std::shared_ptr<MeshBuilder>, Capacity::Pieces + 1> PieceMeshes;
+    // The key each entry of PieceMeshes was last built with by a rebuild; none for a mesh
+    // that a rebuild must not keep.
+    std::array<std::optional<PieceMeshKey>, Capacity::Pieces + 1> MeshKeys;
     std::array<std::shared_ptr<Frame>, 2> LightFrames;
     std::shared_ptr<Texture> GrainTexture1, GrainTexture2, OverlapTexture1, OverlapTexture2, PlainTexture;
     std::shared_ptr<Texture> PieceTexture, PieceOverlapTexture;

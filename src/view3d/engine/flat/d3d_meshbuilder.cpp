@@ -8,6 +8,7 @@
 #include "view3d/engine/core/meshdata.h"
 #include "view3d/engine/core/rmmath.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -226,12 +227,20 @@ int32_t d3dSetTextureTopoMB(int32_t b, int32_t t) { return change<BuilderObj>(b,
 
 int32_t d3dSetColorMB(int32_t builder, uint32_t colour)
 {
-    return change<BuilderObj>(builder, [&](BuilderObj& b) {
-        for (FaceData& f : b.data.faces)
-            f.colour = colour;
-        for (uint32_t& c : b.data.vertexColours)
-            c = colour;
-    });
+    BuilderObj* b = lookupAs<BuilderObj>(builder);
+    if (!b)
+        return 0;
+    // The colour a builder already has changes nothing, so its upload stays.
+    const auto same = [&](uint32_t c) { return c == colour; };
+    if (std::all_of(b->data.faces.begin(), b->data.faces.end(), [&](const FaceData& f) { return same(f.colour); }) &&
+        std::all_of(b->data.vertexColours.begin(), b->data.vertexColours.end(), same))
+        return 1;
+    for (FaceData& f : b->data.faces)
+        f.colour = colour;
+    for (uint32_t& c : b->data.vertexColours)
+        c = colour;
+    b->touch();
+    return 1;
 }
 
 int32_t d3dSetQuality(int32_t b, int32_t q) { return change<BuilderObj>(b, [&](BuilderObj& o) { o.quality = q; }); }
