@@ -1,37 +1,32 @@
-// Kurvast's entry point: the application object and fonts, the windows each part of the
-// program puts in the main loop's hands, then the main loop, which runs the splash, start
-// and main windows until the user quits.
-#include "shell/editing.h"
+// Kurvast's entry point: the Qt application, the program's application object, fonts,
+// services and the one document of the run, then the main loop, which runs the splash,
+// start and main windows until the user quits.
+#include "shell/common/appstate.h"
+#include "shell/document.h"
 #include "shell/editionwords.h"
 #include "shell/mainloop.h"
-#include "shell/mainview.h"
-#include "shell/mainviewfiles.h"
-#include "shell/startdialogs.h"
-#include "shell/view3dwindow.h"
-#include "shell/webpages.h"
+#include "shell/services.h"
 
 #include "platform/fonts.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kurvast"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + QStringLiteral("/kurvast.png")));
     installFontSubstitutions();
+    Application application;
     // File and network failures speak the edition's language.
     EditionTranslator words;
-    app.installTranslator(&words);
-    registerMainView();
-    registerEditing();
-    registerView3D();
-    registerDesignFiles();
-    registerDesignBrowser();
-    registerDataCopyDialog();
-    // The update ends the program at once, without the main window's closing steps.
-    registerWebPages(saveDesignOf);
-    return runMainLoop(QApplication::arguments().mid(1));
+    qtApp.installTranslator(&words);
+    const Services services = programServices();
+    // Made once and handed to each showing of the main window, which keeps its values
+    // from one showing to the next.
+    const auto document = std::make_unique<Document>();
+    return runMainLoop(QApplication::arguments().mid(1), *document, services);
 }

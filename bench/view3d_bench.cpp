@@ -21,15 +21,15 @@ constexpr int ViewWidth = 421, ViewHeight = 316; // the 3D view as the window la
 
 struct Fixture {
     std::unique_ptr<Design> design;
-    Views2D views;
     UndoHistory history;
+    Views2D views;
     int32_t window;
     Scene3D scene;
     QImage image{500, 328, QImage::Format_RGB32};
     GrainPictures grain;
 
     explicit Fixture(int pieces)
-        : design(designOf(pieces)), views(*design),
+        : design(designOf(pieces)), views(*design, history),
           window(registerViewWindow([] { return QSize(ViewWidth, ViewHeight); })),
           scene(*design, Engine3D(), window)
     {

@@ -3,6 +3,7 @@
 // One step of a drag at the same sizes: a move scans every other piece's corners, marks
 // them and shows the ghost; it must stay well within a frame.
 #include "views2d/viewpaint.h"
+#include "model/undo.h"
 
 #include "benchdesign.h"
 
@@ -16,8 +17,9 @@ namespace {
 
 struct Fixture {
     std::unique_ptr<Design> design;
+    std::unique_ptr<UndoHistory> history = std::make_unique<UndoHistory>();
     Views2D views;
-    explicit Fixture(int pieces) : design(designOf(pieces)), views(*design)
+    explicit Fixture(int pieces) : design(designOf(pieces)), views(*design, *history)
     {
         views.state().ViewExtents = {7500, 4920, 7500, 4920};
         views.size_Change();

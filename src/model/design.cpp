@@ -10,12 +10,6 @@ void Design::setPieceCount(int32_t count)
         CurrentPiece = PieceCount;
 }
 
-Design& theDesign()
-{
-    static auto design = std::make_unique<Design>();
-    return *design;
-}
-
 namespace {
 
 enum class CornerCopy { None, InOrder, Turned };

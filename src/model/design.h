@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 struct Design {
     // Entries above PieceCount keep what they last held: add copies Corners from the
@@ -21,9 +20,6 @@ struct Design {
     // Lowers the piece count (delete, undo, load) and keeps CurrentPiece within 0..count.
     void setPieceCount(int32_t count);
 };
-
-// The design of this run. The windows share it; tests make their own Design.
-Design& theDesign();
 
 // Fills `g` with the extents and corner blocks of piece `piece` laid in `orientation`.
 // A negative length is set to 0 in the design first. A material index outside the

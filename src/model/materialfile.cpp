@@ -12,12 +12,6 @@
 #include <QFileInfo>
 #include <algorithm>
 
-DefaultMaterialList& theDefaultMaterials()
-{
-    static DefaultMaterialList list;
-    return list;
-}
-
 MaterialRecord readMaterialLine(RecordReader& in)
 {
     MaterialRecord m;

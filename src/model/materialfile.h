@@ -28,8 +28,6 @@ struct DefaultMaterialList {
     int16_t DefaultMaterialLast = -1;
 };
 
-// The editor's default list of this run.
-DefaultMaterialList& theDefaultMaterials();
 
 QString materialFilePath(const QString& userFolder);
 

@@ -3,13 +3,6 @@
 #include "undo.h"
 
 #include <algorithm>
-#include <memory>
-
-UndoHistory& theUndoHistory()
-{
-    static auto history = std::make_unique<UndoHistory>();
-    return *history;
-}
 
 namespace {
 

@@ -20,8 +20,6 @@ struct UndoHistory {
     std::function<void(int16_t)> levelShown;
 };
 
-// The history of this run (about 22 MB, allocated on first use).
-UndoHistory& theUndoHistory();
 
 // Stores the design as a new level unless the current piece is exactly as the newest
 // level holds it. At the 300th level the oldest is dropped. Returns true when stored.

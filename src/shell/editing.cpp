@@ -136,11 +136,6 @@ EditorControls::EditorControls(QWidget* root)
     Label14 = widget("Label14");
 }
 
-EditorController::EditorController(QWidget* root, EditorServices services)
-    : EditorController(root, std::move(services), theDesign(), theUndoHistory())
-{
-}
-
 EditorController::EditorController(QWidget* root, EditorServices services, Design& design, UndoHistory& history)
     : QObject(root), c_(root), s_(std::move(services)), design_(design), history_(history),
       designReady_(s_.designReady ? s_.designReady : &ownDesignReady_),
@@ -149,9 +144,10 @@ EditorController::EditorController(QWidget* root, EditorServices services, Desig
     connectControls();
 }
 
-EditorController* connectEditing(QWidget* mainView, EditorServices services)
+PieceMeshMarks& EditorController::meshes()
 {
-    return new EditorController(mainView, std::move(services));
+    PieceMeshMarks* marks = s_.meshes ? s_.meshes() : nullptr;
+    return marks ? *marks : ownMarks_;
 }
 
 void EditorController::run(const std::function<void()>& f) const

@@ -41,7 +41,9 @@ struct EditorServices {
     std::function<void()> showMaterialEditor;   // Zairyo_form, modal
     // MeasureDesignExtents; returns the largest Y. Empty: the pieces are measured here.
     std::function<double()> measureDesignExtents;
-    PieceMeshMarks* meshes = nullptr; // the 3D meshes' marks; empty: a table of the controller
+    // The 3D meshes' marks, asked at each use (the 3D view may be restarted); empty or
+    // null: a table of the controller.
+    std::function<PieceMeshMarks*()> meshes;
     bool* designReady = nullptr;      // the window's DesignReady, DragMode and EditorMode
     int16_t* dragMode = nullptr;
     int16_t* editorMode = nullptr;
@@ -72,10 +74,9 @@ struct EditorControls {
 class EditorController : public QObject {
     Q_OBJECT
 public:
-    // Connects the handlers of the controls under `root`. `design` and `history` are
-    // the run's own unless a test passes others.
+    // Connects the handlers of the controls under `root` to edit `design`, recording
+    // the undo levels in `history`.
     EditorController(QWidget* root, EditorServices services, Design& design, UndoHistory& history);
-    EditorController(QWidget* root, EditorServices services);
 
     // Click of Command2(index): also run by the add panel's Enter and calculator button
     // (index 0) and by the window's delete and undo keys (2 and 4).
@@ -95,8 +96,6 @@ public:
     // materials, leaving no entry chosen.
     void fillMaterialLists();
 
-    // The services in use. Subsystems built later put theirs in place here (for the
-    // 3D view's marks, set `meshes`).
     EditorServices& services() { return s_; }
 
     // The extents measured when the dimension mode was last entered.
@@ -138,7 +137,7 @@ private:
     void setViewsEnabled(bool enabled);
     void addListLine(int piece, bool spaced);
     void run(const std::function<void()>& f) const;
-    PieceMeshMarks& meshes() { return s_.meshes ? *s_.meshes : ownMarks_; }
+    PieceMeshMarks& meshes();
 
     EditorControls c_;
     EditorServices s_;
@@ -155,18 +154,10 @@ private:
     DimensionExtents extents_;
 };
 
-// Connects the editing handlers of the main window `mainView` (the controller is a
-// child of it and lives as long as the window).
-EditorController* connectEditing(QWidget* mainView, EditorServices services);
-
 // The controller of a main window, or null.
 EditorController* editorOf(QWidget* mainView);
 
 class MainView;
-// Connects the controller to a main window with the window's flags and services.
+// Connects the editing handlers of a main window to its document, flags and services;
+// the controller is a child of the window and lives as long as it.
 void connectEditingToMainView(MainView& mainView);
-
-// Makes every main window created from now on connect its editing handlers (with the
-// window's flags and services) and routes the window's Command2 service to them.
-// Called once at start-up, before the first main window is made.
-void registerEditing();

@@ -1,13 +1,13 @@
-// Hooks editing into every main window: the controller takes the window's flags and
-// reaches the views and the 3D scene through the window's services, looked up at each
-// call so that a subsystem that puts its own service in place later is used at once.
+// Editing in the main window: the controller works on the window's document and flags
+// and reaches the views and the 3D scene through the window and its services.
 #include "editing.h"
 
 #include "groupdialogs.h"
 #include "mainview.h"
 #include "materialdialog.h"
-#include "pendingservices.h"
 #include "views2d/views2d.h"
+
+#include "platform/folders.h"
 
 namespace {
 
@@ -15,17 +15,24 @@ EditorServices servicesOf(MainView& v)
 {
     EditorServices s;
     MainView* view = &v;
-    s.sizeChange = [view] { mainViewServices().size_Change(*view); };
-    s.redrawViews = [view] { mainViewServices().RedrawViews(*view); };
+    const View3DServices& view3d = v.services().view3d;
+    s.sizeChange = [view] { view->views().size_Change(); };
+    s.redrawViews = [view] { view->views().RedrawViews(); };
     s.drawViewGrid = [view] { view->views().DrawViewGrid(); };
     s.drawCurrentPiece = [view](int withGrid) { view->views().DrawCurrentPiece(static_cast<int16_t>(withGrid)); };
     s.hideGhosts = [view] { view->hideGhosts(); };
-    s.rebuildScene3D = [view](int n) { mainViewServices().RebuildScene3D(*view, n); };
-    s.render3D = [view] { mainViewServices().Render3D(*view); };
-    s.quit3D = [view] { mainViewServices().Engine3DQuit(*view); };
-    s.showCopyForm = [view] { showCopyForm(view); };
-    s.showMoveForm = [view] { showMoveForm(view); };
-    s.showMaterialEditor = [view] { showMaterialEditor(view); };
+    s.addPieceMesh = [view, &view3d] { view3d.AddPieceMesh(*view); };
+    s.rebuildScene3D = [view, &view3d](int n) { view3d.RebuildScene3D(*view, n); };
+    s.restartScene3D = [view, &view3d] { view3d.RestartScene3D(*view); };
+    s.render3D = [view, &view3d] { view3d.Render3D(*view); };
+    s.quit3D = [view, &view3d] { view3d.Engine3DQuit(*view); };
+    s.meshes = [view, &view3d] { return view3d.meshes(*view); };
+    Document& doc = v.document();
+    s.showCopyForm = [view, &doc] { showCopyForm(view, doc.design, doc.history); };
+    s.showMoveForm = [view, &doc] { showMoveForm(view, doc.design, doc.history); };
+    s.showMaterialEditor = [view, &doc] {
+        showMaterialEditor(view, doc.design, doc.defaultMaterials, doc.history, UserFolder());
+    };
     MainViewState& state = v.state();
     s.designReady = &state.DesignReady;
     s.dragMode = &state.DragMode;
@@ -42,18 +49,5 @@ EditorController* editorOf(QWidget* mainView)
 
 void connectEditingToMainView(MainView& v)
 {
-    connectEditing(&v, servicesOf(v));
-}
-
-void registerEditing()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    addMainViewConnector(connectEditingToMainView);
-    mainViewServices().Command2Click = [](MainView& v, int index) {
-        if (EditorController* editor = editorOf(&v))
-            editor->command2Click(index);
-    };
+    new EditorController(&v, servicesOf(v), v.document().design, v.document().history);
 }

@@ -245,6 +245,3 @@ bool showMoveForm(QWidget* parent, Design& design, UndoHistory& history)
     return form.exec() == QDialog::Accepted;
 }
 
-bool showCopyForm(QWidget* parent) { return showCopyForm(parent, theDesign(), theUndoHistory()); }
-
-bool showMoveForm(QWidget* parent) { return showMoveForm(parent, theDesign(), theUndoHistory()); }

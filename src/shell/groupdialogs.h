@@ -84,6 +84,3 @@ bool showCopyForm(QWidget* parent, Design& design, UndoHistory& history,
                   const std::function<void(const SelectionBox&)>& keepSelectionBox = {});
 // The group move likewise: shows Move_form modally; true when the move ran.
 bool showMoveForm(QWidget* parent, Design& design, UndoHistory& history);
-// The same on the run's design and undo history.
-bool showCopyForm(QWidget* parent);
-bool showMoveForm(QWidget* parent);

@@ -1,10 +1,9 @@
-// The main loop and the seams to the main window, the design browser and the data
-// copy dialog. The loop waits on Qt's event loop, woken by the windows it waits for.
+// The main loop. It waits on Qt's event loop, woken by the windows it waits for.
 #include "mainloop.h"
 
 #include "shell/common/appstate.h"
+#include "shell/mainview.h"
 #include "shell/splash.h"
-#include "shell/standins.h"
 #include "shell/wizard.h"
 
 #include "platform/folders.h"
@@ -16,22 +15,6 @@
 #include <QWidget>
 
 namespace {
-
-MainWindowFactory& mainWindowFactory()
-{
-    static MainWindowFactory factory;
-    return factory;
-}
-DialogOpener& designBrowserOpener()
-{
-    static DialogOpener opener;
-    return opener;
-}
-DialogOpener& dataCopyOpener()
-{
-    static DialogOpener opener;
-    return opener;
-}
 
 // Ends a wait once the watched window is closed: hidden by code or by its close box
 // (a minimised window stays visible), or destroyed.
@@ -58,13 +41,11 @@ private:
 
 } // namespace
 
-void setMainWindowFactory(MainWindowFactory factory) { mainWindowFactory() = std::move(factory); }
-void setDesignBrowserOpener(DialogOpener opener) { designBrowserOpener() = std::move(opener); }
-void setDataCopyOpener(DialogOpener opener) { dataCopyOpener() = std::move(opener); }
-
-void runMainWindow()
+void runMainWindow(Document& document, const Services& services)
 {
-    QPointer<QWidget> window = mainWindowFactory() ? mainWindowFactory()() : makePlainMainWindow();
+    auto* view = new MainView(document, services);
+    QPointer<QWidget> window = view;
+    view->load();
     if (window) {
         QEventLoop loop;
         CloseWatcher watcher(window, loop);
@@ -78,23 +59,7 @@ void runMainWindow()
     session().StartMode = 0;
 }
 
-void openDesignBrowser()
-{
-    if (designBrowserOpener())
-        designBrowserOpener()();
-    else
-        showPlainDesignBrowser();
-}
-
-void openDataCopyDialog()
-{
-    if (dataCopyOpener())
-        dataCopyOpener()();
-    else
-        showPlainDataCopyDialog();
-}
-
-int runMainLoop(const QStringList& arguments)
+int runMainLoop(const QStringList& arguments, Document& document, const Services& services)
 {
     // The loop below decides when the program ends, not the last window's closing.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -109,7 +74,7 @@ int runMainLoop(const QStringList& arguments)
     if (!s.KeepRunning)
         return 0;
     s.StartMode = 0;
-    Wizard wizard;
+    Wizard wizard(document, services);
     if (!wizard.load(arguments, AppFolder()))
         return 1;
     QEventLoop wait;
@@ -120,7 +85,7 @@ int runMainLoop(const QStringList& arguments)
             wait.exec();
         if (!s.KeepRunning)
             break;
-        runMainWindow();
+        runMainWindow(document, services);
         if (!s.KeepRunning)
             break;
     }

@@ -3,15 +3,13 @@
 #include "mainview.h"
 
 #include "shell/common/appstate.h"
-#include "mainloop.h"
+#include "editing.h"
 #include "mainviewcontrols.h"
 #include "navigationhelp.h"
-#include "pendingservices.h"
 #include "piecetree.h"
+#include "webpages.h"
 #include "wheelzoom.h"
 
-#include "model/design.h"
-#include "model/undo.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 
@@ -23,7 +21,6 @@
 #include <QScrollBar>
 #include <QAbstractScrollArea>
 #include <QWheelEvent>
-#include <vector>
 
 namespace {
 
@@ -32,12 +29,6 @@ constexpr float BuiltOuterWidth = 15015;
 constexpr float BuiltOuterHeight = 10860;
 constexpr float FrameWidth = 120;
 constexpr float FrameHeight = 450;
-
-std::vector<std::function<void(MainView&)>>& connectors()
-{
-    static std::vector<std::function<void(MainView&)>> list;
-    return list;
-}
 
 // Controls whose pointer moves show a navigation topic.
 const struct {
@@ -62,22 +53,16 @@ bool isInside(const QObject* o, const QWidget* window)
 
 } // namespace
 
-MainViewState& mainViewState()
+MainView::MainView(Document& document, const Services& services, QWidget* parent)
+    : QWidget(parent), document_(document), services_(services), geometry_(builtGeometry())
 {
-    static MainViewState s;
+    // The window object's one-time initialisation, at its first showing of the run.
+    MainViewState& s = state();
     if (!s.Initialized) {
         s.Initialized = true;
         s.FormActive = false;
         s.SupportHost = supportHostFor(isJapaneseMode());
     }
-    return s;
-}
-
-void addMainViewConnector(std::function<void(MainView&)> connector) { connectors().push_back(std::move(connector)); }
-
-MainView::MainView(QWidget* parent) : QWidget(parent), geometry_(builtGeometry())
-{
-    mainViewState(); // the window object's one-time initialisation
     setObjectName(QStringLiteral("MainView"));
     setWindowTitle(QStringLiteral("木工設計 くるばす"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -106,8 +91,16 @@ MainView::MainView(QWidget* parent) : QWidget(parent), geometry_(builtGeometry()
     }
     watchPointer();
     new PieceTree(*this);
-    for (const auto& connect : connectors())
-        connect(*this);
+    attachSubsystems();
+}
+
+void MainView::attachSubsystems()
+{
+    // Editing first: the 3D view and the design files reach the window's editing.
+    connectEditingToMainView(*this);
+    services_.view3d.attach(*this);
+    services_.files.attach(*this);
+    connectWebPages(*this);
 }
 
 MainView::~MainView() { QCoreApplication::instance()->removeEventFilter(this); }
@@ -157,9 +150,9 @@ void MainView::layOut()
     if (isMinimized())
         return;
     MainViewState& s = state();
-    MainViewServices& services = mainViewServices();
-    services.Engine3DClear(*this);
-    services.Engine3DQuit(*this);
+    const View3DServices& view3d = services_.view3d;
+    view3d.Engine3DClear(*this);
+    view3d.Engine3DQuit(*this);
     const LayoutOutcome out = layOutMainView(geometry_, measures(), s.LayoutState);
     const QString enlarge = uiText(75, QStringLiteral("拡大表示"));
     const QString restore = uiText(76, QStringLiteral("元に戻す"));
@@ -175,13 +168,13 @@ void MainView::layOut()
     s.Front.Height = out.FrontViewScale.ScaleHeight;
     // The laid-out sizes in twips, exact rather than read back from the pixels.
     s.ViewExtents = out.ViewExtents;
-    services.size_Change(*this);
+    views_->size_Change();
     s.FormActive = true;
-    services.Engine3DClear(*this);
-    services.Engine3DQuit(*this);
-    services.InitScene3D(*this);
-    services.BuildScene3D(*this, static_cast<int16_t>(theDesign().PieceCount));
-    services.size_Change(*this);
+    view3d.Engine3DClear(*this);
+    view3d.Engine3DQuit(*this);
+    view3d.InitScene3D(*this);
+    view3d.BuildScene3D(*this, static_cast<int16_t>(document_.design.PieceCount));
+    views_->size_Change();
 }
 
 void MainView::clickEnlargeButton(const QString& name)
@@ -319,8 +312,10 @@ void MainView::handleKey(QKeyEvent* e)
         command = 2; // delete
     else if ((e->key() == Qt::Key_Z || e->key() == Qt::Key_A) && held == Qt::ControlModifier)
         command = 4; // undo; Ctrl+A has always undone rather than selected all
-    if (command >= 0)
-        mainViewServices().Command2Click(*this, command);
+    if (command >= 0) {
+        if (EditorController* editor = editorOf(this))
+            editor->command2Click(command);
+    }
 }
 
 void MainView::handleWheel(QWheelEvent* e)
@@ -341,11 +336,3 @@ void MainView::handleWheel(QWheelEvent* e)
     wheelBusy_ = false;
 }
 
-void registerMainView()
-{
-    setMainWindowFactory([]() -> QWidget* {
-        auto* window = new MainView;
-        window->load();
-        return window;
-    });
-}

@@ -1,11 +1,11 @@
 // The main window: one design at a time, with the front and top views, the 3D view, the
-// edit toolbar and panels, the piece list and the navigation panel. Other parts of the
-// program find its controls by objectName and hook their handlers in through
-// addMainViewConnector(); the services it calls are in pendingservices.h.
+// edit toolbar and panels, the piece list and the navigation panel. It works on the run's
+// document and reaches the 3D view and the design files through the services it is given.
 #pragma once
 
+#include "document.h"
 #include "layout.h"
-#include "mainviewstate.h"
+#include "services.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,23 +18,23 @@ class QListWidget;
 class QMouseEvent;
 class QWheelEvent;
 
-// The main window's values for the whole run. The first call is the window's one-time
-// initialisation (FormActive false, the support host of the edition).
-MainViewState& mainViewState();
-
 class MainView : public QWidget {
     Q_OBJECT
 public:
-    // Builds the controls as built, hidden, at the window's built size; runs every
-    // connector so that the handlers of other parts are in place before the load.
-    explicit MainView(QWidget* parent = nullptr);
+    // Builds the controls as built, hidden, at the window's built size, and connects
+    // editing, the 3D view, the design files and the web pages to them before the load.
+    // `document` and `services` outlive the window; the document's values are those the
+    // previous showing left.
+    MainView(Document& document, const Services& services, QWidget* parent = nullptr);
     ~MainView() override;
 
     // The load: prepares texts, tables and views, then opens the requested design or
     // starts an empty one. Runs before the window is first shown.
     void load();
 
-    MainViewState& state() { return mainViewState(); }
+    Document& document() { return document_; }
+    MainViewState& state() { return document_.state; }
+    const Services& services() const { return services_; }
     // The front and top views over the design, sharing the window's view values.
     Views2D& views() { return *views_; }
     // Hides the drag ghosts of both views.
@@ -79,10 +79,13 @@ private:
     void showUndoLevel();
     void clickEnlargeButton(const QString& name);
     void watchPointer();
+    void attachSubsystems();
     void pointerMoved(QWidget* over, QMouseEvent* e);
     void handleKey(QKeyEvent* e);
     void handleWheel(QWheelEvent* e);
 
+    Document& document_;
+    const Services& services_;
     ControlGeometry geometry_;
     Views2D* views_ = nullptr;
     QListWidget* pieceList_ = nullptr; // List1, looked at on every pointer move
@@ -100,11 +103,3 @@ T* MainView::control(const QString& name) const
     Q_ASSERT_X(c, "MainView::control", qPrintable(name));
     return c;
 }
-
-// Run on every new main window right after its controls exist, before its load: other
-// parts of the program connect their handlers to its controls here.
-void addMainViewConnector(std::function<void(MainView&)> connector);
-
-// Puts the main window in the main loop's hands: the loop creates, loads and shows it
-// for each design.
-void registerMainView();

@@ -1,20 +1,16 @@
-// Hooks the design-file commands into each main window: its buttons, its closing, its
-// backup timer and the open at start-up, with the steps they ask of the window done
-// through the editing controller and the window's services.
+// The design-file commands in each main window: its buttons, its closing, its backup
+// timer and the open at start-up, with the steps they ask of the window done through
+// the editing controller and the window's services.
 #include "mainviewfiles.h"
 
-#include "files/designbrowser.h"
-
-#include "model/design.h"
-#include "model/materialfile.h"
-#include "model/undo.h"
-
-#include "platform/folders.h"
-
 #include "shell/common/appstate.h"
-#include "shell/editing.h"
-#include "shell/mainview.h"
-#include "shell/pendingservices.h"
+#include "editing.h"
+#include "mainview.h"
+
+#include "files/datacopydialog.h"
+#include "files/designbrowser.h"
+#include "platform/folders.h"
+#include "views2d/views2d.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -37,28 +33,27 @@ FileTexts shellFileTexts()
     return t;
 }
 
-DesignFileContext sessionFileContext()
+DesignFileContext documentFileContext(Document& document)
 {
     AppSession& s = session();
-    MainViewState& state = mainViewState();
-    return DesignFileContext{theDesign(),
-                             state.Dimensions,
-                             theUndoHistory(),
-                             theDefaultMaterials(),
+    return DesignFileContext{document.design,
+                             document.dimensions,
+                             document.history,
+                             document.defaultMaterials,
                              s.DesignFolder,
                              s.DesignFileName,
                              s.DesignTitle,
                              s.StartMode,
                              s.KeepRunning,
-                             std::span<bool, 3>(state.PhotoTaken),
+                             std::span<bool, 3>(document.state.PhotoTaken),
                              UserFolder(),
                              shellFileTexts(),
                              DesignFileHooks{}};
 }
 
 MainViewFiles::MainViewFiles(MainView& window)
-    : QObject(&window), window_(window), context_(sessionFileContext()),
-      backup_(theDesign(), mainViewState().Dimensions, UserFolder(), shellFileTexts())
+    : QObject(&window), window_(window), context_(documentFileContext(window.document())),
+      backup_(window.document().design, window.document().dimensions, UserFolder(), shellFileTexts())
 {
     setObjectName(QStringLiteral("MainViewFiles"));
     context_.hooks = windowHooks();
@@ -71,10 +66,11 @@ DesignFileHooks MainViewFiles::windowHooks()
 {
     MainView* w = &window_;
     DesignFileHooks h;
-    h.quitEngine3D = [w] { mainViewServices().Engine3DQuit(*w); };
-    h.restartScene3D = [this] { restartScene3D(); };
+    const View3DServices& view3d = w->services().view3d;
+    h.quitEngine3D = [w, &view3d] { view3d.Engine3DQuit(*w); };
+    h.restartScene3D = [w, &view3d] { view3d.RestartScene3D(*w); };
     h.showDesignBrowser = [w] { return runDesignBrowser(w); };
-    h.setDesignReady = [](bool ready) { mainViewState().DesignReady = ready; };
+    h.setDesignReady = [w](bool ready) { w->state().DesignReady = ready; };
     h.refreshPieceList = [w] {
         if (EditorController* editor = editorOf(w))
             editor->RefreshPieceList();
@@ -82,11 +78,10 @@ DesignFileHooks MainViewFiles::windowHooks()
     h.designOpened = [this] { designOpened(); };
     // The colouring by part needs the parts list, which is not built yet: the pieces get
     // their plain colours, as with the colouring switched off.
-    h.check3Click = [w] {
-        MainViewServices& s = mainViewServices();
-        s.RedrawViews(*w);
-        s.RebuildScene3D(*w, theDesign().PieceCount);
-        s.Render3D(*w);
+    h.check3Click = [w, &view3d] {
+        w->views().RedrawViews();
+        view3d.RebuildScene3D(*w, w->document().design.PieceCount);
+        view3d.Render3D(*w);
     };
     // The snapshot hooks stay empty until the 3D snapshots exist: nothing is then stored
     // or claimed. The main loop gives the start window its normal state again itself.
@@ -120,7 +115,7 @@ bool MainViewFiles::eventFilter(QObject* watched, QEvent* e)
 
 void MainViewFiles::designOpened()
 {
-    const Design& design = theDesign();
+    const Design& design = window_.document().design;
     if (EditorController* editor = editorOf(&window_))
         editor->fillMaterialLists();
     if (auto* pieces = window_.control<QListWidget>(QStringLiteral("List1")); pieces->count() > 0)
@@ -139,45 +134,22 @@ void MainViewFiles::designOpened()
     window_.control<QLabel>(QStringLiteral("Label3"))->setText(session().DesignTitle);
 }
 
-void MainViewFiles::restartScene3D()
-{
-    // The 3D view puts its RestartScene3D among the editing services; without a 3D view
-    // the window's scene services are called in the same order.
-    if (EditorController* editor = editorOf(&window_); editor && editor->services().restartScene3D) {
-        editor->services().restartScene3D();
-        return;
-    }
-    MainViewServices& s = mainViewServices();
-    s.InitScene3D(window_);
-    s.RebuildScene3D(window_, theDesign().PieceCount);
-    s.Render3D(window_);
-}
-
 MainViewFiles* filesOf(QWidget* mainView)
 {
     return mainView ? mainView->findChild<MainViewFiles*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-void saveDesignOf(MainView& window)
+FileServices fileServices()
 {
-    if (MainViewFiles* files = filesOf(&window))
-        SaveDesignAs(files->context());
-}
-
-void registerDesignFiles()
-{
-    static bool connected = false;
-    if (!connected) {
-        connected = true;
-        addMainViewConnector([](MainView& window) { new MainViewFiles(window); });
-    }
-    MainViewServices& s = mainViewServices();
-    s.IsNewerFormatFile = [] {
-        DesignFileContext c = sessionFileContext();
+    FileServices s;
+    s.attach = [](MainView& window) { new MainViewFiles(window); };
+    s.IsNewerFormatFile = [](Document& document) {
+        DesignFileContext c = documentFileContext(document);
         return IsNewerFormatFile(c);
     };
-    s.LoadDesign = [](MainView& window) {
-        MainViewFiles* files = filesOf(&window);
-        return files ? LoadDesign(files->context()) : Status::failure(designOpeningNotAvailable());
-    };
+    s.LoadDesign = [](MainView& window) { return LoadDesign(filesOf(&window)->context()); };
+    s.SaveDesignAs = [](MainView& window) { SaveDesignAs(filesOf(&window)->context()); };
+    s.openDesignBrowser = [](QWidget* owner) { return runDesignBrowser(owner); };
+    s.openDataCopy = [](QWidget* owner) { runDataCopyDialog(owner); };
+    return s;
 }

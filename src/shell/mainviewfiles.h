@@ -1,7 +1,9 @@
-// The design files in the main window: every window gets the save, open and return
-// buttons, its unload on closing and the automatic backup, all on the run's design and
-// session; the window's start-up opens its design through the same reader.
+// The design files in the main window: the save, open and return buttons, the unload on
+// closing and the automatic backup, all on the window's document and the run's session;
+// the window's start-up opens its design through the same reader.
 #pragma once
+
+#include "services.h"
 
 #include "files/backup.h"
 #include "files/filecommands.h"
@@ -14,9 +16,9 @@ class QWidget;
 // The language texts of the shell as the file commands ask for them.
 FileTexts shellFileTexts();
 
-// The run's design, dimension lines, undo history, default materials, session names
-// and snapshot flags, with no hooks: enough for the version gate of the start-up.
-DesignFileContext sessionFileContext();
+// The document's design, dimension lines, undo history, default materials and snapshot
+// flags with the session's names, and no hooks: enough for the version gate.
+DesignFileContext documentFileContext(Document& document);
 
 // The design-file commands of one main window, a child of it.
 class MainViewFiles : public QObject {
@@ -34,7 +36,6 @@ private:
     DesignFileHooks windowHooks();
     void connectButtons();
     void designOpened();
-    void restartScene3D();
 
     MainView& window_;
     DesignFileContext context_;
@@ -44,10 +45,7 @@ private:
 // The commands of a main window, or null when it has none.
 MainViewFiles* filesOf(QWidget* mainView);
 
-// The save offer of the version check: SaveDesignAs on the window's design.
-void saveDesignOf(MainView& window);
-
-// Gives every main window made from now on its design-file commands, and puts the
-// version gate and the reader behind the main window's start-up. Called once at
-// start-up, before the first main window is made.
-void registerDesignFiles();
+// The program's file services: the commands above in each main window, the version gate
+// and the reader of its start-up, the save offer, the design browser and the data copy
+// dialog.
+FileServices fileServices();

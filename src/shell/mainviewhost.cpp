@@ -8,7 +8,6 @@
 #include "calcdialog.h"
 #include "editing.h"
 #include "mainviewcontrols.h"
-#include "pendingservices.h"
 
 #include "model/design.h"
 #include "model/editcommands.h"
@@ -41,7 +40,7 @@ void resetViewScrollValues(ViewState& s)
 std::map<QString, QWidget*> MainView::createViews()
 {
     resetViewScrollValues(state()); // before the views hook the values' Change events
-    views_ = new Views2D(theDesign(), state(), this);
+    views_ = new Views2D(document_.design, document_.history, state(), this);
     const ViewControls c = createViewControls(*views_, this);
     return {{QStringLiteral("Picture6"), c.Front}, {QStringLiteral("Picture5"), c.Top},
             {QStringLiteral("DispSC"), c.DispSC},  {QStringLiteral("DispSCY"), c.DispSCY},
@@ -56,8 +55,8 @@ void MainView::connectViews()
         control<OrthoView>(QLatin1String(name))->setGrainPictures(&state().WoodGrain);
 
     ViewHooks& h = v.hooks();
-    h.RebuildScene3D = [this](int32_t pieces) { mainViewServices().RebuildScene3D(*this, pieces); };
-    h.Render3D = [this] { mainViewServices().Render3D(*this); };
+    h.RebuildScene3D = [this](int32_t pieces) { services_.view3d.RebuildScene3D(*this, pieces); };
+    h.Render3D = [this] { services_.view3d.Render3D(*this); };
     h.ShowHelpTopic = [this](int16_t topic) { msg_set(topic); };
     h.LeaveEnlarged3D = [this] { LeaveEnlarged3D(); };
     h.SetPieceListWidth = [this](double twips) {

@@ -5,7 +5,6 @@
 #include "shell/common/appstate.h"
 #include "mainviewcontrols.h"
 #include "mainviewtexts.h"
-#include "pendingservices.h"
 
 #include "model/design.h"
 #include "model/materialfile.h"
@@ -33,8 +32,8 @@ void MainView::load()
 {
     MainViewState& s = state();
     AppSession& ses = session();
-    Design& design = theDesign();
-    forgetPreviousDesign(s);
+    Design& design = document_.design;
+    forgetPreviousDesign(document_);
     ses.TextureMode = ses.TextureCheck == 1;
     ses.DesignTitle = titleWithoutDesignExtension(ses.DesignTitle);
     if (!isJapaneseMode()) {
@@ -161,9 +160,9 @@ void MainView::setUpViewScrollBars()
 
 bool MainView::passVersionGate()
 {
-    const Result<bool> newer = mainViewServices().IsNewerFormatFile();
+    const Result<bool> newer = services_.files.IsNewerFormatFile(document_);
     if (!newer) {
-        // The file could not be read (or opening is not built yet): start a new design.
+        // The file could not be read: start a new design.
         showFailure(newer.error());
         return false;
     }
@@ -177,8 +176,8 @@ bool MainView::passVersionGate()
 
 void MainView::openRequestedDesign()
 {
-    Design& design = theDesign();
-    const Status read = mainViewServices().LoadDesign(*this);
+    Design& design = document_.design;
+    const Status read = services_.files.LoadDesign(*this);
     if (!read) {
         showFailure(read.error());
         design.PieceCount = 0;
@@ -196,12 +195,12 @@ void MainView::openRequestedDesign()
     showUndoLevel();
     // A file without pieces leaves no piece to make current.
     design.CurrentPiece = design.PieceCount > 0 ? 1 : 0;
-    StartUndoHistory(design, theUndoHistory());
+    StartUndoHistory(design, document_.history);
 }
 
 void MainView::startNewDesign()
 {
-    Design& design = theDesign();
+    Design& design = document_.design;
     if (design.DesignMaterialCount == 0) {
         const Status defaults = LoadMaterialFile(design, UserFolder());
         if (!defaults)
@@ -209,7 +208,7 @@ void MainView::startNewDesign()
     }
     enableToolbar(false);
     showUndoLevel();
-    StartUndoHistory(design, theUndoHistory());
+    StartUndoHistory(design, document_.history);
     state().PhotoTaken.fill(false);
 }
 
@@ -226,7 +225,7 @@ void MainView::enableToolbar(bool designOpen)
 
 void MainView::fillMaterialLists()
 {
-    const Design& design = theDesign();
+    const Design& design = document_.design;
     auto* box = control<QComboBox>(QStringLiteral("Combo1"));
     auto* list = control<QListWidget>(QStringLiteral("List3"));
     const QSignalBlocker quietBox(box);
@@ -242,7 +241,7 @@ void MainView::fillMaterialLists()
 void MainView::showUndoLevel()
 {
     // The toolbar's level label follows every push and undo while this window is open.
-    theUndoHistory().levelShown = [label = QPointer<QLabel>(control<QLabel>(QStringLiteral("Label32")))](int16_t level) {
+    document_.history.levelShown = [label = QPointer<QLabel>(control<QLabel>(QStringLiteral("Label32")))](int16_t level) {
         if (label)
             label->setText(QString::number(level));
     };

@@ -1,5 +1,5 @@
 // The main window's values and the small rules its load applies to them.
-#include "mainviewstate.h"
+#include "document.h"
 
 QString titleWithoutDesignExtension(const QString& title)
 {
@@ -19,10 +19,10 @@ QString supportHostFor(bool japanese)
     return japanese ? QStringLiteral("www.kurvast.jp") : QStringLiteral("en.kurvast.jp");
 }
 
-void forgetPreviousDesign(MainViewState& state)
+void forgetPreviousDesign(Document& document)
 {
-    state.PhotoTaken.fill(false);
-    state.Dimensions.DimensionLines.fill(DimensionLine{});
-    state.Dimensions.DimensionCount = 0;
-    state.Dimensions.CurrentDimension = 0;
+    document.state.PhotoTaken.fill(false);
+    document.dimensions.DimensionLines.fill(DimensionLine{});
+    document.dimensions.DimensionCount = 0;
+    document.dimensions.CurrentDimension = 0;
 }

@@ -1,6 +1,5 @@
-// The main window's own values: flags, tables, view state and dimension lines. The
-// window object lives for the whole run, so these outlive one showing of a design
-// unless the load sets them again.
+// The main window's own values: flags, tables and view state. They belong to the run's
+// document, so they outlive one showing of a design unless the load sets them again.
 #pragma once
 
 #include "model/capacities.h"
@@ -25,14 +24,12 @@ struct MainViewState : ViewState {
     bool FormActive = false;   // true from the first layout or activation on
     std::array<bool, 3> PhotoTaken{}; // snapshots 0..2 of the design exist
 
-    DimensionTable Dimensions; // the design's dimension lines, saved with it
-
     double Pi = 0;
     double MeshAlpha = 0;
     ColourFractions PieceColour;
     GrainPictures WoodGrain; // grain of the piece images by orientation
     QString SupportHost;
-    bool Initialized = false; // the window object was created once this run
+    bool Initialized = false; // the main window was shown once this run
 };
 
 // The colour of the hidden wood swatch as built: red 255, green 194, blue 94.
@@ -48,6 +45,3 @@ ColourFractions colourFractions(uint32_t colour);
 // Support host of each edition.
 QString supportHostFor(bool japanese);
 
-// What every load resets before it starts a design: the snapshot flags and the
-// dimension lines, so that nothing of the previous design is saved into the next one.
-void forgetPreviousDesign(MainViewState& state);

@@ -250,7 +250,3 @@ void showMaterialEditor(QWidget* parent, Design& design, DefaultMaterialList& de
     form.exec();
 }
 
-void showMaterialEditor(QWidget* parent)
-{
-    showMaterialEditor(parent, theDesign(), theDefaultMaterials(), theUndoHistory(), UserFolder());
-}

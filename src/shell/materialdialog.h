@@ -48,5 +48,3 @@ private:
 // its own material lists afterwards.
 void showMaterialEditor(QWidget* parent, Design& design, DefaultMaterialList& defaults, UndoHistory& history,
                         const QString& userFolder);
-// The same on the run's design, default list, undo history and user folder.
-void showMaterialEditor(QWidget* parent);

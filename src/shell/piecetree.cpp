@@ -3,7 +3,7 @@
 
 #include "shell/common/appstate.h"
 #include "mainview.h"
-#include "pendingservices.h"
+#include "views2d/views2d.h"
 
 #include "model/design.h"
 #include "platform/prompts.h"
@@ -88,7 +88,7 @@ void PieceTree::nodeClick(QTreeWidgetItem* node)
     if (QTreeWidgetItem* dragged = draggedNode()) {
         const QString text = dragged->text(0);
         const int brace = text.indexOf(QLatin1Char('{'), 1);
-        Design& design = theDesign();
+        Design& design = window_.document().design;
         bool ok = false;
         const int piece = text.left(brace).trimmed().toInt(&ok);
         if (brace > 0 && ok && piece >= 1 && piece <= design.PieceCount) {
@@ -96,10 +96,10 @@ void PieceTree::nodeClick(QTreeWidgetItem* node)
             auto* pieces = window_.control<QListWidget>(QStringLiteral("List1"));
             if (QListWidgetItem* line = pieces->item(piece - 1))
                 line->setCheckState(Qt::Checked);
-            MainViewServices& services = mainViewServices();
-            services.RedrawViews(window_);
-            services.RebuildScene3D(window_, design.PieceCount);
-            services.Render3D(window_);
+            const View3DServices& view3d = window_.services().view3d;
+            window_.views().RedrawViews();
+            view3d.RebuildScene3D(window_, design.PieceCount);
+            view3d.Render3D(window_);
             pieces->setFocus();
         }
     }

@@ -2,36 +2,21 @@
 // options, rotate buttons, size bar and timer to the scene, and the window's 3D services.
 #include "view3dwindow.h"
 
-#include "view3d/scene3d.h"
-
-#include "model/design.h"
 #include "shell/common/appstate.h"
-#include "shell/editing.h"
-#include "shell/mainview.h"
-#include "shell/pendingservices.h"
+#include "editing.h"
+#include "mainview.h"
+
+#include "view3d/scene3d.h"
+#include "view3d/view3dwidget.h"
 #include "views2d/views2d.h"
 
 #include <QAbstractButton>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
-
-int buttonCode(Qt::MouseButtons b)
-{
-    return (b & Qt::LeftButton ? SceneMouse::LeftButton : 0) | (b & Qt::RightButton ? SceneMouse::RightButton : 0) |
-           (b & Qt::MiddleButton ? SceneMouse::MiddleButton : 0);
-}
-
-int shiftCode(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? SceneMouse::ShiftMask : 0) | (m & Qt::ControlModifier ? SceneMouse::CtrlMask : 0) |
-           (m & Qt::AltModifier ? SceneMouse::AltMask : 0);
-}
 
 // The rotate buttons: the axis each one sets, and whether its press turns the design
 // at once ("右回転" has always waited for the timer).
@@ -90,7 +75,7 @@ View3DConnection::View3DConnection(MainView& v)
                                      if (widget_)
                                          widget_->update();
                                  });
-    scene_ = std::make_unique<Scene3D>(theDesign(), Engine3D(), window_);
+    scene_ = std::make_unique<Scene3D>(v.document().design, Engine3D(), window_);
     widget_ = new View3DWidget(*scene_, picture_);
     auto* layout = new QVBoxLayout(picture_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -120,24 +105,10 @@ void View3DConnection::hookScene()
         if (EditorController* e = editorOf(view))
             e->SyncMultiSelection();
     };
-    h.RedrawViews = [view] { mainViewServices().RedrawViews(*view); };
-    h.ZoomWithLastCentre = [this, view] {
-        if (views_)
-            views_->zoomWithLastCentre();
-        else
-            mainViewServices().size_Change(*view);
-    };
+    h.RedrawViews = [view] { view->views().RedrawViews(); };
+    h.ZoomWithLastCentre = [view] { view->views().zoomWithLastCentre(); };
     h.ShowHelpTopic = [view](int16_t topic) { view->msg_set(topic); };
     h.SetEditorMode = [view](int16_t mode) { view->state().EditorMode = mode; };
-
-    // The edit commands build the new piece's mesh, restart the scene and keep the
-    // selection marks on the meshes through this scene.
-    if (EditorController* e = editorOf(view)) {
-        Scene3D* scene = scene_.get();
-        e->services().addPieceMesh = [scene] { scene->AddPieceMesh(); };
-        e->services().restartScene3D = [scene] { scene->RestartScene3D(); };
-        e->services().meshes = scene;
-    }
 }
 
 View3DConnection::~View3DConnection()
@@ -169,7 +140,7 @@ void View3DConnection::readInputs(SceneInputs& in)
 
 void View3DConnection::rebuildAndRender()
 {
-    scene_->RebuildScene3D(theDesign().PieceCount);
+    scene_->RebuildScene3D(v_.document().design.PieceCount);
     scene_->Render();
 }
 
@@ -225,9 +196,12 @@ View3DConnection* connectionOf(QWidget* v)
              : nullptr;
 }
 
-void putServicesInPlace()
+} // namespace
+
+View3DServices view3DServices()
 {
-    MainViewServices& s = mainViewServices();
+    View3DServices s;
+    s.attach = [](MainView& v) { new View3DConnection(v); };
     s.Engine3DClear = [](MainView&) { Engine3D().Clear(); };
     s.Engine3DQuit = [](MainView&) { Engine3D().Quit(); };
     s.InitScene3D = [](MainView& v) {
@@ -243,38 +217,20 @@ void putServicesInPlace()
             c->scene().RebuildScene3D(oldCount);
     };
     s.Render3D = [](MainView&) { Engine3D().Render(false); };
+    s.AddPieceMesh = [](MainView& v) {
+        if (View3DConnection* c = connectionOf(&v))
+            c->scene().AddPieceMesh();
+    };
+    s.RestartScene3D = [](MainView& v) {
+        if (View3DConnection* c = connectionOf(&v))
+            c->scene().RestartScene3D();
+    };
+    s.meshes = [](MainView& v) -> PieceMeshMarks* {
+        View3DConnection* c = connectionOf(&v);
+        return c ? &c->scene() : nullptr;
+    };
+    return s;
 }
-
-} // namespace
-
-View3DWidget::View3DWidget(Scene3D& scene, QWidget* parent) : QWidget(parent), scene_(scene)
-{
-    setObjectName(QStringLiteral("View3D"));
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void View3DWidget::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    const QImage image = scene_.engine().Image();
-    if (!image.isNull())
-        p.drawImage(0, 0, image);
-}
-
-void View3DWidget::mousePressEvent(QMouseEvent* e)
-{
-    scene_.mouseDown(buttonCode(e->button()), shiftCode(e->modifiers()), e->position().x(), e->position().y());
-}
-
-void View3DWidget::mouseMoveEvent(QMouseEvent* e)
-{
-    scene_.mouseMove(buttonCode(e->buttons()), shiftCode(e->modifiers()), e->position().x(), e->position().y());
-}
-
-void View3DWidget::mouseDoubleClickEvent(QMouseEvent*) {}
-void View3DWidget::mouseReleaseEvent(QMouseEvent*) {}
 
 Scene3D* sceneOf(QWidget* mainView)
 {
@@ -282,15 +238,3 @@ Scene3D* sceneOf(QWidget* mainView)
     return c ? &c->scene() : nullptr;
 }
 
-void registerView3D()
-{
-    static bool registered = false;
-    if (registered) {
-        putServicesInPlace();
-        return;
-    }
-    registered = true;
-    registerEditing();
-    addMainViewConnector([](MainView& v) { new View3DConnection(v); });
-    putServicesInPlace();
-}

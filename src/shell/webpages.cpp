@@ -27,7 +27,7 @@ ProgramVersion currentVersion()
     return {KURVAST_VERSION_MAJOR, KURVAST_VERSION_MINOR, KURVAST_VERSION_PATCH};
 }
 
-QUrl supportUrl(const QString& path) { return QUrl(QStringLiteral("http://") + mainViewState().SupportHost + path); }
+QUrl supportUrl(const QString& host, const QString& path) { return QUrl(QStringLiteral("http://") + host + path); }
 
 std::optional<double> versionFromReply(const QByteArray& reply)
 {
@@ -93,11 +93,11 @@ QString checkFailedMessage(const QString& reason)
     return uiText(248, QStringLiteral("バージョン情報を取得できませんでした。")) + QLatin1Char('\r') + reason;
 }
 
-void runVersionCheck(const VersionCheckActions& actions)
+void runVersionCheck(const QString& host, const VersionCheckActions& actions)
 {
     const QString file = isJapaneseMode() ? QStringLiteral("/soft/kurvasti/ver.txt") : QStringLiteral("/soft/kurvasti/ver_en.txt");
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Result<QByteArray> reply = fetchText(supportUrl(file));
+    const Result<QByteArray> reply = fetchText(supportUrl(host, file));
     QApplication::restoreOverrideCursor();
 
     const QString title = uiText(6, QString());
@@ -129,66 +129,51 @@ void runVersionCheck(const VersionCheckActions& actions)
     }
 }
 
-bool openOnlineManual() { return openWithSystem(supportUrl(QStringLiteral("/soft/kurvasti/help/v1_2/frame.htm"))); }
+bool openOnlineManual(const QString& host)
+{
+    return openWithSystem(supportUrl(host, QStringLiteral("/soft/kurvasti/help/v1_2/frame.htm")));
+}
 
-bool openHomePage() { return openWithSystem(supportUrl(QStringLiteral("/"))); }
+bool openHomePage(const QString& host) { return openWithSystem(supportUrl(host, QStringLiteral("/"))); }
 
 namespace {
 
 // The logo and the banner are pictures, which have no click of their own.
 class HomePageClick : public QObject {
 public:
-    using QObject::QObject;
+    // `host` is the window's SupportHost, which outlives the picture.
+    HomePageClick(QObject* parent, const QString& host) : QObject(parent), host_(host) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            openHomePage();
+            openHomePage(host_);
             return true;
         }
         return QObject::eventFilter(watched, e);
     }
+
+private:
+    const QString& host_;
 };
 
-struct WebPageHooks {
-    std::function<void(MainView&)> saveDesign;
-    std::function<void()> endProgram;
-};
-
-WebPageHooks& webPageHooks()
-{
-    static WebPageHooks hooks;
-    return hooks;
-}
+} // namespace
 
 void connectWebPages(MainView& v)
 {
     MainView* view = &v;
-    QObject::connect(v.control<QAbstractButton>(QStringLiteral("Command20")), &QAbstractButton::clicked, view, [view] {
-        const WebPageHooks& hooks = webPageHooks();
-        runVersionCheck({[view, &hooks] {
-                             if (hooks.saveDesign)
-                                 hooks.saveDesign(*view);
-                         },
-                         hooks.endProgram});
-    });
+    const QString& host = v.state().SupportHost;
+    QObject::connect(v.control<QAbstractButton>(QStringLiteral("Command20")), &QAbstractButton::clicked, view,
+                     [view, &host] {
+                         const Services& services = view->services();
+                         runVersionCheck(host, {[view, &services] { services.files.SaveDesignAs(*view); },
+                                                services.web.endProgram});
+                     });
     QObject::connect(v.control<QAbstractButton>(QStringLiteral("help_btn(8)")), &QAbstractButton::clicked, view,
-                     [] { openOnlineManual(); });
+                     [&host] { openOnlineManual(host); });
     for (const char* name : {"Image2", "kokoku"}) {
         QWidget* picture = v.control(QString::fromUtf8(name));
-        picture->installEventFilter(new HomePageClick(picture));
-    }
-}
-
-} // namespace
-
-void registerWebPages(std::function<void(MainView&)> saveDesign, std::function<void()> endProgram)
-{
-    webPageHooks() = {std::move(saveDesign), std::move(endProgram)};
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        addMainViewConnector(connectWebPages);
+        picture->installEventFilter(new HomePageClick(picture, host));
     }
 }

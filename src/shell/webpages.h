@@ -23,7 +23,7 @@ constexpr long versionNumber(ProgramVersion v) { return v.major * 100000L + v.mi
 
 // "http://" + the support server's host (the main window's SupportHost, "host" or
 // "host:port") + path.
-QUrl supportUrl(const QString& path);
+QUrl supportUrl(const QString& host, const QString& path);
 
 // How long the version check waits for the server before it reports a failure.
 constexpr int VersionCheckTimeoutMs = 5000;
@@ -49,8 +49,9 @@ struct VersionCheckActions {
 };
 
 // The version check button: asks the server, offers the update when it has a newer
-// version, else says that this one is the latest, or that the check failed.
-void runVersionCheck(const VersionCheckActions& actions);
+// version, else says that this one is the latest, or that the check failed. `host` is
+// the support server's.
+void runVersionCheck(const QString& host, const VersionCheckActions& actions);
 
 // The texts the check shows.
 QString upToDateMessage();
@@ -58,13 +59,12 @@ QString checkFailedMessage(const QString& reason);
 
 // The online manual and the home page in the system's web browser; false when no
 // browser could be started.
-bool openOnlineManual();
-bool openHomePage();
+bool openOnlineManual(const QString& host);
+bool openHomePage(const QString& host);
 
 class MainView;
-// Hooks the pages to every main window: "バージョンアップの確認" (Command20) runs the
-// version check, the help button help_btn(8) opens the manual, a click on the logo
-// Image2 or the banner kokoku the home page. `saveDesign` offers to save the window's
-// design before an update; `endProgram` ends the program (empty: at once, exit code 0).
-// A later call replaces both.
-void registerWebPages(std::function<void(MainView&)> saveDesign, std::function<void()> endProgram = {});
+// Connects the pages to a main window, on its SupportHost: "バージョンアップの確認"
+// (Command20) runs the version check, which offers to save through the window's file
+// services and ends the program through its web services; the help button help_btn(8)
+// opens the manual; a click on the logo Image2 or the banner kokoku the home page.
+void connectWebPages(MainView& window);

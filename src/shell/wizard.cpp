@@ -7,12 +7,10 @@
 #include "shell/common/controltable.h"
 #include "shell/language.h"
 #include "shell/mainloop.h"
-#include "shell/mainview.h"
 #include "shell/settings.h"
 #include "shell/splash.h"
 #include "shell/startchoices.h"
 
-#include "model/design.h"
 #include "platform/folderpicker.h"
 #include "platform/folders.h"
 #include "platform/prompts.h"
@@ -62,7 +60,8 @@ void setPointSize(QWidget* w, double points)
 
 } // namespace
 
-Wizard::Wizard(QWidget* parent) : QWidget(parent, Qt::Window)
+Wizard::Wizard(Document& document, const Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), document_(document), services_(services)
 {
     setObjectName(QStringLiteral("Wizard"));
     setWindowTitle(QStringLiteral("くるばすV1"));
@@ -89,7 +88,7 @@ Wizard::Wizard(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(button("Command1"), &QPushButton::clicked, this, &Wizard::newDesign);
     connect(button("Command2"), &QPushButton::clicked, this, &Wizard::openDesign);
     connect(button("Command3"), &QPushButton::clicked, this, &Wizard::quit);
-    connect(button("Command4"), &QPushButton::clicked, this, [] { openDataCopyDialog(); });
+    connect(button("Command4"), &QPushButton::clicked, this, [this] { services_.files.openDataCopy(this); });
     connect(button("Command5"), &QPushButton::clicked, this, [this] { showColourDialog(this); });
     connect(control<QComboBox>(this, QStringLiteral("Combo1")), &QComboBox::activated, this, &Wizard::chooseLanguage);
     centreOnScreen(this);
@@ -119,7 +118,7 @@ bool Wizard::load(const QStringList& arguments, const QString& appFolder)
     if (!GetMyDocumentsPath().isEmpty())
         makeUserFolders(UserFolder());
     applySettings();
-    mainViewState().ViewScale = 3;
+    document_.state.ViewScale = 3;
     ResetColorTable();
     LoadColorTable(UserFolder());
     offerBackup();
@@ -142,7 +141,7 @@ void Wizard::chooseLanguage(int index)
 void Wizard::applySettings()
 {
     SettingsValues values{session().DesignFolder, session().TextureCheck};
-    LoadSettings(UserFolder(), values, [] { openDataCopyDialog(); });
+    LoadSettings(UserFolder(), values, [this] { services_.files.openDataCopy(this); });
     session().DesignFolder = values.DesignFolder;
     auto* check = control<QCheckBox>(this, QStringLiteral("Check1"));
     check->setTristate(values.TextureCheck == 2);
@@ -173,7 +172,7 @@ void Wizard::offerBackup()
     s.StartMode = 2;
     s.DesignTitle = s.DesignFileName;
     hide();
-    runMainWindow();
+    runMainWindow(document_, services_);
 }
 
 bool Wizard::openCommandLineDesign(const QStringList& arguments)
@@ -194,7 +193,7 @@ bool Wizard::openCommandLineDesign(const QStringList& arguments)
     prompts().message(QLatin1Char('(') + s.DesignTitle + QLatin1Char(')'), {}, MessageButtons::OkCancel);
     prompts().message(UserFolder() + QLatin1Char('[') + s.DesignFileName + QLatin1Char(']'));
     hide();
-    runMainWindow();
+    runMainWindow(document_, services_);
     return true;
 }
 
@@ -214,7 +213,7 @@ void Wizard::newDesign()
             s.DesignFileName = *answer;
             s.DesignTitle = *answer;
             s.StartMode = 1;
-            theDesign().DesignMaterialCount = 0;
+            document_.design.DesignMaterialCount = 0;
             hide();
             emit requested();
             return;
@@ -229,8 +228,11 @@ void Wizard::newDesign()
 
 void Wizard::openDesign()
 {
-    openDesignBrowser();
     AppSession& s = session();
+    // No design is open while the start window shows: a browser closed without a
+    // choice leaves none named.
+    if (!services_.files.openDesignBrowser(this))
+        s.DesignFileName.clear();
     if (s.DesignFileName.isEmpty())
         return;
     s.StartMode = 2;

@@ -3,13 +3,17 @@
 // left behind and opens a design named on the command line.
 #pragma once
 
+#include "document.h"
+#include "services.h"
+
 #include <QStringList>
 #include <QWidget>
 
 class Wizard : public QWidget {
     Q_OBJECT
 public:
-    explicit Wizard(QWidget* parent = nullptr);
+    // `document` is the run's, handed to each showing of the main window.
+    Wizard(Document& document, const Services& services, QWidget* parent = nullptr);
 
     // Runs once, before the window is first shown; it may show the main window itself
     // (backup restore, command line). False when the program must end.
@@ -32,4 +36,7 @@ private:
     void offerBackup();
     bool openCommandLineDesign(const QStringList& arguments);
     void applySettings();
+
+    Document& document_;
+    const Services& services_;
 };

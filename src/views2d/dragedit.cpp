@@ -41,11 +41,6 @@ bool stretchable(ViewId view, int16_t orientation)
 
 } // namespace
 
-UndoHistory& Views2D::history()
-{
-    return history_ ? *history_ : theUndoHistory();
-}
-
 int16_t Views2D::zoneAt(ViewId view, int32_t piece, float x, float y) const
 {
     const PieceImage& im = scene(view).Images[static_cast<size_t>(piece)];

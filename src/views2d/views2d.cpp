@@ -4,10 +4,13 @@
 
 #include "model/partcolour.h"
 
-Views2D::Views2D(Design& design, QObject* parent) : Views2D(design, ownState_, parent) {}
+Views2D::Views2D(Design& design, UndoHistory& history, QObject* parent)
+    : Views2D(design, history, ownState_, parent)
+{
+}
 
-Views2D::Views2D(Design& design, ViewState& state, QObject* parent)
-    : QObject(parent), design_(design), state_(state)
+Views2D::Views2D(Design& design, UndoHistory& history, ViewState& state, QObject* parent)
+    : QObject(parent), design_(design), history_(history), state_(state)
 {
     state_.size.Change = [this] { size_Change(); };
     for (ScrollValue* bar : {&state_.DispSC, &state_.DispSCY, &state_.DispSCZ})

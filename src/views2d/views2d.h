@@ -52,11 +52,12 @@ constexpr int KeySpace = 32, KeyShift = 16, KeyLeft = 37, KeyUp = 38, KeyRight =
 class Views2D : public QObject {
     Q_OBJECT
 public:
-    explicit Views2D(Design& design, QObject* parent = nullptr);
+    // The drags record their undo levels into `history`.
+    Views2D(Design& design, UndoHistory& history, QObject* parent = nullptr);
     // Views over a state kept by their host, which outlives them (the main window keeps
     // its view values for the whole run). The views hook the scroll values' Change
     // events and unhook them when they go.
-    Views2D(Design& design, ViewState& state, QObject* parent = nullptr);
+    Views2D(Design& design, UndoHistory& history, ViewState& state, QObject* parent = nullptr);
     ~Views2D() override;
 
     Design& design() { return design_; }
@@ -122,8 +123,6 @@ public:
     const DragState& drag() const { return drag_; }
     // Hides both drag ghosts (WRK_SHP, WRK_SHP_Y), as the edit toolbar's commands do.
     void hideGhosts();
-    // The history the drags record into: the run's own unless one is set.
-    void setUndoHistory(UndoHistory* history) { history_ = history; }
     GridRule gridRule() const;
 
 signals:
@@ -151,9 +150,10 @@ private:
     void collectOtherBoxes(ViewId view, int32_t skip);
     void markCorners(ViewId view, size_t count, uint32_t colour, int tolerance);
     void showImage(ViewId view, int32_t piece);
-    UndoHistory& history();
+    UndoHistory& history() { return history_; }
 
     Design& design_;
+    UndoHistory& history_;
     ViewState ownState_;
     ViewState& state_;
     ViewScene front_, top_;
@@ -165,7 +165,6 @@ private:
     std::vector<int32_t> shownImages_;
 
     DragState drag_;
-    UndoHistory* history_ = nullptr;
     // The other pieces' boxes of the running step, kept to spare an allocation a step.
     std::vector<PieceBox> boxes_;
     // Which pieces' corner markers are on a view's surface since its last clear: a drag

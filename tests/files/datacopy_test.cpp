@@ -18,6 +18,7 @@ namespace {
 class CopyRunTest : public ::testing::Test {
 protected:
     void SetUp() override { languageTexts().LanguageCode = QStringLiteral("JP"); }
+    Application application;
     DesignFolder source, destination;
 };
 
@@ -140,6 +141,7 @@ protected:
         return names;
     }
 
+    Application application;
     DesignFolder old;
     ScriptedPrompts prompts;
     DataCopyDialog dialog;

@@ -4,6 +4,7 @@
 #include "files/designbrowser.h"
 #include "platform/codepage.h"
 #include "platform/folders.h"
+#include "scoped.h"
 #include "scripted_prompts.h"
 #include "shell/common/appstate.h"
 #include "shell/common/systemopen.h"
@@ -25,7 +26,6 @@ protected:
     void SetUp() override
     {
         languageTexts().LanguageCode = QStringLiteral("JP");
-        session() = AppSession{};
         session().DesignFolder = designs.path();
         QDir().mkpath(userData());
         QFile::remove(UserFolder() + QStringLiteral("/app.sys"));
@@ -33,11 +33,7 @@ protected:
         designs.write(QStringLiteral("Apple.dtf"), "A", day(1));
         designs.write(QStringLiteral("a.dtf"), "a", day(2));
     }
-    void TearDown() override
-    {
-        QDir(userData()).removeRecursively();
-        setSystemOpener({});
-    }
+    void TearDown() override { QDir(userData()).removeRecursively(); }
     static QString userData() { return UserFolder() + QStringLiteral("/data"); }
 
     // A browser loaded and shown as the start window shows it.
@@ -89,6 +85,8 @@ protected:
         click(b, "Command6");
     }
 
+    Application application;
+    OnScopeExit opener{[] { setSystemOpener({}); }};
     DesignFolder designs;
     ScriptedPrompts prompts;
 };
@@ -328,7 +326,6 @@ TEST_F(BrowserTest, FilterHelpAndTheOtherEdition)
     EXPECT_EQ(find<QPushButton>(*english, "Command1")->text(), QStringLiteral("Open"));
     EXPECT_EQ(find<QTreeWidget>(*english, "ListView1")->headerItem()->text(2), QStringLiteral("Last Update"));
     EXPECT_EQ(initials(*english).first(), QStringLiteral(" All"));
-    t = LanguageTexts{};
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 
 TEST(AppState, TextFollowsTheLanguage)
 {
+    Application application;
     LanguageTexts& t = languageTexts();
-    const LanguageTexts saved = t;
     t.LanguageTable[5][1] = QStringLiteral("Save");
     t.LanguageIndex = 1;
     t.LanguageCode = QStringLiteral("JP");
@@ -15,7 +15,6 @@ TEST(AppState, TextFollowsTheLanguage)
     EXPECT_EQ(uiText(5, QStringLiteral("保存")), QStringLiteral("Save"));
     EXPECT_EQ(uiText(301, QStringLiteral("保存")), QString());
     EXPECT_EQ(uiText(-1, QStringLiteral("保存")), QString());
-    t = saved;
 }
 
 TEST(AppState, ColoursKeepRedInTheLowByte)

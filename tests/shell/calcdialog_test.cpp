@@ -14,6 +14,8 @@
 namespace {
 
 struct CalcDialogTest : ::testing::Test {
+    Application application;
+
     void SetUp() override
     {
         languageTexts().LanguageCode = QStringLiteral("JP");
@@ -22,7 +24,6 @@ struct CalcDialogTest : ::testing::Test {
         calcShared().CalcResult = 99;
         dialog.load();
     }
-    void TearDown() override { languageTexts().LanguageCode.clear(); }
 
     void press(const char* keys)
     {

@@ -13,8 +13,7 @@ struct MainViewEditingTest : MainViewFixture {
     void SetUp() override
     {
         MainViewFixture::SetUp();
-        window = std::make_unique<MainView>();
-        connectEditingToMainView(*window);
+        window = std::make_unique<MainView>(*document, services);
         window->load();
     }
 };
@@ -47,7 +46,7 @@ TEST_F(MainViewEditingTest, AddCopyTurnAndUndoInTheWindow)
     c<QListWidget>("List3")->setCurrentRow(0);
     c<QLineEdit>("Text1")->setText(QStringLiteral("910"));
     c<QAbstractButton>("Command2(0)")->click();
-    Design& d = theDesign();
+    Design& d = design();
     ASSERT_EQ(d.PieceCount, 1);
     EXPECT_EQ(d.Pieces[1].Length, 910);
     EXPECT_TRUE(c("Command2(1)")->isEnabled());
@@ -62,7 +61,7 @@ TEST_F(MainViewEditingTest, AddCopyTurnAndUndoInTheWindow)
     EXPECT_EQ(c<QListWidget>("List1")->count(), 2);
     EXPECT_TRUE(window->state().DesignReady);
 
-    while (theUndoHistory().UndoLevel > 0)
+    while (document->history.UndoLevel > 0)
         c<QAbstractButton>("Command2(4)")->click();
     EXPECT_EQ(d.PieceCount, 0);
     EXPECT_EQ(c<QListWidget>("List1")->count(), 0);

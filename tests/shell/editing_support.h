@@ -112,7 +112,7 @@ public:
         s.showCopyForm = [this] { log.push_back("copyform"); };
         s.showMoveForm = [this] { log.push_back("moveform"); };
         s.showMaterialEditor = [this] { log.push_back("materials"); if (onMaterialEditor) onMaterialEditor(); };
-        s.meshes = &marks;
+        s.meshes = [this] { return &marks; };
         controller = new EditorController(&root, s, *design, *history);
         controller->fillMaterialLists();
         setCalcRunner([this](const QString& title, const QString&) {
@@ -127,7 +127,7 @@ public:
     }
     ~EditingWindow()
     {
-        setCalcRunner({});
+        setCalcRunner({}); // the runner above refers to this window
         EXPECT_TRUE(calcAnswers.empty()) << "calculator answers left over";
     }
 

@@ -14,8 +14,8 @@ namespace {
 
 struct EditingTest : ::testing::Test {
     void SetUp() override { languageTexts().LanguageCode = QStringLiteral("JP"); }
-    void TearDown() override { languageTexts().LanguageCode.clear(); }
 
+    Application application;
     ScriptedPrompts prompts;
     EditingWindow w;
 };

@@ -5,6 +5,7 @@
 #include "shell/common/appstate.h"
 #include "shell/groupdialogs.h"
 
+#include "scoped.h"
 #include "scripted_prompts.h"
 
 #include <QApplication>
@@ -20,21 +21,17 @@
 namespace {
 
 struct GroupDialogFixture : ::testing::Test {
+    Application application;
     std::unique_ptr<Design> design = std::make_unique<Design>();
     std::unique_ptr<UndoHistory> history = std::make_unique<UndoHistory>();
     ScriptedPrompts prompts;
-    QString savedCode = languageTexts().LanguageCode;
+    OnScopeExit calculator{[] { setCalcRunner({}); }};
 
     void SetUp() override
     {
         languageTexts().LanguageCode = QStringLiteral("JP");
         design->DesignMaterials[0] = {100, 50, 1820, 0, QStringLiteral("2x4"), QStringLiteral("1")};
         design->DesignMaterialCount = 1;
-    }
-    void TearDown() override
-    {
-        languageTexts().LanguageCode = savedCode;
-        setCalcRunner({});
     }
     void addPiece(double x, bool selected)
     {

@@ -13,11 +13,8 @@
 
 #include "shell/common/appstate.h"
 #include "shell/editing.h"
-#include "shell/mainloop.h"
 #include "shell/mainview.h"
 #include "shell/mainviewfiles.h"
-#include "shell/pendingservices.h"
-#include "shell/startdialogs.h"
 
 #include "mainview_support.h"
 
@@ -75,9 +72,7 @@ struct MainViewFilesTest : MainViewFixture {
     void SetUp() override
     {
         MainViewFixture::SetUp();
-        registerEditing();
-        registerDesignFiles();
-        registerDesignBrowser();
+        services.files = fileServices();
         session() = AppSession{};
         session().DesignFolder = folder;
         QDir().mkpath(folder);
@@ -93,7 +88,7 @@ struct MainViewFilesTest : MainViewFixture {
     void openWindow(int16_t startMode)
     {
         session().StartMode = startMode;
-        window = std::make_unique<MainView>();
+        window = std::make_unique<MainView>(*document, services);
         window->load();
         window->show();
     }
@@ -117,7 +112,7 @@ TEST_F(MainViewFilesTest, SaveReturnToTheMenuAndOpenAgain)
     session().DesignTitle = QStringLiteral("shelf");
     openWindow(1);
     addPiece("910");
-    Design& d = theDesign();
+    Design& d = design();
     ASSERT_EQ(d.PieceCount, 1);
     const int16_t material = d.Pieces[1].MaterialIndex;
     const QString materialName = d.DesignMaterials[material].Name;
@@ -142,7 +137,7 @@ TEST_F(MainViewFilesTest, SaveReturnToTheMenuAndOpenAgain)
 
     // The start window's browser names the design, and the main window opens it.
     inBrowser([](DesignBrowser& b) { openInBrowser(b, QStringLiteral("shelf.dtf")); });
-    openDesignBrowser();
+    ASSERT_TRUE(services.files.openDesignBrowser(nullptr));
     ASSERT_EQ(session().DesignFileName, QStringLiteral("shelf.dtf"));
     session().DesignTitle = session().DesignFileName;
     openWindow(2);
@@ -153,7 +148,7 @@ TEST_F(MainViewFilesTest, SaveReturnToTheMenuAndOpenAgain)
     EXPECT_EQ(c<QComboBox>("Combo1")->currentIndex(), material);
     EXPECT_EQ(c<QLabel>("Label3")->text(), QStringLiteral("shelf"));
     EXPECT_TRUE(c("Command2(1)")->isEnabled());
-    EXPECT_EQ(theUndoHistory().UndoLevel, 1);
+    EXPECT_EQ(document->history.UndoLevel, 1);
 }
 
 TEST_F(MainViewFilesTest, ToolbarOpenKeepsUnsavedEditsWhenTheBrowserIsCancelled)
@@ -164,7 +159,7 @@ TEST_F(MainViewFilesTest, ToolbarOpenKeepsUnsavedEditsWhenTheBrowserIsCancelled)
                     .ok());
     session().DesignFileName = session().DesignTitle = QStringLiteral("bench.dtf");
     openWindow(2);
-    Design& d = theDesign();
+    Design& d = design();
     ASSERT_EQ(d.PieceCount, 1);
     addPiece("300"); // an edit not saved yet
     ASSERT_EQ(d.PieceCount, 2);
@@ -183,7 +178,7 @@ TEST_F(MainViewFilesTest, ToolbarOpenKeepsUnsavedEditsWhenTheBrowserIsCancelled)
     EXPECT_EQ(c<QListWidget>("List1")->count(), 1);
     EXPECT_EQ(c<QListWidget>("List1")->currentRow(), 0);
     EXPECT_EQ(c<QLabel>("Label3")->text(), QStringLiteral("bench"));
-    EXPECT_EQ(theUndoHistory().UndoLevel, 1);
+    EXPECT_EQ(document->history.UndoLevel, 1);
 }
 
 TEST_F(MainViewFilesTest, BackupWhileOpenAndGoneAfterTheClose)
@@ -200,7 +195,7 @@ TEST_F(MainViewFilesTest, BackupWhileOpenAndGoneAfterTheClose)
     files->backup().tick();
     ASSERT_TRUE(backupExists(UserFolder()));
     EXPECT_EQ(readWholeFile(backupFilePath(UserFolder())).value(),
-              designFileBytes(theDesign(), mainViewState().Dimensions).value());
+              designFileBytes(design(), document->dimensions).value());
 
     // A named design offers its save on closing; the backup goes whatever the answer.
     session().DesignFileName = QStringLiteral("box.dtf");
@@ -242,15 +237,15 @@ TEST_F(MainViewFilesTest, StartUpOpensTheRequestOrStartsANewDesign)
         if (*k.message)
             prompts.answerMessage(Answer::Ok);
         openWindow(2);
-        EXPECT_EQ(theDesign().PieceCount, k.pieces);
+        EXPECT_EQ(design().PieceCount, k.pieces);
         EXPECT_EQ(c<QListWidget>("List1")->count(), k.pieces);
-        EXPECT_GT(theDesign().DesignMaterialCount, 0); // the default materials when the file had none
+        EXPECT_GT(design().DesignMaterialCount, 0); // the default materials when the file had none
         EXPECT_EQ(prompts.asked().size(), asked + (*k.message ? 1 : 0));
         if (*k.message) {
             EXPECT_TRUE(prompts.lastText().contains(QString::fromUtf8(k.message))) << prompts.lastText().toStdString();
         }
         EXPECT_EQ(session().StartMode, k.pieces > 0 ? 2 : 1);
         window.reset();
-        theDesign() = Design{};
+        design() = Design{};
     }
 }

@@ -1,8 +1,8 @@
 // The piece tree's handlers on a filled tree: drops that are refused silently, a drop on
 // one's own child, and node clicks.
+#include "mainview_support.h"
 #include "shell/common/appstate.h"
 #include "shell/mainview.h"
-#include "shell/pendingservices.h"
 #include "shell/piecetree.h"
 
 #include "model/design.h"
@@ -16,13 +16,15 @@ namespace {
 
 class PieceTreeTest : public testing::Test {
 public:
+    PieceTreeTest()
+    {
+        services_.view3d = quietView3D(&rebuilds_);
+        services_.files = noDesignFiles();
+    }
     void SetUp() override
     {
-        saved_ = languageTexts();
         languageTexts().LanguageCode = QStringLiteral("JP");
-        theDesign() = Design{};
-        resetMainViewServices();
-        window_ = std::make_unique<MainView>();
+        window_ = std::make_unique<MainView>(*document_, services_);
         tree_ = window_->control<QTreeWidget>(QStringLiteral("TreeView1"));
         handlers_ = window_->findChild<PieceTree*>();
         root_ = PieceTree::addNode(tree_, nullptr, QStringLiteral("root"), QStringLiteral("design"));
@@ -31,17 +33,17 @@ public:
         child_ = PieceTree::addNode(tree_, a_, QStringLiteral("c"), QStringLiteral("group"));
         tree_->setCurrentItem(b_);
     }
-    void TearDown() override
-    {
-        window_.reset();
-        languageTexts() = saved_;
-    }
+    void TearDown() override { window_.reset(); }
+    Design& design() { return document_->design; }
 
+    Application application_;
+    std::unique_ptr<Document> document_ = std::make_unique<Document>();
+    std::vector<int> rebuilds_; // the 3D rebuilds, which follow every redraw of the views here
+    Services services_;
     std::unique_ptr<MainView> window_;
     QTreeWidget* tree_ = nullptr;
     PieceTree* handlers_ = nullptr;
     QTreeWidgetItem *root_ = nullptr, *a_ = nullptr, *b_ = nullptr, *child_ = nullptr;
-    LanguageTexts saved_;
 };
 
 } // namespace
@@ -90,31 +92,31 @@ TEST_F(PieceTreeTest, DropOnOwnChildIsRefusedWithAMessage)
 
 TEST_F(PieceTreeTest, NodeClickTakesThePieceOfTheDraggedNodeOnce)
 {
-    theDesign().PieceCount = 2;
+    design().PieceCount = 2;
     auto* pieces = window_->control<QListWidget>(QStringLiteral("List1"));
     for (int i = 0; i < 2; ++i) {
         auto* line = new QListWidgetItem(QStringLiteral("line"), pieces);
         line->setCheckState(Qt::Unchecked);
     }
-    int redraws = 0;
-    mainViewServices().RedrawViews = [&redraws](MainView&) { ++redraws; };
+    rebuilds_.clear();
 
     handlers_->nodeClick(b_); // no drag yet: no piece
-    EXPECT_EQ(theDesign().CurrentPiece, 0);
+    EXPECT_EQ(design().CurrentPiece, 0);
     EXPECT_EQ(PieceTree::image(b_), 2);
-    EXPECT_EQ(redraws, 0);
+    EXPECT_TRUE(rebuilds_.empty());
 
     handlers_->dragOver(b_, true);
     handlers_->nodeClick(a_);
-    EXPECT_EQ(theDesign().CurrentPiece, 2);
+    EXPECT_EQ(design().CurrentPiece, 2);
     EXPECT_EQ(pieces->item(1)->checkState(), Qt::Checked);
     EXPECT_EQ(PieceTree::image(a_), 2);
     EXPECT_EQ(PieceTree::image(b_), 1);
-    EXPECT_EQ(redraws, 1);
+    // The tick runs the piece list's own handler, which rebuilds as well.
+    const std::vector<int> once{2, 2};
+    EXPECT_EQ(rebuilds_, once);
 
-    theDesign().CurrentPiece = 1;
+    design().CurrentPiece = 1;
     handlers_->nodeClick(a_); // the node clicked last: nothing
-    EXPECT_EQ(theDesign().CurrentPiece, 1);
-    EXPECT_EQ(redraws, 1);
-    resetMainViewServices();
+    EXPECT_EQ(design().CurrentPiece, 1);
+    EXPECT_EQ(rebuilds_, once);
 }

@@ -1,8 +1,8 @@
 // The main window as a user meets it: its load for a new and an opened design, the
 // version gate, the shortcuts, the wheel, the navigation help and the enlarged views.
+#include "mainview_support.h"
 #include "shell/common/appstate.h"
 #include "shell/mainview.h"
-#include "shell/pendingservices.h"
 #include "views2d/views2d.h"
 
 #include "platform/twips.h"
@@ -28,32 +28,26 @@ namespace {
 
 class MainViewTest : public testing::Test {
 protected:
+    MainViewTest()
+    {
+        services_.view3d = quietView3D();
+        services_.view3d.RestartScene3D = [this](MainView&) { ++restarts_; };
+        services_.files = noDesignFiles();
+    }
     void SetUp() override
     {
-        savedTexts_ = languageTexts();
-        savedSession_ = session();
         languageTexts().LanguageCode = QStringLiteral("JP");
-        languageTexts().LanguageIndex = 0;
-        theDesign() = Design{};
-        mainViewState() = MainViewState{};
-        resetMainViewServices();
-        mainViewServices().Command2Click = [this](MainView&, int index) { commands_.push_back(index); };
         session().StartMode = 1;
         session().DesignTitle = QStringLiteral("shelf.dtf");
     }
-    void TearDown() override
-    {
-        window_.reset();
-        resetMainViewServices();
-        languageTexts() = savedTexts_;
-        session() = savedSession_;
-    }
+    void TearDown() override { window_.reset(); }
 
     MainView& create()
     {
-        window_ = std::make_unique<MainView>();
+        window_ = std::make_unique<MainView>(*document_, services_);
         return *window_;
     }
+    Design& design() { return document_->design; }
     MainView& open()
     {
         create().load();
@@ -91,15 +85,16 @@ protected:
         t.LanguageTable[22][column].clear(); // a number the file did not give
     }
 
+    Application application_;
+    std::unique_ptr<Document> document_ = std::make_unique<Document>();
+    Services services_;
+    int restarts_ = 0; // the 3D restarts, which the delete and undo commands run
     std::unique_ptr<MainView> window_;
-    std::vector<int> commands_;
-    LanguageTexts savedTexts_;
-    AppSession savedSession_;
 };
 
-Status openTwoPieces(MainView&, int16_t materials)
+Status openTwoPieces(MainView& w, int16_t materials)
 {
-    Design& d = theDesign();
+    Design& d = w.document().design;
     d.PieceCount = 2;
     d.Pieces[1].MaterialIndex = 1;
     d.Pieces[1].Length = 910;
@@ -116,16 +111,16 @@ Status openTwoPieces(MainView&, int16_t materials)
 
 TEST_F(MainViewTest, NewDesignStartsEmptyWithTheDefaultMaterials)
 {
-    mainViewState().PhotoTaken.fill(true);
-    mainViewState().Dimensions.DimensionCount = 4;
+    document_->state.PhotoTaken.fill(true);
+    document_->dimensions.DimensionCount = 4;
     MainView& w = open();
-    const Design& d = theDesign();
+    const Design& d = design();
     EXPECT_EQ(session().DesignTitle, QStringLiteral("shelf"));
     EXPECT_EQ(c<QLabel>("Label3")->text(), QStringLiteral("shelf"));
     EXPECT_EQ(d.PieceCount, 0);
     EXPECT_EQ(d.CurrentPiece, 0);
     EXPECT_EQ(d.DesignMaterialCount, 6);
-    EXPECT_EQ(theUndoHistory().UndoLevel, 1);
+    EXPECT_EQ(document_->history.UndoLevel, 1);
     EXPECT_EQ(c<QLabel>("Label32")->text(), QStringLiteral("1"));
     EXPECT_EQ(c<QComboBox>("Combo1")->count(), 6);
     EXPECT_EQ(c<QComboBox>("Combo1")->currentIndex(), -1);
@@ -141,7 +136,7 @@ TEST_F(MainViewTest, NewDesignStartsEmptyWithTheDefaultMaterials)
     EXPECT_FALSE(c("Frame8")->isEnabled());
     const MainViewState& s = w.state();
     EXPECT_EQ(s.PhotoTaken, (std::array<bool, 3>{}));
-    EXPECT_EQ(s.Dimensions.DimensionCount, 0);
+    EXPECT_EQ(document_->dimensions.DimensionCount, 0);
     EXPECT_EQ(s.LoadComplete, 1);
     EXPECT_TRUE(s.DesignReady);
     EXPECT_EQ(s.GridSize, 50);
@@ -168,12 +163,15 @@ TEST_F(MainViewTest, NewerFormatFileIsRefusedWithItsMessageAndAnEmptyDesign)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
+        // Each case on its own texts, session and document, given back when it ends.
+        Application caseApplication;
+        document_ = std::make_unique<Document>();
         SetUp();
         if (!k.japanese)
             useOtherLanguage(1);
         session().StartMode = 2;
-        mainViewServices().IsNewerFormatFile = [] { return Result<bool>(true); };
-        mainViewServices().LoadDesign = [](MainView&) -> Status {
+        services_.files.IsNewerFormatFile = [](Document&) { return Result<bool>(true); };
+        services_.files.LoadDesign = [](MainView&) -> Status {
             ADD_FAILURE() << "a refused file is not read";
             return {};
         };
@@ -185,31 +183,31 @@ TEST_F(MainViewTest, NewerFormatFileIsRefusedWithItsMessageAndAnEmptyDesign)
         EXPECT_EQ(prompts.asked()[0].title, QString::fromUtf8(k.title));
         EXPECT_EQ(session().StartMode, 1);
         EXPECT_EQ(c<QLabel>("Label3")->text(), QStringLiteral("shelf"));
-        EXPECT_EQ(theDesign().PieceCount, 0);
-        EXPECT_EQ(theDesign().DesignMaterialCount, 6);
+        EXPECT_EQ(design().PieceCount, 0);
+        EXPECT_EQ(design().DesignMaterialCount, 6);
         EXPECT_FALSE(c("Command2(1)")->isEnabled());
-        TearDown();
+        window_.reset();
     }
 }
 
 TEST_F(MainViewTest, OpenedDesignWithoutMaterialsGetsTheDefaultsAndItsFirstPiece)
 {
     session().StartMode = 2;
-    mainViewServices().IsNewerFormatFile = [] { return Result<bool>(false); };
-    mainViewServices().LoadDesign = [](MainView& w) { return openTwoPieces(w, 0); };
-    mainViewState().PhotoTaken.fill(true); // left by the previous design
+    services_.files.IsNewerFormatFile = [](Document&) { return Result<bool>(false); };
+    services_.files.LoadDesign = [](MainView& w) { return openTwoPieces(w, 0); };
+    document_->state.PhotoTaken.fill(true); // left by the previous design
     int materialHandlerRuns = 0;
     MainView& w = create();
     QObject::connect(w.control<QComboBox>(QStringLiteral("Combo1")), &QComboBox::currentIndexChanged, &w,
                      [&materialHandlerRuns] { ++materialHandlerRuns; });
     w.load();
-    const Design& d = theDesign();
+    const Design& d = design();
     EXPECT_EQ(d.DesignMaterialCount, 6);
     EXPECT_EQ(d.CurrentPiece, 1);
     EXPECT_EQ(c<QComboBox>("Combo1")->currentIndex(), 1);
     EXPECT_EQ(materialHandlerRuns, 1);
-    EXPECT_EQ(theUndoHistory().UndoLevel, 1);
-    EXPECT_EQ(theUndoHistory().UndoPieceCounts[1], 2);
+    EXPECT_EQ(document_->history.UndoLevel, 1);
+    EXPECT_EQ(document_->history.UndoPieceCounts[1], 2);
     for (const char* enabled : {"Frame7", "Frame8", "load_btn", "Command2(1)", "Command2(8)"})
         EXPECT_TRUE(c(enabled)->isEnabled()) << enabled;
     EXPECT_EQ(w.state().PhotoTaken, (std::array<bool, 3>{}));
@@ -217,13 +215,13 @@ TEST_F(MainViewTest, OpenedDesignWithoutMaterialsGetsTheDefaultsAndItsFirstPiece
 
 TEST_F(MainViewTest, ShowingTheWindowAgainKeepsItsOwnValues)
 {
-    const QString host = mainViewState().SupportHost;
     open();
+    const QString host = document_->state.SupportHost; // the Japanese edition's, set at the first showing
     send(window_.get(), QEvent(QEvent::WindowActivate));
     useOtherLanguage(1);
     bool activeDuringLoad = false;
-    mainViewServices().IsNewerFormatFile = [&activeDuringLoad] {
-        activeDuringLoad = mainViewState().FormActive;
+    services_.files.IsNewerFormatFile = [&activeDuringLoad](Document& d) {
+        activeDuringLoad = d.state.FormActive;
         return Result<bool>(true);
     };
     session().StartMode = 2;
@@ -231,38 +229,38 @@ TEST_F(MainViewTest, ShowingTheWindowAgainKeepsItsOwnValues)
     prompts.answerMessage(Answer::Ok);
     open();
     EXPECT_TRUE(activeDuringLoad);
-    EXPECT_EQ(mainViewState().SupportHost, host);
+    EXPECT_EQ(document_->state.SupportHost, host);
 }
 
 TEST_F(MainViewTest, OpenedDesignWithoutPiecesHasNoCurrentPiece)
 {
     session().StartMode = 2;
-    mainViewServices().IsNewerFormatFile = [] { return Result<bool>(false); };
-    mainViewServices().LoadDesign = [](MainView&) {
-        theDesign().DesignMaterialCount = 1;
-        theDesign().DesignMaterials[0].Name = QStringLiteral("杉");
+    services_.files.IsNewerFormatFile = [](Document&) { return Result<bool>(false); };
+    services_.files.LoadDesign = [](MainView& w) {
+        w.document().design.DesignMaterialCount = 1;
+        w.document().design.DesignMaterials[0].Name = QStringLiteral("杉");
         return Status();
     };
     open();
-    EXPECT_EQ(theDesign().CurrentPiece, 0);
+    EXPECT_EQ(design().CurrentPiece, 0);
     EXPECT_EQ(c<QComboBox>("Combo1")->currentIndex(), -1);
     EXPECT_EQ(c<QComboBox>("Combo1")->count(), 1);
 }
 
-TEST_F(MainViewTest, OpeningBeforeTheReaderExistsSaysSoAndStartsANewDesign)
+TEST_F(MainViewTest, UnreadableRequestedDesignSaysSoAndStartsANewDesign)
 {
     session().StartMode = 2;
+    services_.files.IsNewerFormatFile = [](Document&) { return Result<bool>::failure(QStringLiteral("cannot read")); };
     ScriptedPrompts prompts;
     prompts.answerMessage(Answer::Ok);
     open();
-    EXPECT_EQ(prompts.lastText(), designOpeningNotAvailable());
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("cannot read"));
     EXPECT_EQ(session().StartMode, 1);
-    EXPECT_EQ(theDesign().DesignMaterialCount, 6);
+    EXPECT_EQ(design().DesignMaterialCount, 6);
 }
 
 TEST_F(MainViewTest, ShortcutsRunDeleteAndUndoOnlyWithTheirExactModifiers)
 {
-    open();
     struct Case {
         const char* name;
         Qt::Key key;
@@ -281,9 +279,13 @@ TEST_F(MainViewTest, ShortcutsRunDeleteAndUndoOnlyWithTheirExactModifiers)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        commands_.clear();
+        open(); // undo level 1, the new design's
+        restarts_ = 0;
         key(c("Picture1"), k.key, k.mods);
-        EXPECT_EQ(commands_, k.command < 0 ? std::vector<int>{} : std::vector<int>{k.command});
+        // Delete and undo both restart the 3D scene; the delete takes an undo level and
+        // the undo goes back one.
+        EXPECT_EQ(restarts_, k.command < 0 ? 0 : 1);
+        EXPECT_EQ(document_->history.UndoLevel, k.command == 2 ? 2 : k.command == 4 ? 0 : 1);
     }
 }
 
@@ -293,8 +295,10 @@ TEST_F(MainViewTest, DeleteWhileTypingRunsTheCommandAndReachesTheTextBox)
     auto* box = c<QLineEdit>("Text1");
     box->setText(QStringLiteral("1820"));
     box->setCursorPosition(0);
+    restarts_ = 0;
     key(box, Qt::Key_Delete, Qt::NoModifier);
-    EXPECT_EQ(commands_, std::vector<int>{2});
+    EXPECT_EQ(restarts_, 1); // the delete command ran
+    EXPECT_EQ(document_->history.UndoLevel, 2);
     EXPECT_EQ(box->text(), QStringLiteral("820"));
 }
 
@@ -396,10 +400,10 @@ TEST_F(MainViewTest, EnlargeButtonsSwitchLayoutsAndTheirCaptions)
 
 TEST_F(MainViewTest, OnlyTheEnlarged3DViewIsLeftByMovingOverTheToolbar)
 {
-    theDesign().PieceCount = 0;
+    design().PieceCount = 0;
     session().StartMode = 2;
-    mainViewServices().IsNewerFormatFile = [] { return Result<bool>(false); };
-    mainViewServices().LoadDesign = [](MainView& w) { return openTwoPieces(w, 2); };
+    services_.files.IsNewerFormatFile = [](Document&) { return Result<bool>(false); };
+    services_.files.LoadDesign = [](MainView& w) { return openTwoPieces(w, 2); };
     MainView& w = open();
     w.show();
     for (int16_t state : {2, 3, 1}) {

@@ -24,8 +24,7 @@ struct MainViewViewsTest : MainViewFixture {
     void open()
     {
         window.reset();
-        window = std::make_unique<MainView>();
-        connectEditingToMainView(*window);
+        window = std::make_unique<MainView>(*document, services);
         window->load();
         window->show();
         window->layOut();
@@ -49,7 +48,7 @@ struct MainViewViewsTest : MainViewFixture {
     int shownImages(const ViewScene& s)
     {
         int n = 0;
-        for (int i = 1; i <= theDesign().PieceCount; ++i)
+        for (int i = 1; i <= design().PieceCount; ++i)
             n += s.Images[static_cast<size_t>(i)].Visible ? 1 : 0;
         return n;
     }
@@ -84,7 +83,7 @@ TEST_F(MainViewViewsTest, TheWindowAndItsViewsShareOneSetOfViewValues)
 TEST_F(MainViewViewsTest, ToolbarEditsShowInBothViewsAndThePieceList)
 {
     addPiece("910");
-    Design& d = theDesign();
+    Design& d = design();
     ASSERT_EQ(d.PieceCount, 1);
     EXPECT_EQ(c<QListWidget>("List1")->count(), 1);
     EXPECT_TRUE(front().Images[1].Visible);
@@ -126,7 +125,7 @@ TEST_F(MainViewViewsTest, CentreButtonAndScrollBarsMoveBothViews)
     ASSERT_LT(s.Front.Width / 2, 100);
     click("Command38(0)");
     EXPECT_EQ(s.LastCentreMode, 3);
-    const PieceRecord& p = theDesign().Pieces[1];
+    const PieceRecord& p = design().Pieces[1];
     EXPECT_FLOAT_EQ(s.Front.Left, std::floor(p.X - s.Front.Width / 2));
     EXPECT_FLOAT_EQ(s.Top.Top, std::floor(p.Z - s.Top.Height / 2));
     EXPECT_EQ(c<QScrollBar>("DispSC")->value(), s.DispSC.Value());
@@ -164,7 +163,7 @@ TEST_F(MainViewViewsTest, PointerOverAViewReachesTheWindow)
 TEST_F(MainViewViewsTest, AskedDistanceComesFromTheCalculator)
 {
     addPiece("600");
-    const double x = theDesign().Pieces[1].X;
+    const double x = design().Pieces[1].X;
     QString asked;
     setCalcRunner([&asked](const QString& title, const QString&) {
         asked = title;
@@ -175,7 +174,7 @@ TEST_F(MainViewViewsTest, AskedDistanceComesFromTheCalculator)
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
     QApplication::sendEvent(c("Picture6"), &key);
     EXPECT_EQ(asked, QStringLiteral("移動"));
-    EXPECT_DOUBLE_EQ(theDesign().Pieces[1].X, x + 250);
+    EXPECT_DOUBLE_EQ(design().Pieces[1].X, x + 250);
 }
 
 TEST_F(MainViewViewsTest, ASecondShowingStartsFromTheBuiltBarsWithItsOwnViews)

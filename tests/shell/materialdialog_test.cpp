@@ -25,8 +25,8 @@ struct MaterialDialogFixture : ::testing::Test {
     std::unique_ptr<Design> design = std::make_unique<Design>();
     std::unique_ptr<UndoHistory> history = std::make_unique<UndoHistory>();
     DefaultMaterialList defaults;
+    Application application;
     ScriptedPrompts prompts;
-    QString savedCode = languageTexts().LanguageCode;
     std::unique_ptr<MaterialForm> form;
 
     void SetUp() override
@@ -36,7 +36,6 @@ struct MaterialDialogFixture : ::testing::Test {
         design->DesignMaterials[1] = {89, 19, 1820, 198, QStringLiteral("1x4"), QStringLiteral("1")};
         design->DesignMaterialCount = 2;
     }
-    void TearDown() override { languageTexts().LanguageCode = savedCode; }
     void open()
     {
         form = std::make_unique<MaterialForm>(nullptr, *design, defaults, *history, dir.path());

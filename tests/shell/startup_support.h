@@ -1,10 +1,10 @@
-// What the start-up tests share: a fresh user folder and run-wide state, and an
-// application folder holding a chosen language file.
+// What the start-up tests share: a fresh user folder, the test's own application object
+// and document, and an application folder holding a chosen language file.
 #pragma once
 
 #include "shell/common/appstate.h"
+#include "shell/document.h"
 
-#include "model/design.h"
 #include "platform/atomicfile.h"
 #include "platform/codepage.h"
 #include "platform/folders.h"
@@ -12,16 +12,14 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 class FreshStart : public ::testing::Test {
 protected:
     void SetUp() override
     {
         QDir(UserFolder()).removeRecursively();
-        languageTexts() = LanguageTexts{};
-        session() = AppSession{};
-        colourTable() = ColourTable{};
-        theDesign().DesignMaterialCount = 5;
+        document->design.DesignMaterialCount = 5;
         ASSERT_TRUE(appFolder.isValid());
     }
     void TearDown() override { QDir(UserFolder()).removeRecursively(); }
@@ -42,5 +40,7 @@ protected:
         return r ? r.value() : QByteArray();
     }
 
+    Application application;
+    std::unique_ptr<Document> document = std::make_unique<Document>();
     QTemporaryDir appFolder;
 };

@@ -6,10 +6,10 @@
 #include "shell/mainloop.h"
 #include "shell/settings.h"
 #include "shell/splash.h"
-#include "shell/standins.h"
 #include "shell/startchoices.h"
 #include "shell/wizard.h"
 
+#include "mainview_support.h"
 #include "scripted_prompts.h"
 #include "startup_support.h"
 
@@ -27,23 +27,25 @@ struct Opening {
     QString DesignFolder, DesignFileName, DesignTitle;
 };
 
-// A main window that notes the request and is closed by its user at once; `keepMode`
-// leaves StartMode as it was, as a window whose closing steps failed would.
-class NotingWindow final : public QWidget {
-public:
-    explicit NotingWindow(bool keepMode) : keepMode_(keepMode) {}
-
-protected:
-    void showEvent(QShowEvent*) override { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); }
-    void closeEvent(QCloseEvent*) override
-    {
-        if (!keepMode_)
-            session().StartMode = 0;
-    }
-
-private:
-    bool keepMode_;
-};
+// Services whose main window notes what it was opened for and is closed by its user
+// as soon as it shows; a design it opens is read as one with a single material.
+Services notingServices(std::vector<Opening>& openings)
+{
+    Services s;
+    s.view3d = quietView3D();
+    s.files = noDesignFiles();
+    s.files.attach = [&openings](MainView& w) {
+        const AppSession& a = session();
+        openings.push_back({a.StartMode, a.DesignFolder, a.DesignFileName, a.DesignTitle});
+        QMetaObject::invokeMethod(&w, &QWidget::close, Qt::QueuedConnection);
+    };
+    s.files.IsNewerFormatFile = [](Document&) { return Result<bool>(false); };
+    s.files.LoadDesign = [](MainView& w) {
+        w.document().design.DesignMaterialCount = 1;
+        return Status();
+    };
+    return s;
+}
 
 class StartWindowTest : public FreshStart {
 protected:
@@ -53,23 +55,12 @@ protected:
         writeAppFile(QStringLiteral("Language.txt"), QStringLiteral("0,\"日本語\",\"JP\"\r\n"));
         QDir().mkpath(UserFolder());
         ASSERT_TRUE(SaveSettings(UserFolder(), 1).ok());
-        setMainWindowFactory([this] {
-            const AppSession& s = session();
-            openings.push_back({s.StartMode, s.DesignFolder, s.DesignFileName, s.DesignTitle});
-            return new NotingWindow(keepMode);
-        });
-    }
-    void TearDown() override
-    {
-        setMainWindowFactory({});
-        setDesignBrowserOpener({});
-        FreshStart::TearDown();
     }
     QPushButton* button(const char* name) { return control<QPushButton>(&wizard, QString::fromUtf8(name)); }
 
-    Wizard wizard;
     std::vector<Opening> openings;
-    bool keepMode = false;
+    Services services = notingServices(openings);
+    Wizard wizard{*document, services};
 };
 
 } // namespace
@@ -183,7 +174,7 @@ TEST_F(StartWindowTest, NewDesignTitleIsAskedUntilItIsValid)
     EXPECT_EQ(session().DesignFileName, QStringLiteral("椅子"));
     EXPECT_EQ(session().DesignTitle, QStringLiteral("椅子"));
     EXPECT_EQ(session().StartMode, 1);
-    EXPECT_EQ(theDesign().DesignMaterialCount, 0);
+    EXPECT_EQ(document->design.DesignMaterialCount, 0);
     EXPECT_TRUE(wizard.isHidden());
 }
 
@@ -195,17 +186,20 @@ TEST_F(StartWindowTest, CancelledTitleChangesNothing)
         script.answerInput(answer);
         button("Command1")->click();
         EXPECT_EQ(session().StartMode, 0);
-        EXPECT_EQ(theDesign().DesignMaterialCount, 5);
+        EXPECT_EQ(document->design.DesignMaterialCount, 5);
     }
 }
 
 TEST_F(StartWindowTest, BrowserClosedWithoutChoiceKeepsWaiting)
 {
     ASSERT_TRUE(wizard.load({}, appFolder.path()));
-    setDesignBrowserOpener([] { session().DesignFileName.clear(); });
+    services.files.openDesignBrowser = [](QWidget*) { return false; };
     button("Command2")->click();
     EXPECT_EQ(session().StartMode, 0);
-    setDesignBrowserOpener([] { session().DesignFileName = QStringLiteral("desk.dtf"); });
+    services.files.openDesignBrowser = [](QWidget*) {
+        session().DesignFileName = QStringLiteral("desk.dtf");
+        return true;
+    };
     button("Command2")->click();
     EXPECT_EQ(session().StartMode, 2);
     EXPECT_EQ(session().DesignTitle, QStringLiteral("desk.dtf"));
@@ -246,7 +240,7 @@ TEST_F(StartWindowTest, BackupOffer)
         writeUserFile(QStringLiteral("bkp/bkp.dtf"), "backup");
         if (c.userHasBkp)
             writeUserFile(QStringLiteral("data/BKP.dtf"), "mine");
-        Wizard w;
+        Wizard w(*document, services);
         ScriptedPrompts script;
         script.answerMessage(c.answer);
         ASSERT_TRUE(w.load({}, appFolder.path()));
@@ -295,30 +289,12 @@ TEST_F(StartWindowTest, OtherFileOnTheCommandLineEndsTheProgram)
 
 TEST_F(StartWindowTest, WaitEndsWhenTheMainWindowIsClosed)
 {
-    // Closing steps that failed left StartMode at 2: the wait still ends, and the start
-    // window then waits instead of reopening the main window.
-    keepMode = true;
+    // A window whose closing steps did not run leaves StartMode at 2: the wait still
+    // ends, and the start window then waits instead of reopening the main window.
     session().StartMode = 2;
-    runMainWindow();
+    runMainWindow(*document, services);
     EXPECT_EQ(openings.size(), 1u);
     EXPECT_EQ(session().StartMode, 0);
-}
-
-TEST_F(StartWindowTest, PlainMainWindowSaysWhatItHolds)
-{
-    setMainWindowFactory({});
-    session().StartMode = 1;
-    session().DesignTitle = QStringLiteral("椅子");
-    session().DesignFileName = QStringLiteral("椅子");
-    QWidget* w = nullptr;
-    setMainWindowFactory([&] {
-        w = makePlainMainWindow();
-        QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
-        return w;
-    });
-    runMainWindow();
-    EXPECT_EQ(session().StartMode, 0);
-    EXPECT_TRUE(session().DesignFileName.isEmpty());
 }
 
 TEST_F(StartWindowTest, MainLoopRunsFromSplashToQuit)
@@ -326,23 +302,23 @@ TEST_F(StartWindowTest, MainLoopRunsFromSplashToQuit)
     // A fresh home: the migration question, then the design named on the command line
     // opens before the start window waits; the user then quits at the start window.
     QDir(UserFolder()).removeRecursively();
-    setMainWindowFactory([this] {
-        openings.push_back({session().StartMode, session().DesignFolder, session().DesignFileName, session().DesignTitle});
-        auto* w = new NotingWindow(false);
-        QObject::connect(w, &QObject::destroyed, [] {
+    const auto noteOpening = services.files.attach;
+    services.files.attach = [noteOpening](MainView& w) {
+        noteOpening(w);
+        // The user quits at the start window once the main window is gone.
+        QObject::connect(&w, &QObject::destroyed, [] {
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (top->objectName() == QLatin1String("Wizard"))
                     QMetaObject::invokeMethod(control<QPushButton>(top, QStringLiteral("Command3")), &QPushButton::click,
                                               Qt::QueuedConnection);
         });
-        return w;
-    });
+    };
     ScriptedPrompts script;
     script.answerMessage(Answer::No);
     script.answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}), 0);
+    EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}, *document, services), 0);
     EXPECT_GE(clock.elapsed(), 2500) << "the splash shows for 2.5 s";
     ASSERT_EQ(openings.size(), 1u);
     EXPECT_EQ(openings[0].DesignFolder, QStringLiteral("/work"));

@@ -23,16 +23,16 @@
 
 namespace {
 
-// The main window of a new design with the 3D view in place of the pending services.
+// The main window of a new design with the program's 3D view.
 struct View3DWindow : MainViewFixture {
     void SetUp() override
     {
         if (!engineHasOpenGL())
             GTEST_SKIP() << "no OpenGL context can be made here (run under Xvfb)";
         MainViewFixture::SetUp();
-        registerView3D();
+        services.view3d = view3DServices();
         session().TextureCheck = 1;
-        window = std::make_unique<MainView>();
+        window = std::make_unique<MainView>(*document, services);
         window->load();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -57,10 +57,10 @@ struct View3DWindow : MainViewFixture {
             c<QLineEdit>("Text1")->setText(QStringLiteral("900"));
             c<QAbstractButton>("Command2(0)")->click();
         }
-        ASSERT_EQ(theDesign().PieceCount, 3);
+        ASSERT_EQ(design().PieceCount, 3);
         for (int i = 1; i <= 3; ++i) {
-            theDesign().Pieces[i].X = 0;
-            theDesign().Pieces[i].Y = 250.0 * i;
+            design().Pieces[i].X = 0;
+            design().Pieces[i].Y = 250.0 * i;
         }
         c<QAbstractButton>("Command7")->click();
     }
@@ -115,18 +115,18 @@ TEST_F(View3DWindow, ShowsTheDesignAndFollowsDeleteAndUndo)
     // A plain click on piece 3 makes it current in the piece list; delete takes it away.
     const auto on3 = pointOn(3);
     ASSERT_TRUE(on3);
-    theDesign().CurrentPiece = 1;
+    design().CurrentPiece = 1;
     QTest::mouseClick(view, Qt::LeftButton, {}, *on3);
-    EXPECT_EQ(theDesign().CurrentPiece, 3);
+    EXPECT_EQ(design().CurrentPiece, 3);
     EXPECT_EQ(c<QListWidget>("List1")->currentRow(), 2);
     EXPECT_EQ(scene->pieceMesh(3)->Face(0)->Color(), redColour(scene->inputs()));
     c<QAbstractButton>("Command2(2)")->click();
-    ASSERT_EQ(theDesign().PieceCount, 2);
+    ASSERT_EQ(design().PieceCount, 2);
     EXPECT_EQ(scene->objectFrame()->VisualCount(), 2);
     EXPECT_FALSE(pointOn(3));
 
     c<QAbstractButton>("Command2(4)")->click();
-    ASSERT_EQ(theDesign().PieceCount, 3);
+    ASSERT_EQ(design().PieceCount, 3);
     EXPECT_EQ(scene->objectFrame()->VisualCount(), 3);
     EXPECT_TRUE(pointOn(3));
 }
@@ -139,7 +139,7 @@ TEST_F(View3DWindow, ShiftClicksCollectPiecesInBlue)
         ASSERT_TRUE(on) << piece;
         QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, *on);
     }
-    const Design& d = theDesign();
+    const Design& d = design();
     EXPECT_EQ(d.Pieces[1].Selected, FlagTrue);
     EXPECT_EQ(d.Pieces[2].Selected, FlagTrue);
     EXPECT_EQ(d.Pieces[3].Selected, 0);

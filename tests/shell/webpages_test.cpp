@@ -1,6 +1,7 @@
 // The version check against a small HTTP server of the test's own, and the pages
 // opened in the system's browser, recorded instead of started.
 #include "platform/folders.h"
+#include "mainview_support.h"
 #include "scripted_prompts.h"
 #include "shell/common/appstate.h"
 #include "shell/common/systemopen.h"
@@ -52,28 +53,22 @@ class VersionCheckTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        languageTexts() = LanguageTexts{};
         languageTexts().LanguageCode = QStringLiteral("JP");
-        hostBefore = mainViewState().SupportHost;
         setSystemOpener([this](const QUrl& url) {
             steps << QStringLiteral("open ") + url.toString();
             return true;
         });
-    }
-    void TearDown() override
-    {
-        setSystemOpener({});
-        mainViewState().SupportHost = hostBefore;
-        languageTexts() = LanguageTexts{};
     }
     VersionCheckActions actions()
     {
         return {[this] { steps << QStringLiteral("save"); }, [this] { steps << QStringLiteral("end"); }};
     }
 
+    Application application;
+    OnScopeExit opener{[] { setSystemOpener({}); }};
     ScriptedPrompts prompts;
     QStringList steps;
-    QString hostBefore;
+    QString host; // the support server's
 };
 
 TEST(VersionReply, NumberOfTheProgramsOwnVersion)
@@ -108,26 +103,26 @@ TEST(VersionReply, ReadsTheNumberAtTheStart)
 TEST_F(VersionCheckTest, NewerVersionOffersTheUpdate)
 {
     HttpServer server(200, QByteArray::number(versionNumber(currentVersion()) + 1) + "\r\n");
-    mainViewState().SupportHost = server.host();
+    host = server.host();
 
     prompts.answerMessage(Answer::No);
-    runVersionCheck(actions());
+    runVersionCheck(host, actions());
     EXPECT_EQ(server.path(), "/soft/kurvasti/ver.txt");
     EXPECT_EQ(prompts.lastText(), QStringLiteral("新しいバージョンが発行されています。すぐに適用しますか？"));
     EXPECT_EQ(prompts.asked().back().buttons, MessageButtons::YesNo);
     EXPECT_TRUE(steps.isEmpty()) << "No leaves the design open and unsaved";
 
     prompts.answerMessage(Answer::Yes);
-    runVersionCheck(actions());
+    runVersionCheck(host, actions());
     EXPECT_EQ(steps, (QStringList{"save", "open " + QUrl::fromLocalFile(AppFolder() + "/verup.html").toString(), "end"}));
 }
 
 TEST_F(VersionCheckTest, SameVersionIsUpToDate)
 {
     HttpServer server(200, QByteArray::number(versionNumber(currentVersion())));
-    mainViewState().SupportHost = server.host();
+    host = server.host();
     prompts.answerMessage(Answer::Cancel);
-    runVersionCheck(actions());
+    runVersionCheck(host, actions());
     const ProgramVersion v = currentVersion();
     EXPECT_EQ(prompts.lastText(),
               QStringLiteral("現在のバージョン Ver.%1.%2.%3は最新版です。").arg(v.major).arg(v.minor).arg(v.revision));
@@ -149,18 +144,18 @@ TEST_F(VersionCheckTest, FailedChecksSaySoAndNeverPassForUpToDate)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HttpServer server(c.status, c.body);
-        mainViewState().SupportHost = server.host();
+        host = server.host();
         prompts.answerMessage(Answer::Ok);
-        runVersionCheck(actions());
+        runVersionCheck(host, actions());
         EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("バージョン情報を取得できませんでした。")));
     }
     // Nothing listening on the port.
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    mainViewState().SupportHost = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+    host = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
     closed.close();
     prompts.answerMessage(Answer::Ok);
-    runVersionCheck(actions());
+    runVersionCheck(host, actions());
     EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("バージョン情報を取得できませんでした。")));
     EXPECT_TRUE(steps.isEmpty());
 }
@@ -187,9 +182,9 @@ TEST_F(VersionCheckTest, OtherEditionAsksForItsOwnFileAndPage)
     t.LanguageTable[175][1] = QStringLiteral("A new version is out. Update now?");
 
     HttpServer same(200, QByteArray::number(versionNumber(currentVersion())));
-    mainViewState().SupportHost = same.host();
+    host = same.host();
     prompts.answerMessage(Answer::Ok);
-    runVersionCheck(actions());
+    runVersionCheck(host, actions());
     EXPECT_EQ(same.path(), "/soft/kurvasti/ver_en.txt");
     const ProgramVersion v = currentVersion();
     EXPECT_EQ(prompts.lastText(),
@@ -197,27 +192,32 @@ TEST_F(VersionCheckTest, OtherEditionAsksForItsOwnFileAndPage)
     EXPECT_EQ(prompts.asked().back().title, QStringLiteral("Version"));
 
     HttpServer newer(200, "999999");
-    mainViewState().SupportHost = newer.host();
+    host = newer.host();
     prompts.answerMessage(Answer::Yes);
-    runVersionCheck(actions());
+    runVersionCheck(host, actions());
     EXPECT_EQ(prompts.asked().back().title, QStringLiteral("Version"));
     EXPECT_EQ(steps.value(1), "open " + QUrl::fromLocalFile(AppFolder() + "/verup_en.html").toString());
 }
 
 TEST_F(VersionCheckTest, ManualAndHomePageOpenOnTheSupportHost)
 {
-    mainViewState().SupportHost = QStringLiteral("support.test");
-    EXPECT_TRUE(openOnlineManual());
-    EXPECT_TRUE(openHomePage());
+    host = QStringLiteral("support.test");
+    EXPECT_TRUE(openOnlineManual(host));
+    EXPECT_TRUE(openHomePage(host));
     EXPECT_EQ(steps, (QStringList{"open http://support.test/soft/kurvasti/help/v1_2/frame.htm", "open http://support.test/"}));
 }
 
 TEST_F(VersionCheckTest, MainWindowControlsReachThePages)
 {
-    registerWebPages([this](MainView&) { steps << QStringLiteral("save"); }, [this] { steps << QStringLiteral("end"); });
-    MainView window;
+    Services services;
+    services.view3d = quietView3D();
+    services.files = noDesignFiles();
+    services.files.SaveDesignAs = [this](MainView&) { steps << QStringLiteral("save"); };
+    services.web.endProgram = [this] { steps << QStringLiteral("end"); };
+    const auto document = std::make_unique<Document>();
+    MainView window(*document, services);
     HttpServer newer(200, "999999");
-    mainViewState().SupportHost = newer.host();
+    document->state.SupportHost = newer.host();
     prompts.answerMessage(Answer::Yes);
     window.control<QAbstractButton>(QStringLiteral("Command20"))->click();
     EXPECT_EQ(steps, (QStringList{"save", "open " + QUrl::fromLocalFile(AppFolder() + "/verup.html").toString(), "end"}));
@@ -232,7 +232,6 @@ TEST_F(VersionCheckTest, MainWindowControlsReachThePages)
     const QString host = QStringLiteral("http://") + newer.host();
     EXPECT_EQ(steps, (QStringList{"open " + host + "/soft/kurvasti/help/v1_2/frame.htm", "open " + host + "/",
                                   "open " + host + "/"}));
-    registerWebPages({}, {}); // the hooks above refer to this test
 }
 
 } // namespace

@@ -1,51 +1,86 @@
-// A main window for tests on a new design named "bench": the run's texts and session are
-// kept and given back, the window's values and services start afresh, and the 3D
-// rebuilds the window asks for are recorded.
+// A main window for tests on a new design named "bench": the test's own application
+// object and document, and services whose 3D calls record the rebuilds the window asks
+// for and do nothing else. Tests that need the files or the 3D view put the program's
+// parts in `services` before opening the window.
 #pragma once
 
+#include "scoped.h"
 #include "scripted_prompts.h"
 #include "shell/calcdialog.h"
 #include "shell/common/appstate.h"
+#include "shell/document.h"
 #include "shell/mainview.h"
-#include "shell/pendingservices.h"
-
-#include "model/design.h"
+#include "shell/services.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
+// The calls a main window makes of the 3D view, doing nothing; each rebuild is recorded
+// in `rebuilds` when given.
+inline View3DServices quietView3D(std::vector<int>* rebuilds = nullptr)
+{
+    View3DServices s;
+    s.attach = [](MainView&) {};
+    s.Engine3DClear = s.Engine3DQuit = s.InitScene3D = s.Render3D = [](MainView&) {};
+    s.BuildScene3D = [](MainView&, int16_t) {};
+    s.RebuildScene3D = [rebuilds](MainView&, int32_t n) {
+        if (rebuilds)
+            rebuilds->push_back(n);
+    };
+    s.AddPieceMesh = s.RestartScene3D = [](MainView&) {};
+    s.meshes = [](MainView&) -> PieceMeshMarks* { return nullptr; };
+    return s;
+}
+
+// Files that a test does not open: no buttons connected, and a design named at start-up
+// cannot be read.
+inline FileServices noDesignFiles()
+{
+    FileServices s;
+    s.attach = [](MainView&) {};
+    s.IsNewerFormatFile = [](Document&) { return Result<bool>::failure(QStringLiteral("no design files here")); };
+    s.LoadDesign = [](MainView&) { return Status::failure(QStringLiteral("no design files here")); };
+    s.SaveDesignAs = [](MainView&) {};
+    s.openDesignBrowser = [](QWidget*) { return false; };
+    s.openDataCopy = [](QWidget*) {};
+    return s;
+}
+
 struct MainViewFixture : ::testing::Test {
+    MainViewFixture()
+    {
+        services.view3d = quietView3D(&rebuilds);
+        services.files = noDesignFiles();
+        services.web.endProgram = [] { ADD_FAILURE() << "the program was ended"; };
+    }
     void SetUp() override
     {
-        savedTexts = languageTexts();
-        savedSession = session();
         languageTexts().LanguageCode = QStringLiteral("JP");
-        theDesign() = Design{};
-        mainViewState() = MainViewState{};
-        resetMainViewServices();
-        mainViewServices().RebuildScene3D = [this](MainView&, int32_t n) { rebuilds.push_back(n); };
         session().StartMode = 1;
         session().DesignTitle = QStringLiteral("bench");
     }
-    void TearDown() override
+    void TearDown() override { window.reset(); }
+
+    // A new main window on the document, loaded.
+    MainView& open()
     {
-        window.reset();
-        setCalcRunner({});
-        resetMainViewServices();
-        theDesign() = Design{};
-        languageTexts() = savedTexts;
-        session() = savedSession;
+        window = std::make_unique<MainView>(*document, services);
+        window->load();
+        return *window;
     }
     template <typename T = QWidget>
     T* c(const char* name)
     {
         return window->control<T>(QString::fromUtf8(name));
     }
+    Design& design() { return document->design; }
 
+    Application application;
+    std::unique_ptr<Document> document = std::make_unique<Document>();
+    std::vector<int> rebuilds;
+    Services services;
+    OnScopeExit calculator{[] { setCalcRunner({}); }};
     ScriptedPrompts prompts;
     std::unique_ptr<MainView> window;
-    std::vector<int> rebuilds;
-    LanguageTexts savedTexts;
-    AppSession savedSession;
 };

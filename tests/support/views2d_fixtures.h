@@ -1,6 +1,7 @@
 // Small designs for the view tests: a material table and pieces placed by hand.
 #pragma once
 
+#include "model/undo.h"
 #include "testdesign.h"
 #include "views2d/views2d.h"
 #include "views2d/viewwidgets.h"
@@ -12,7 +13,8 @@
 // and renders they ask for.
 struct ViewsTest : ::testing::Test {
     std::unique_ptr<Design> design = makeDesign();
-    Views2D views{*design};
+    std::unique_ptr<UndoHistory> history = std::make_unique<UndoHistory>();
+    Views2D views{*design, *history};
     ViewState& s = views.state();
     int rebuilds = 0;
     int renders = 0;

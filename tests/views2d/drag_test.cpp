@@ -15,13 +15,11 @@ constexpr uint32_t Snapped = rgbColour(255, 192, 192);
 constexpr uint32_t Free = rgbColour(221, 243, 163);
 
 struct DragTest : ViewsTest {
-    std::unique_ptr<UndoHistory> history = std::make_unique<UndoHistory>();
     int refreshes = 0;
 
     void SetUp() override
     {
         ViewsTest::SetUp();
-        views.setUndoHistory(history.get());
         views.hooks().RefreshPieceList = [this] { ++refreshes; };
     }
 

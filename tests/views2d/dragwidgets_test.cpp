@@ -20,7 +20,7 @@ namespace {
 struct DragWidgetsTest : ::testing::Test {
     std::unique_ptr<Design> design = makeDesign();
     std::unique_ptr<UndoHistory> history = std::make_unique<UndoHistory>();
-    Views2D views{*design};
+    Views2D views{*design, *history};
     QWidget window;
     ViewControls controls;
     GrainPictures grain;
@@ -30,7 +30,6 @@ struct DragWidgetsTest : ::testing::Test {
     {
         addPiece(*design, 100, 800, 200, 1820, 1); // lying along X
         addPiece(*design, 1000, 300, 300, 500, 6); // upright
-        views.setUndoHistory(history.get());
         views.hooks().RefreshPieceList = [this] { ++refreshes; };
         grain = loadGrainPictures(QStringLiteral(KURVAST_GRAIN_DIR));
         controls = layOutViewWidgets(views, window, grain);

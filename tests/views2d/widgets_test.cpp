@@ -15,7 +15,8 @@ namespace {
 
 struct WidgetsTest : ::testing::Test {
     std::unique_ptr<Design> design = makeDesign();
-    Views2D views{*design};
+    std::unique_ptr<UndoHistory> history = std::make_unique<UndoHistory>();
+    Views2D views{*design, *history};
     QWidget window;
     ViewControls controls;
     GrainPictures grain;

@@ -1,11 +1,29 @@
 // The shared data of the windows and the text choice by language.
 #include "appstate.h"
 
-LanguageTexts& languageTexts()
+namespace {
+
+Application* running = nullptr;
+
+} // namespace
+
+Application::Application() : previous_(running) { running = this; }
+
+Application::~Application()
 {
-    static LanguageTexts texts;
-    return texts;
+    Q_ASSERT(running == this);
+    running = previous_;
 }
+
+Application& Application::current()
+{
+    Q_ASSERT_X(running, "Application::current", "no application object exists");
+    return *running;
+}
+
+LanguageTexts& languageTexts() { return Application::current().texts; }
+AppSession& session() { return Application::current().session; }
+ColourTable& colourTable() { return Application::current().colours; }
 
 bool isJapaneseMode() { return languageTexts().LanguageCode == QLatin1String("JP"); }
 
@@ -24,21 +42,9 @@ QString rangeRefusalText()
     return uiText(291, QStringLiteral("扱える範囲(±1000000mm)を超える位置か長さになります。"));
 }
 
-AppSession& session()
-{
-    static AppSession s;
-    return s;
-}
-
 QColor toQColor(WinColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 WinColor fromQColor(const QColor& c)
 {
     return static_cast<WinColor>(c.red()) | (static_cast<WinColor>(c.green()) << 8) | (static_cast<WinColor>(c.blue()) << 16);
-}
-
-ColourTable& colourTable()
-{
-    static ColourTable table;
-    return table;
 }

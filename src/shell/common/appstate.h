@@ -1,6 +1,6 @@
-// Data the windows of the program share for the whole run: the language texts, the
-// session's requests between the start window and the main window, the design's
-// folder and name, and the colour table used for colouring by part.
+// Data the windows of the program share for the whole run, held by the one application
+// object: the language texts, the session's requests between the start window and the
+// main window with the design's folder and name, and the colour table.
 #pragma once
 
 #include "model/capacities.h"
@@ -17,7 +17,6 @@ struct LanguageTexts {
     std::array<std::array<QString, 3>, Capacity::Texts> LanguageTable{};
     std::array<QString, 2> LanguageNames{};
 };
-LanguageTexts& languageTexts();
 
 // True when LanguageCode is "JP".
 bool isJapaneseMode();
@@ -38,7 +37,6 @@ struct AppSession {
     // in the settings file; the main window's load turns it into TextureMode.
     int16_t TextureCheck = 1;
 };
-AppSession& session();
 
 // Colours as the colour table file stores them: 24-bit RGB with red in the low byte.
 using WinColor = uint32_t;
@@ -50,4 +48,26 @@ struct ColourTable {
     std::array<WinColor, Capacity::Colours + 1> FillColors{};
     std::array<WinColor, Capacity::Colours + 1> TextColors{};
 };
+// The run-wide data, built once in main after the QApplication (tests build their own).
+// While one exists the accessors below reach it; a second one built while the first
+// lives stands in for it until it goes, and gives the first back.
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    LanguageTexts texts;
+    AppSession session;
+    ColourTable colours;
+
+    static Application& current();
+
+private:
+    Application* previous_;
+};
+
+LanguageTexts& languageTexts();
+AppSession& session();
 ColourTable& colourTable();

@@ -1,0 +1,64 @@
+// What the main window and the start window call of the subsystems that sit beside the
+// shell: one member per subsystem, filled by that subsystem's window code. `main` builds
+// the program's set once with programServices() and hands it down by reference.
+#pragma once
+
+#include "platform/result.h"
+
+#include <cstdint>
+#include <functional>
+
+class MainView;
+class PieceMeshMarks;
+class QWidget;
+struct Document;
+
+// The 3D view in Picture1 and the engine behind it.
+struct View3DServices {
+    // Builds the view inside Picture1 and connects its options, buttons and timer.
+    std::function<void(MainView&)> attach;
+    std::function<void(MainView&)> Engine3DClear;
+    std::function<void(MainView&)> Engine3DQuit;
+    std::function<void(MainView&)> InitScene3D;
+    std::function<void(MainView&, int16_t pieceCount)> BuildScene3D;
+    std::function<void(MainView&, int32_t pieceCount)> RebuildScene3D;
+    std::function<void(MainView&)> Render3D;
+    // AddPieceMesh: the mesh of the new current piece, before the rebuild.
+    std::function<void(MainView&)> AddPieceMesh;
+    // RestartScene3D: the scene afresh, rebuilt, rendered and turned a little.
+    std::function<void(MainView&)> RestartScene3D;
+    // The meshes' selection marks, or null without a scene.
+    std::function<PieceMeshMarks*(MainView&)> meshes;
+};
+
+// The design files, the design browser and the data copy dialog.
+struct FileServices {
+    // Connects the save, open and return buttons, the unload and the automatic backup.
+    std::function<void(MainView&)> attach;
+    // The version gate's test of DesignFolder/DesignFileName.
+    std::function<Result<bool>(Document&)> IsNewerFormatFile;
+    // Replaces the window's design with the file's.
+    std::function<Status(MainView&)> LoadDesign;
+    // The save offer of the version check.
+    std::function<void(MainView&)> SaveDesignAs;
+    // The start window's browser: true when a design was chosen (DesignFileName,
+    // DesignTitle and DesignFolder then name it).
+    std::function<bool(QWidget* owner)> openDesignBrowser;
+    std::function<void(QWidget* owner)> openDataCopy;
+};
+
+// What the version check's update asks of the program beside the save offer.
+struct WebServices {
+    // Ends the program at once, without the main window's closing steps (empty: exit
+    // code 0 at once).
+    std::function<void()> endProgram;
+};
+
+struct Services {
+    View3DServices view3d;
+    FileServices files;
+    WebServices web;
+};
+
+// The services of the program as main builds them.
+Services programServices();
