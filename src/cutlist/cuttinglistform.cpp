@@ -2,10 +2,7 @@
 // appeared, the scroll bar over the bar panel.
 #include "cuttinglistform.h"
 
-#include "cutlist/costtable.h"
-#include "model/editcommands.h"
-#include "platform/numbers.h"
-#include "platform/prompts.h"
+#include "cutlist/cuttinglistprint.h"
 #include "platform/twips.h"
 #include "shell/common/controltable.h"
 
@@ -86,10 +83,7 @@ void Mokuwari_Form::buildControls()
     label(this, "S_DATE")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (const char* name : HiddenControls)
         control<QWidget>(this, QString::fromUtf8(name))->hide();
-    connect(control<QPushButton>(this, QStringLiteral("Command2")), &QPushButton::clicked, this, [this] {
-        if (ctx_.print)
-            ctx_.print();
-    });
+    connect(control<QPushButton>(this, QStringLiteral("Command2")), &QPushButton::clicked, this, &Mokuwari_Form::print);
 
     scroll_ = new QScrollBar(Qt::Vertical, this);
     scroll_->setObjectName(QStringLiteral("VScroll1"));
@@ -165,4 +159,13 @@ void Mokuwari_Form::keyPressEvent(QKeyEvent* event)
 void Mokuwari_Form::scrollTo(int value)
 {
     panel_->move(panel_->x(), twipsToPixels(705.0 - value));
+}
+
+void Mokuwari_Form::print()
+{
+    if (!ctx_.printers)
+        return;
+    const CuttingListPrintInput in{ctx_.design, ctx_.colours, label(this, "S_NAME")->text(), label(this, "S_DATE")->text()};
+    if (std::optional<CuttingPlan> printed = PrintCuttingList(*ctx_.printers, in))
+        plan_ = std::move(*printed); // the window's tables hold the printout's plan, equal to its own
 }

@@ -7,9 +7,9 @@
 #include "shell/common/appstate.h"
 
 #include <QDialog>
-#include <functional>
 #include <vector>
 
+class Printers;
 class QLabel;
 class QScrollBar;
 class QTimer;
@@ -21,7 +21,7 @@ struct CuttingListContext {
     const ColourTable& colours;
     AppSession& session;          // DesignTitle becomes "None" when empty
     double mainWindowHeight = 11835; // twips: the window takes the main window's height
-    std::function<void()> print;  // Command2, the printout of the same plan
+    Printers* printers = nullptr; // the run's printers, for the print button; null: no printing
 };
 
 class Mokuwari_Form : public QDialog {
@@ -54,6 +54,7 @@ private:
     void fitScrollRange();
     void scrollTo(int value);
     void reportUnfitted();
+    void print();
 
     CuttingListContext ctx_;
     CuttingPlan plan_;

@@ -3,7 +3,12 @@
 #include "cutlist/cuttinglistform.h"
 #include "language_scope.h"
 #include "plan_fixture.h"
+#include "pdf_facts.h"
+#include "platform/printers.h"
 #include "scripted_prompts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,8 +25,8 @@ struct FormFixture {
             colours.FillColors[r] = 0x30A0F0;
             colours.TextColors[r] = 0;
         }
-        form = std::make_unique<Mokuwari_Form>(
-            CuttingListContext{*design, colours, session, 11835, [this] { ++printed; }});
+        printers.setPdfOutput(pdf);
+        form = std::make_unique<Mokuwari_Form>(CuttingListContext{*design, colours, session, 11835, &printers});
     }
     // Opens the window as the toolbar does and waits for the plan it draws.
     void open()
@@ -36,7 +41,9 @@ struct FormFixture {
     std::unique_ptr<Design> design;
     ColourTable colours;
     AppSession session;
-    int printed = 0;
+    QTemporaryDir dir;
+    QString pdf = dir.filePath(QStringLiteral("cut.pdf"));
+    Printers printers{QStringList{}};
     std::unique_ptr<Mokuwari_Form> form;
 };
 
@@ -73,12 +80,25 @@ TEST(CuttingListWindow, DrawsBarsLabelsAndCostAfterAppearing)
     EXPECT_EQ(f.find<QLabel>("S_NAME")->text(), QStringLiteral("None"));
 }
 
-TEST(CuttingListWindow, PrintButtonRunsThePrintout)
+TEST(CuttingListWindow, PrintButtonPrintsThePlanAfterThePrinterChoice)
 {
+    LanguageScope jp(LanguageScope::Japanese);
+    ScriptedPrompts prompts;
     FormFixture f(chair());
     f.open();
+    for (int n = 1; n <= f.design->PieceCount; ++n)
+        f.design->Pieces[n].PartsRow = 77;
+    prompts.answerPrinter(std::nullopt);
     QTest::mouseClick(f.find<QPushButton>("Command2"), Qt::LeftButton);
-    EXPECT_EQ(f.printed, 1);
+    EXPECT_FALSE(QFile::exists(f.pdf)); // cancelled: nothing printed, no piece changed
+    EXPECT_EQ(f.design->Pieces[1].PartsRow, 77);
+
+    prompts.answerPrinter(QStringLiteral("PDF"));
+    QTest::mouseClick(f.find<QPushButton>("Command2"), Qt::LeftButton);
+    const PdfFacts facts = readPdf(f.pdf);
+    ASSERT_EQ(facts.pages.size(), 1u);
+    EXPECT_TRUE(facts.pages[0].text().contains(QStringLiteral("None")));
+    EXPECT_EQ(f.design->Pieces[1].PartsRow, 1);
 }
 
 TEST(CuttingListWindow, ScrollsToTheTotalOfATallPlan)

@@ -1,0 +1,208 @@
+// The cutting-list printout in page units (the paper in twips less 100): the frame on the
+// first page, one row per bar, a new page before a bar or a cost line that would pass the
+// bottom margin.
+#include "cuttinglistprint.h"
+
+#include "cutlist/alignright.h"
+#include "cutlist/barpanel.h"
+#include "cutlist/costtable.h"
+#include "model/editcommands.h"
+#include "platform/numbers.h"
+#include "platform/printdocument.h"
+#include "platform/printers.h"
+#include "platform/prompts.h"
+
+#include <cmath>
+
+namespace {
+
+const QColor Tan(235, 221, 158);
+constexpr double BarX0 = 2110;
+
+struct Page {
+    PrintDocument& doc;
+    double width = 0, height = 0;
+    double bottom() const { return height - 1000; }
+    void newPage(double& y) const
+    {
+        doc.newPage();
+        y = 1000;
+    }
+};
+
+QString barFont() { return isJapaneseMode() ? QStringLiteral("ＭＳ Ｐゴシック") : QStringLiteral("Arial"); }
+
+void printAt(PrintDocument& doc, double x, double y, const QString& text, double points, const QColor& colour = Qt::black)
+{
+    doc.setFont(barFont(), points);
+    doc.ForeColor = colour;
+    doc.CurrentX = x;
+    doc.CurrentY = y;
+    doc.print(text, LineEnd::Stay);
+}
+
+void printFrame(const Page& p, const CuttingListPrintInput& in)
+{
+    PrintDocument& doc = p.doc;
+    doc.filledBox(620, 200, p.width - 500, 515, Tan);
+    doc.setFont(barFont(), 15);
+    const QString title = uiText(180, QStringLiteral("材料取り"));
+    printAt(doc, p.width / 2 - doc.textWidth(title) / 2, 210, title, 15);
+    doc.box(620, 200, p.width - 500, 515, QColor(Qt::black));
+    const bool jp = isJapaneseMode();
+    printAt(doc, 625, 561, jp ? QStringLiteral("作品名 : ") + in.workName : uiText(85, {}) + QStringLiteral(": ") + in.workName, 9);
+    printAt(doc, 8821, 561, (jp ? QStringLiteral("作成日 ") : uiText(156, {})) + in.date, 9);
+    doc.box(620, 560, p.width - 500, 875, QColor(Qt::black));
+    doc.box(620, 560, 8825, 875, QColor(Qt::black));
+}
+
+// One bar's row at y: its pieces to scale in their row colours, the free rest in tan, the
+// material's name and size beside the group's first bar, and the bar number.
+void printBar(const Page& p, const CuttingListPrintInput& in, const CuttingPlan& plan, const StockBar& bar,
+              double f, double y, double h)
+{
+    PrintDocument& doc = p.doc;
+    const MaterialRecord& m = materialOrEmpty(in.design, plan.groups[bar.group - 1].material);
+    float offset = 0;
+    for (int32_t n : bar.pieces) {
+        const float length = in.design.Pieces[n].Length;
+        const int r = plan.rows[n];
+        const double x0 = BarX0 + offset;
+        offset += static_cast<float>(length * f);
+        const double x1 = BarX0 + offset;
+        doc.filledBox(x0, y, x1, y + h, rowFillColour(in.colours, r));
+        printAt(doc, x0 + 3, y + 1, QStringLiteral("(") + formatNumberPattern(r, QStringLiteral("##0")) + QStringLiteral(") ")
+                                        + floatText(length),
+                pieceLabelPointSize(length, m.StockLength, h == 195), rowTextColour(in.colours, r));
+        doc.box(x0, y, x1, y + h, QColor(Qt::black));
+        doc.filledBox(x1 + 1, y, BarX0 + m.StockLength * f, y + h, Tan);
+        doc.box(x1 + 1, y, BarX0 + m.StockLength * f, y + h, QColor(Qt::black));
+    }
+    if (bar.firstOfGroup) {
+        printAt(doc, 630, y + 10, m.Name.trimmed(), 9);
+        printAt(doc, 630, y + 266, formatNumberPattern(m.Thickness, QStringLiteral("###0")) + QStringLiteral("mmx")
+                                       + formatNumberPattern(m.Width, QStringLiteral("###0")) + QStringLiteral("mm"), 8);
+        doc.box(620, y, 1835, y + 255, QColor(Qt::black));
+        doc.box(620, y + 255, 1835, y + 450, QColor(Qt::black));
+    }
+    printAt(doc, 1845, y + 10, formatNumberPattern(bar.number, QStringLiteral("#0")), 10);
+    doc.box(1845, y, 2100, y + 315, QColor(Qt::black));
+}
+
+// The rows of every bar; returns the row top after the last bar.
+double printBars(const Page& p, const CuttingListPrintInput& in, const CuttingPlan& plan, double f)
+{
+    double y = 950;
+    for (const StockBar& bar : plan.bars) {
+        const MaterialRecord& m = materialOrEmpty(in.design, plan.groups[bar.group - 1].material);
+        double h = f * m.Width;
+        if (!(h >= 195))
+            h = 195; // thin materials, and a width that is no number
+        h = std::min(h, p.height); // a row never reaches past a page of its own
+        // A bar that would pass the bottom margin starts the next page (a plywood row is
+        // several times taller than a batten's); one taller than a page is drawn all the same.
+        if (y + std::max(h, 450.0) > p.bottom() && y > 1000)
+            p.newPage(y);
+        printBar(p, in, plan, bar, f, y, h);
+        y += h < 450 ? 510 : h + 60;
+    }
+    return y;
+}
+
+// The cost table's heading at y + 250: one line in Japanese, two sizes on one line in
+// the other language. Leaves the current position at the first row.
+void printCostHeading(PrintDocument& doc, double y)
+{
+    doc.CurrentX = 2115;
+    doc.CurrentY = y + 250;
+    doc.ForeColor = Qt::black;
+    if (isJapaneseMode()) {
+        doc.setFont(QStringLiteral("ＭＳ ゴシック"), 10);
+        doc.print(QStringLiteral(" 材料代　(材料マスターの単価を元に算出しています。)"), LineEnd::Next);
+        return;
+    }
+    doc.setFont(QStringLiteral("Arial"), 10);
+    doc.print(uiText(178, {}), LineEnd::Stay);
+    const double line = doc.textHeight(QStringLiteral(" "));
+    doc.CurrentY = y + 250 + line / 4;
+    doc.setFont(QStringLiteral("Arial"), 8);
+    doc.print(uiText(236, {}), LineEnd::Stay);
+    doc.setFont(QStringLiteral("Arial"), 10);
+    doc.CurrentY = y + 250 + line;
+}
+
+// The table's frame from `top` to `bottom`, `wt` wide; the heading's rule only where the
+// table starts.
+void printCostFrame(PrintDocument& doc, double top, double bottom, double wt, bool withHeading)
+{
+    doc.box(2110, top, 2110 + wt, bottom, QColor(Qt::black));
+    if (withHeading)
+        doc.box(2110, top + 240, 2110 + wt, bottom, QColor(Qt::black));
+}
+
+void printCostTable(const Page& p, const CuttingListPrintInput& in, const CuttingPlan& plan, double y)
+{
+    PrintDocument& doc = p.doc;
+    const bool jp = isJapaneseMode();
+    QStringList lines;
+    for (const MaterialGroup& g : plan.groups)
+        lines << costTableRow(in.design, g, jp);
+    lines << costTableRule(CostTableUse::Printout, jp) << costTableTotal(plan.total, CostTableUse::Printout, jp);
+    lines << unfittedPieceLines(in.design, plan);
+    doc.setFont(jp ? QStringLiteral("ＭＳ ゴシック") : QStringLiteral("Arial"), 10);
+    const double ht = doc.textHeight();
+    if (y + 270 + ht * (lines.size() + 1) > p.bottom())
+        p.newPage(y);
+    // As wide as the rule, or as the longest line of the pieces set aside.
+    double wt = doc.textWidth(AlignRight(QString(74, QLatin1Char('-')), 74, jp));
+    for (const QString& line : lines)
+        wt = std::max(wt, doc.textWidth(line) + 10);
+    printCostHeading(doc, y);
+    double top = y + 240;
+    bool first = true;
+    for (const QString& line : lines) {
+        // A table longer than the rest of the page goes on over the next page.
+        if (doc.CurrentY + ht > p.bottom()) {
+            printCostFrame(doc, first ? y + 240 : top, doc.CurrentY + 20, wt, first);
+            double next = 0;
+            p.newPage(next);
+            doc.CurrentY = next;
+            top = next - 30;
+            first = false;
+        }
+        doc.CurrentX = 2115;
+        doc.print(line, LineEnd::Next);
+    }
+    printCostFrame(doc, first ? y + 240 : top, doc.CurrentY + 20, wt, first);
+}
+
+} // namespace
+
+void drawCuttingList(PrintDocument& doc, const CuttingListPrintInput& in, const CuttingPlan& plan)
+{
+    const Page p{doc, std::floor(doc.pageWidth()) - 100, doc.pageHeight() - 100};
+    doc.setScale(0, 0, p.width, p.height);
+    doc.FillTransparent = true; // box outlines never cover what lies inside them
+    doc.setItalic(false);
+    printFrame(p, in);
+    const double f = (p.width - 2610) / plan.largestStock;
+    const double y = printBars(p, in, plan, f);
+    printCostTable(p, in, plan, y);
+    doc.setItalic(false);
+}
+
+std::optional<CuttingPlan> PrintCuttingList(Printers& printers, const CuttingListPrintInput& in)
+{
+    prompts().choosePrinter(printers);
+    if (printers.PrinterDialogResult == -1)
+        return std::nullopt;
+    std::unique_ptr<PrintDocument> doc = PrintDocument::begin(printers, uiText(180, QStringLiteral("材料取り")));
+    if (!doc)
+        return std::nullopt;
+    CuttingPlan plan = makeCuttingPlan(in.design);
+    writeGroupNumbers(in.design, plan);
+    drawCuttingList(*doc, in, plan);
+    if (!doc->endDoc())
+        return std::nullopt;
+    return plan;
+}

@@ -1,0 +1,98 @@
+// The cutting-list printout read back from its PDF: the frame and bars on the first page,
+// rows that never pass the bottom margin, and a cost table that goes on over pages.
+#include "cutlist/cuttinglistprint.h"
+#include "language_scope.h"
+#include "pdf_facts.h"
+#include "plan_fixture.h"
+#include "platform/printdocument.h"
+#include "platform/printers.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The page's bottom margin in points: the scale height (the paper less 100 twips) less
+// 1000 units, the scale stretched over the whole A4 page of the PDF printer.
+constexpr double BottomMargin = (16838 - 100 - 1000) * (16838.0 / 16738.0) / 20.0;
+
+struct PrintFixture {
+    QTemporaryDir dir;
+    QString pdf = dir.filePath(QStringLiteral("cut.pdf"));
+    Printers printers{QStringList{}};
+    ColourTable colours;
+
+    PdfFacts print(Design& d)
+    {
+        printers.setPdfOutput(pdf);
+        auto doc = PrintDocument::begin(printers, QStringLiteral("cut"));
+        const CuttingListPrintInput in{d, colours, QStringLiteral("chair"), QStringLiteral(" 2026/12/12 10:00")};
+        drawCuttingList(*doc, in, makeCuttingPlan(d));
+        EXPECT_TRUE(doc->endDoc());
+        return readPdf(pdf);
+    }
+};
+
+// The lowest word of a page in points, ignoring nothing.
+double lowestWord(const PdfPage& page)
+{
+    double lowest = 0;
+    for (const PdfWord& w : page.words) {
+        lowest = std::max(lowest, w.box.bottom());
+    }
+    return lowest;
+}
+
+} // namespace
+
+TEST(CuttingListPrintout, FrameBarsAndCostOnOnePage)
+{
+    LanguageScope jp(LanguageScope::Japanese);
+    PrintFixture f;
+    auto d = makePlanDesign({{"2x4", 1820, 398}, {"1x4", 1820, 250, 89, 19}},
+                            {{1, 420}, {1, 420}, {1, 380}, {0, 800}, {0, 800}, {0, 450}});
+    const PdfFacts facts = f.print(*d);
+    ASSERT_EQ(facts.pages.size(), 1u);
+    const QString text = facts.pages[0].text();
+    for (const char* expected : {"材料取り", "chair", "2026/12/12", "(1)", "(2)", "(3)", "19mmx89mm", "材料代合計"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    // The label number is the parts-list row: 380 is row 2 on the same bar as row 1.
+    EXPECT_LT(facts.pages[0].find(QStringLiteral("(2)")).top(), facts.pages[0].find(QStringLiteral("(4)")).top());
+}
+
+TEST(CuttingListPrintout, WideBarsStartANewPageInsteadOfPassingTheMargin)
+{
+    PrintFixture f;
+    // Plywood 910 wide: each row is about 4600 twips, three to a page.
+    auto d = makePlanDesign({{"ply", 1820, 1280, 910, 12}}, {});
+    for (int n = 1; n <= 10; ++n)
+        d->Pieces[n] = PieceRecord{.Length = 1800, .MaterialIndex = 0};
+    d->PieceCount = 10;
+    const PdfFacts facts = f.print(*d);
+    ASSERT_GE(facts.pages.size(), 4u);
+    for (const PdfPage& page : facts.pages) {
+        // A bar's label sits at its top; the bar below it is 4596 twips (230 pt) tall.
+        for (const PdfWord& w : page.words) {
+            if (w.text.startsWith(QLatin1Char('('))) {
+                EXPECT_LE(w.box.top() + 229, BottomMargin + 1) << w.text.toStdString();
+            }
+        }
+    }
+}
+
+TEST(CuttingListPrintout, CostTableLongerThanAPageGoesOnOverTheNext)
+{
+    LanguageScope en(LanguageScope::English);
+    PrintFixture f;
+    auto d = std::make_unique<Design>();
+    for (int m = 0; m < 120; ++m) {
+        d->DesignMaterials[m] = {20, 10, 1820, 100, QStringLiteral("M%1").arg(m), QStringLiteral("1")};
+        d->Pieces[m + 1] = PieceRecord{.Length = 300, .MaterialIndex = static_cast<int16_t>(119 - m)};
+    }
+    d->PieceCount = 120;
+    const PdfFacts facts = f.print(*d);
+    ASSERT_GE(facts.pages.size(), 3u);
+    for (const PdfPage& page : facts.pages)
+        EXPECT_LE(lowestWord(page), BottomMargin + 1);
+    EXPECT_TRUE(facts.pages.back().text().contains(QStringLiteral("Total material cost Yen 12,000.00")));
+}
