@@ -90,6 +90,12 @@ bool buildProgram()
     if (!s.program->addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader) ||
         !s.program->addShaderFromSourceCode(QOpenGLShader::Fragment, FragmentShader) || !s.program->link())
         return false;
+    const auto at = [&](const char* name) { return s.program->uniformLocation(name); };
+    s.uniforms = {at("uModel"),     at("uNormalMatrix"), at("uView"),      at("uProj"),       at("uCameraPos"),
+                  at("uFlat"),      at("uLighting"),     at("uTextured"),  at("uTexture"),    at("uFogMode"),
+                  at("uFogColour"), at("uFogParams"),    at("uAmbient"),   at("uLightCount"), at("uLightType"),
+                  at("uLightColour"), at("uLightDir"),   at("uLightPos"),  at("uLightAtt"),   at("uLightRange"),
+                  at("uLightCone")};
     s.vao = std::make_unique<QOpenGLVertexArrayObject>();
     s.vao->create();
     fns()->glGenBuffers(1, &s.dynamicVbo);
@@ -222,6 +228,7 @@ GLuint textureFor(int32_t handle, int32_t quality)
         if (!g.id)
             f->glGenTextures(1, &g.id);
         g.version = t->version;
+        g.filter = 0;
         const QImage rgba = t->image.convertToFormat(QImage::Format_RGBA8888);
         f->glBindTexture(GL_TEXTURE_2D, g.id);
         f->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -233,8 +240,11 @@ GLuint textureFor(int32_t handle, int32_t quality)
     }
     f->glBindTexture(GL_TEXTURE_2D, g.id);
     const GLint filter = quality == RmCode::TextureNearest ? GL_NEAREST : GL_LINEAR;
-    f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    if (g.filter != filter) {
+        f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        g.filter = filter;
+    }
     return g.id;
 }
 

@@ -35,6 +35,16 @@ struct GpuMesh {
 struct GpuTexture {
     GLuint id = 0;
     uint64_t version = 0;
+    GLint filter = 0; // the filter last set, so a bind sets it only when it changes
+};
+
+// The shaders' uniform locations, looked up once when the program is linked.
+struct Uniforms {
+    GLint model = -1, normalMatrix = -1, view = -1, proj = -1, cameraPos = -1;
+    GLint flat = -1, lighting = -1, textured = -1, texture = -1;
+    GLint fogMode = -1, fogColour = -1, fogParams = -1;
+    GLint ambient = -1, lightCount = -1, lightType = -1, lightColour = -1, lightDir = -1, lightPos = -1,
+          lightAtt = -1, lightRange = -1, lightCone = -1;
 };
 
 struct GlState {
@@ -43,6 +53,7 @@ struct GlState {
     std::unique_ptr<QOpenGLContext> context;
     std::unique_ptr<QOpenGLFramebufferObject> fbo;
     std::unique_ptr<QOpenGLShaderProgram> program;
+    Uniforms uniforms;
     std::unique_ptr<QOpenGLVertexArrayObject> vao;
     GLuint dynamicVbo = 0;
     void (*polygonMode)(GLenum, GLenum) = nullptr;

@@ -1,5 +1,5 @@
-// The OpenGL renderer: opaque faces by texture from each builder's uploaded buffer,
-// then transparent faces blended, far to near, in world space.
+// The OpenGL renderer: opaque faces from each builder's uploaded buffer, grouped by
+// quality and texture, then transparent faces blended, far to near, in world space.
 #include "renderer.h"
 
 #include "frames.h"
@@ -10,6 +10,8 @@
 #include "viewing.h"
 
 #include <algorithm>
+#include <cstring>
+#include <tuple>
 
 namespace rmcore {
 
@@ -27,10 +29,7 @@ void setAttributes()
     }
 }
 
-void setMatrix(const char* name, const RmMatrix& m)
-{
-    fns()->glUniformMatrix4fv(gl().program->uniformLocation(name), 1, GL_FALSE, &m.m[0][0]);
-}
+void setMatrix(GLint location, const RmMatrix& m) { fns()->glUniformMatrix4fv(location, 1, GL_FALSE, &m.m[0][0]); }
 
 // The matrix that turns normals with `world`: the transposed inverse, row by row.
 void normalMatrix(const RmMatrix& world, float out[9])
@@ -73,15 +72,16 @@ void setLights(const std::vector<LightInstance>& lights)
         cones[n * 2 + 1] = l.penumbra;
         ++n;
     }
-    p.setUniformValue("uAmbient", ambient[0], ambient[1], ambient[2]);
-    p.setUniformValue("uLightCount", n);
-    p.setUniformValueArray("uLightType", types, MaxShaderLights);
-    p.setUniformValueArray("uLightColour", colours, MaxShaderLights, 3);
-    p.setUniformValueArray("uLightDir", dirs, MaxShaderLights, 3);
-    p.setUniformValueArray("uLightPos", poss, MaxShaderLights, 3);
-    p.setUniformValueArray("uLightAtt", atts, MaxShaderLights, 3);
-    p.setUniformValueArray("uLightRange", ranges, MaxShaderLights, 1);
-    p.setUniformValueArray("uLightCone", cones, MaxShaderLights, 2);
+    const Uniforms& u = gl().uniforms;
+    p.setUniformValue(u.ambient, ambient[0], ambient[1], ambient[2]);
+    p.setUniformValue(u.lightCount, n);
+    p.setUniformValueArray(u.lightType, types, MaxShaderLights);
+    p.setUniformValueArray(u.lightColour, colours, MaxShaderLights, 3);
+    p.setUniformValueArray(u.lightDir, dirs, MaxShaderLights, 3);
+    p.setUniformValueArray(u.lightPos, poss, MaxShaderLights, 3);
+    p.setUniformValueArray(u.lightAtt, atts, MaxShaderLights, 3);
+    p.setUniformValueArray(u.lightRange, ranges, MaxShaderLights, 1);
+    p.setUniformValueArray(u.lightCone, cones, MaxShaderLights, 2);
 }
 
 // The lower of the device's and the visual's choice in each field of a quality.
@@ -96,8 +96,8 @@ int32_t qualityFor(int32_t device, int32_t visual)
 void applyQuality(int32_t quality)
 {
     QOpenGLShaderProgram& p = *gl().program;
-    p.setUniformValue("uFlat", (quality & RmCode::ShadeMask) == RmCode::ShadeFlat);
-    p.setUniformValue("uLighting", (quality & RmCode::LightMask) == RmCode::LightOn);
+    p.setUniformValue(gl().uniforms.flat, (quality & RmCode::ShadeMask) == RmCode::ShadeFlat);
+    p.setUniformValue(gl().uniforms.lighting, (quality & RmCode::LightMask) == RmCode::LightOn);
     if (gl().polygonMode) {
         const int32_t fill = quality & RmCode::FillMask;
         gl().polygonMode(GL_FRONT_AND_BACK, fill == RmCode::FillSolid      ? GL_FILL
@@ -109,49 +109,87 @@ void applyQuality(int32_t quality)
 void bindTexture(int32_t texture, int32_t textureQuality)
 {
     const GLuint id = texture ? textureFor(texture, textureQuality) : 0;
-    gl().program->setUniformValue("uTextured", id != 0);
+    gl().program->setUniformValue(gl().uniforms.textured, id != 0);
     if (!id)
         fns()->glBindTexture(GL_TEXTURE_2D, 0);
 }
+
+// Where a visual stands: its world matrix and the matrix that turns its normals.
+struct Placement {
+    RmMatrix world;
+    float normal[9];
+};
+
+// One opaque batch of a builder's buffer, drawn after every visual has been seen.
+struct OpaqueDraw {
+    int32_t quality, texture;
+    GLuint vbo;
+    size_t placement;
+    int first, count;
+};
 
 struct DrawContext {
     const DeviceObj& device;
     std::vector<float> transparent; // packed corners in world space
     std::vector<std::pair<float, size_t>> order; // depth of each transparent triangle
     std::vector<std::pair<int32_t, int32_t>> looks; // texture and quality of each
+    std::vector<Placement> placements;
+    std::vector<OpaqueDraw> opaque;
 };
 
-void drawOpaque(const VisualInstance& vi, const ViewSetup& setup, DrawContext& dc)
+// Files the visual's opaque batches for drawing and packs its transparent faces.
+void collectVisual(const VisualInstance& vi, const ViewSetup& setup, DrawContext& dc)
 {
     GpuMesh* m = meshFor(vi.visual);
     if (!m || m->corners.empty())
         return;
     const int32_t quality = qualityFor(dc.device.quality, vi.visual);
-    float nm[9];
-    normalMatrix(vi.world, nm);
+    Placement& place = dc.placements.emplace_back();
+    place.world = vi.world;
+    normalMatrix(vi.world, place.normal);
     const bool blend = (dc.device.renderMode & RmCode::RenderBlendedTransparency) != 0;
-    bool bound = false;
     for (const Batch& b : m->batches) {
-        if (b.transparent && blend) {
-            for (int i = b.first; i < b.first + b.count; i += 3) {
-                RmVector c = (m->corners[i].pos + m->corners[i + 1].pos + m->corners[i + 2].pos) * (1.0f / 3);
-                dc.order.emplace_back(transformPoint(transformPoint(c, vi.world), setup.view).z, dc.looks.size());
-                dc.looks.emplace_back(b.texture, quality);
-                for (int k = 0; k < 3; ++k)
-                    packCorner(m->corners[i + k], dc.transparent, &vi.world, nm);
-            }
+        if (!b.transparent || !blend) {
+            dc.opaque.push_back({quality, b.texture, m->vbo, dc.placements.size() - 1, b.first, b.count});
             continue;
         }
-        if (!bound) {
-            setMatrix("uModel", vi.world);
-            fns()->glUniformMatrix3fv(gl().program->uniformLocation("uNormalMatrix"), 1, GL_FALSE, nm);
-            applyQuality(quality);
-            fns()->glBindBuffer(GL_ARRAY_BUFFER, m->vbo);
-            setAttributes();
-            bound = true;
+        for (int i = b.first; i < b.first + b.count; i += 3) {
+            RmVector c = (m->corners[i].pos + m->corners[i + 1].pos + m->corners[i + 2].pos) * (1.0f / 3);
+            dc.order.emplace_back(transformPoint(transformPoint(c, vi.world), setup.view).z, dc.looks.size());
+            dc.looks.emplace_back(b.texture, quality);
+            for (int k = 0; k < 3; ++k)
+                packCorner(m->corners[i + k], dc.transparent, &vi.world, place.normal);
         }
-        bindTexture(b.texture, dc.device.textureQuality);
-        fns()->glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    }
+}
+
+// The opaque batches grouped by quality and texture (in scene order within a group), so
+// that state changes only between groups; a matrix is set only when it differs.
+void drawOpaque(DrawContext& dc)
+{
+    std::stable_sort(dc.opaque.begin(), dc.opaque.end(), [](const OpaqueDraw& a, const OpaqueDraw& b) {
+        return std::tie(a.quality, a.texture) < std::tie(b.quality, b.texture);
+    });
+    const Uniforms& u = gl().uniforms;
+    const OpaqueDraw* last = nullptr;
+    const Placement* placed = nullptr;
+    for (const OpaqueDraw& d : dc.opaque) {
+        if (!last || d.quality != last->quality)
+            applyQuality(d.quality);
+        if (!last || d.texture != last->texture || d.quality != last->quality)
+            bindTexture(d.texture, dc.device.textureQuality);
+        if (!last || d.vbo != last->vbo) {
+            fns()->glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
+            setAttributes();
+        }
+        const Placement& p = dc.placements[d.placement];
+        if (!placed || std::memcmp(&placed->world, &p.world, sizeof(RmMatrix)) != 0) {
+            setMatrix(u.model, p.world);
+            fns()->glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, p.normal);
+            placed = &p;
+        }
+        fns()->glDrawArrays(GL_TRIANGLES, d.first, d.count);
+        last = &d;
     }
 }
 
@@ -171,9 +209,9 @@ void drawTransparent(DrawContext& dc)
     f->glBindBuffer(GL_ARRAY_BUFFER, gl().dynamicVbo);
     f->glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
     setAttributes();
-    setMatrix("uModel", RmMatrix{});
+    setMatrix(gl().uniforms.model, RmMatrix{});
     const float identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    f->glUniformMatrix3fv(gl().program->uniformLocation("uNormalMatrix"), 1, GL_FALSE, identity);
+    f->glUniformMatrix3fv(gl().uniforms.normalMatrix, 1, GL_FALSE, identity);
     f->glEnable(GL_BLEND);
     f->glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     f->glDepthMask(GL_FALSE);
@@ -194,15 +232,16 @@ void drawTransparent(DrawContext& dc)
 void setFrameUniforms(const DeviceObj& device, const ViewSetup& setup)
 {
     QOpenGLShaderProgram& p = *gl().program;
-    setMatrix("uView", setup.view);
-    fns()->glUniformMatrix4fv(p.uniformLocation("uProj"), 1, GL_FALSE, setup.proj);
+    const Uniforms& u = gl().uniforms;
+    setMatrix(u.view, setup.view);
+    fns()->glUniformMatrix4fv(u.proj, 1, GL_FALSE, setup.proj);
     const RmVector eye{setup.cameraWorld.m[3][0], setup.cameraWorld.m[3][1], setup.cameraWorld.m[3][2]};
-    p.setUniformValue("uCameraPos", eye.x, eye.y, eye.z);
-    p.setUniformValue("uTexture", 0);
+    p.setUniformValue(u.cameraPos, eye.x, eye.y, eye.z);
+    p.setUniformValue(u.texture, 0);
     const Rgba fog = unpackColour(device.fogColour);
-    p.setUniformValue("uFogMode", device.fogEnable ? device.fogMode : 0);
-    p.setUniformValue("uFogColour", fog.r, fog.g, fog.b);
-    p.setUniformValue("uFogParams", device.fogStart, device.fogEnd, device.fogDensity);
+    p.setUniformValue(u.fogMode, device.fogEnable ? device.fogMode : 0);
+    p.setUniformValue(u.fogColour, fog.r, fog.g, fog.b);
+    p.setUniformValue(u.fogParams, device.fogStart, device.fogEnd, device.fogDensity);
 }
 
 bool prepareTarget(const ViewportObj& vp, const DeviceObj& device)
@@ -249,11 +288,12 @@ void drawBackImage(const DeviceObj& device)
     f->glBindBuffer(GL_ARRAY_BUFFER, gl().dynamicVbo);
     f->glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
     setAttributes();
-    for (const char* name : {"uModel", "uView", "uProj"})
-        setMatrix(name, RmMatrix{});
+    const Uniforms& u = gl().uniforms;
+    for (GLint location : {u.model, u.view, u.proj})
+        setMatrix(location, RmMatrix{});
     applyQuality(RmCode::ShadeFlat | RmCode::FillSolid); // unlit
-    gl().program->setUniformValue("uFogMode", 0);
-    gl().program->setUniformValue("uTexture", 0);
+    gl().program->setUniformValue(u.fogMode, 0);
+    gl().program->setUniformValue(u.texture, 0);
     bindTexture(device.backImage.handle(), device.textureQuality);
     f->glDisable(GL_DEPTH_TEST);
     f->glDisable(GL_CULL_FACE);
@@ -297,9 +337,11 @@ bool renderScene(const DeviceObj& device, QImage& image)
     setFrameUniforms(device, setup);
     setLights(lights);
     fns()->glActiveTexture(GL_TEXTURE0);
-    DrawContext dc{device, {}, {}, {}};
+    DrawContext dc{device, {}, {}, {}, {}, {}};
+    dc.placements.reserve(visuals.size());
     for (const VisualInstance& vi : visuals)
-        drawOpaque(vi, setup, dc);
+        collectVisual(vi, setup, dc);
+    drawOpaque(dc);
     drawTransparent(dc);
     if (s.polygonMode)
         s.polygonMode(GL_FRONT_AND_BACK, GL_FILL);
