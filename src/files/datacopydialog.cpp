@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "shell/common/appstate.h"
 #include "shell/common/controltable.h"
+#include "shell/common/screenreader.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -73,6 +74,9 @@ void DataCopyDialog::load()
 {
     setWindowTitle(uiText(113, QStringLiteral("データのコピー")));
     applyEditionTexts(this, Texts);
+    static const LabelFor labels[] = {{"Text1", "Label1"}, {"File1", "Label1"}, {"Command1", "Label1"},
+                                      {"Text2", "Label2"}, {"File2", "Label2"}, {"Command2", "Label2"}};
+    settleTexts(this, labels);
     newerOnly_->setChecked(true);
     sourceBox_->setText(AppFolder() + QStringLiteral("/data"));
     // setText raises no change for an unchanged text; the list is filled either way.

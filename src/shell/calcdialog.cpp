@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "shell/common/appstate.h"
+#include "shell/common/screenreader.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -155,6 +156,9 @@ void CalcDialog::load()
     const CalcShared& shared = calcShared();
     setWindowTitle(isJapaneseMode() ? shared.CalcTitle : uiText(72, {}));
     prompt_->setText(messageText(shared.CalcPrompt));
+    // The box is named by the question it answers, or by the window's title.
+    expression_->setAccessibleName(prompt_->text().isEmpty() ? windowTitle() : prompt_->text());
+    fitCaptions(this);
     calcShared().CalcResult = 0;
     result_ = 0;
     expression_->setFocus();

@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "shell/common/screenreader.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -115,6 +116,7 @@ void Color_Set_frm::load()
         }
     }
     showPage();
+    settleTexts(this);
 }
 
 int Color_Set_frm::page() const { return control<QLabel>(this, QStringLiteral("page_no"))->text().toInt(); }

@@ -10,6 +10,7 @@
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
+#include "shell/common/screenreader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,6 +117,9 @@ GroupDistanceForm::GroupDistanceForm(QWidget* parent, const Texts& texts, double
         button->setAutoDefault(false);
         button->setGeometry(twipsRect(f.left + CalcLeft, f.top, RowHeight, RowHeight));
         connect(button, &QPushButton::clicked, this, [this, i] { askCalculator(i); });
+        // The caption beside the row names its box and its calculator button.
+        box->setAccessibleName(caption->text());
+        button->setAccessibleName(caption->text());
     }
 }
 
@@ -194,6 +198,7 @@ CopyForm::CopyForm(QWidget* parent, Design& design, UndoHistory& history)
         repeat_->addItem(QString::number(n));
     repeat_->setCurrentIndex(0);
     buildButtons(this, CopyTexts, 4830);
+    fitCaptions(this);
     connect(control<QPushButton>(this, QStringLiteral("Command2")), &QPushButton::clicked, this, &CopyForm::start);
 }
 
@@ -215,6 +220,7 @@ MoveForm::MoveForm(QWidget* parent, Design& design, UndoHistory& history)
 {
     setObjectName(QStringLiteral("Move_form"));
     buildButtons(this, MoveTexts, 4380);
+    fitCaptions(this);
     connect(control<QPushButton>(this, QStringLiteral("Command2")), &QPushButton::clicked, this, &MoveForm::start);
 }
 

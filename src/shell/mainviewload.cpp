@@ -42,6 +42,7 @@ void MainView::load()
     }
     if (languageTexts().LanguageIndex == 1)
         applyEnglishToolbarPictures(this);
+    nameMainViewControls(this);
     s.Pi = 3.14159265358979;
     s.MeshAlpha = 1.0;
     prepareViews(); // the views' texts and wood-grain pictures

@@ -1,8 +1,10 @@
-// Texts of the other language, control by control, and the English toolbar pictures.
+// Texts of the other language, control by control, the English toolbar pictures and the
+// names a screen reader reads.
 #include "mainviewtexts.h"
 
 #include "shell/common/appstate.h"
 #include "shell/common/controltable.h"
+#include "shell/common/screenreader.h"
 #include "platform/folders.h"
 
 #include <QAbstractButton>
@@ -110,4 +112,23 @@ void applyEnglishToolbarPictures(QWidget* window)
         auto* b = control<QAbstractButton>(window, QString::fromUtf8(p.control));
         b->setIcon(QIcon(QPixmap(AppFolder() + QLatin1Char('/') + QLatin1String(p.picture))));
     }
+}
+
+void nameMainViewControls(QWidget* window)
+{
+    // clang-format off
+    static const LabelFor labels[] = {
+        {"Combo1", "Label29"}, {"Text2", "Label28"}, {"Command29", "Label28"}, {"Command42", "Label7(0)"},
+        {"Command41", "Label8"}, {"Combo3", "Label15"}, {"size3d", "Label31"}, {"Text1", "Label2"},
+        {"Command1", "Label2"}, {"List1", "Label14"}, {"TreeView1", "Label14"}, {"SunpoBarX", "Label33"},
+        {"SunpoBarY", "Label33"}, {"Command2(8)", "Label33"}, {"List3", "Frame6"},
+    };
+    // clang-format on
+    settleTexts(window, labels);
+    // The views paint their titles themselves; their scroll bars take those words.
+    const QString front = uiText(55, QStringLiteral("前から見た図"));
+    const QString top = uiText(56, QStringLiteral("上から見た図"));
+    control<QWidget>(window, QStringLiteral("DispSCY"))->setAccessibleName(front);
+    control<QWidget>(window, QStringLiteral("DispSCZ"))->setAccessibleName(top);
+    control<QWidget>(window, QStringLiteral("DispSC"))->setAccessibleName(front + QStringLiteral(" / ") + top);
 }

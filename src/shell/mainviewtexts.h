@@ -25,3 +25,5 @@ std::span<const ToolbarPicture> englishToolbarPictures();
 void applyOtherLanguageTexts(QWidget* window);
 // Puts the English pictures on the toolbar buttons; a missing file leaves an empty picture.
 void applyEnglishToolbarPictures(QWidget* window);
+// Names for screen readers, once the texts of the edition are in place.
+void nameMainViewControls(QWidget* window);

@@ -8,6 +8,7 @@
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "shell/common/screenreader.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -178,6 +179,11 @@ void MaterialForm::setEditionTexts()
 void MaterialForm::load()
 {
     setEditionTexts();
+    static const LabelFor labels[] = {{"Text1(0)", "Label6"},    {"Text1(1)", "Label11"}, {"Text1(2)", "Label7(0)"},
+                                      {"Text1(3)", "Label8"},    {"Text1(4)", "Label1"},  {"Combo1", "Label3"}};
+    settleTexts(this, labels);
+    designList_->setAccessibleName(tabs_->tabText(0)); // each list is the page of its tab
+    defaultList_->setAccessibleName(tabs_->tabText(1));
     const MaterialOutcome loaded = editor_.load();
     showState();
     tell(loaded);

@@ -8,6 +8,7 @@
 #include "platform/folderpicker.h"
 #include "platform/folders.h"
 #include "platform/twips.h"
+#include "shell/common/screenreader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -118,6 +119,7 @@ bool FrmSplash::load(const QString& appFolder)
         setLabel(this, "lblCompanyProduct", uiText(4, {}));
         setLabel(this, "lblProductName", uiText(0, {}));
         control<QWidget>(this, QStringLiteral("Picture1"))->hide();
+        settleTexts(this); // the big red title of the other edition stays inside its frame
     } else {
         // The title picture lies over the big "Kurvast V1", which must not show past it.
         QWidget* picture = control<QWidget>(this, QStringLiteral("Picture1"));

@@ -15,6 +15,7 @@
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "shell/common/screenreader.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -113,6 +114,8 @@ bool Wizard::load(const QStringList& arguments, const QString& appFolder)
         combo->setCurrentIndex(languageTexts().LanguageIndex);
     }
     chooseLanguage(languageTexts().LanguageIndex);
+    static const LabelFor labels[] = {{"Combo1", "Label1"}};
+    settleTexts(this, labels);
 
     session().KeepRunning = -1;
     if (!GetMyDocumentsPath().isEmpty())

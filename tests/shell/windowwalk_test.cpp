@@ -1,0 +1,182 @@
+// Every window of the program in both editions, walked control by control as a screen
+// reader and a reader of the English edition meet them: each control that takes input
+// has a name, and no caption is wider than its control.
+#include "mainview_support.h"
+
+#include "files/datacopydialog.h"
+#include "files/designbrowser.h"
+#include "model/materialfile.h"
+#include "model/undo.h"
+#include "platform/folders.h"
+#include "platform/fonts.h"
+#include "shell/colourdialog.h"
+#include "shell/groupdialogs.h"
+#include "shell/language.h"
+#include "shell/materialdialog.h"
+#include "shell/settings.h"
+#include "shell/splash.h"
+#include "shell/wizard.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace {
+
+struct WindowWalk : MainViewFixture {
+    void SetUp() override
+    {
+        MainViewFixture::SetUp();
+        installFontSubstitutions(); // the fonts the program uses
+    }
+    void useEdition(bool english)
+    {
+        languageTexts() = LanguageTexts{};
+        if (!english) {
+            languageTexts().LanguageCode = QStringLiteral("JP");
+            return;
+        }
+        languageTexts().LanguageIndex = 1;
+        ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
+    }
+    // Builds each window as its opening does and hands it to `visit`.
+    void eachWindow(const std::function<void(QWidget&)>& visit)
+    {
+        QTemporaryDir app;
+        FrmSplash splash;
+        splash.load(app.path());
+        visit(splash);
+        // A settings file, so the start is not the first one, which offers to move old data.
+        QDir().mkpath(UserFolder());
+        ASSERT_TRUE(SaveSettings(UserFolder(), 1).ok());
+        Wizard wizard;
+        wizard.load({}, app.path());
+        visit(wizard);
+        window = std::make_unique<MainView>();
+        window->load();
+        window->show();
+        visit(*window);
+        Color_Set_frm colours(app.path());
+        colours.load();
+        visit(colours);
+        CalcDialog calc;
+        calcShared().CalcTitle = QStringLiteral("長さ");
+        calcShared().CalcPrompt = QStringLiteral("長さをmmで入力してください。");
+        calc.load();
+        visit(calc);
+        // The design and its history are too large for the stack.
+        auto design = std::make_unique<Design>();
+        auto history = std::make_unique<UndoHistory>();
+        CopyForm copy(nullptr, *design, *history);
+        visit(copy);
+        MoveForm move(nullptr, *design, *history);
+        visit(move);
+        auto defaults = std::make_unique<DefaultMaterialList>();
+        MaterialForm materials(nullptr, *design, *defaults, *history, app.path());
+        materials.load();
+        visit(materials);
+        DesignBrowser browser;
+        browser.load();
+        visit(browser);
+        DataCopyDialog copyData;
+        copyData.load();
+        visit(copyData);
+    }
+};
+
+// Controls the user works with; Qt's own parts of a control (a combo box's line edit,
+// a list's scroll bars) belong to it and are named through it.
+bool takesInput(const QWidget* w)
+{
+    if (w->objectName().startsWith(QLatin1String("qt_")) || !w->objectName().size())
+        return false;
+    // Built hidden and never shown.
+    static const QStringList neverShown = {QStringLiteral("Command2(9)"), QStringLiteral("Command18"),
+                                           QStringLiteral("Rireki_btn")};
+    if (neverShown.contains(w->objectName()))
+        return false;
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w);
+}
+
+QString accessibleName(QWidget* w)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name).trimmed() : QString();
+}
+
+// The caption a control shows and the room it has for it, in pixels. A label that grows
+// with its words has the room up to its container's edge.
+std::optional<std::pair<QString, int>> captionAndRoom(const QWidget* w)
+{
+    const QFontMetrics fm(w->font());
+    if (const auto* l = qobject_cast<const QLabel*>(w); l && w->property("autoSize").toBool())
+        return std::pair{l->text(), w->parentWidget()->contentsRect().right() - w->x()};
+    const int frame = w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
+    if (const auto* b = qobject_cast<const QCheckBox*>(w))
+        return std::pair{b->text(), w->width() - w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) -
+                                        w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w)};
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && b->icon().isNull())
+        return std::pair{b->text(), w->width() - frame};
+    if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull())
+        return std::pair{l->text(), l->contentsRect().width()};
+    if (const auto* g = qobject_cast<const QGroupBox*>(w))
+        return std::pair{g->title(), w->width() - 2 * fm.averageCharWidth()};
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_F(WindowWalk, EveryControlThatTakesInputHasAName)
+{
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        useEdition(english);
+        eachWindow([](QWidget& window) {
+            for (QWidget* w : window.findChildren<QWidget*>()) {
+                if (!takesInput(w))
+                    continue;
+                const QString name = accessibleName(w);
+                EXPECT_FALSE(name.isEmpty()) << window.objectName().toStdString() << " / " << w->objectName().toStdString();
+                // A control inside a frame is not named by the frame's title alone; a bar
+                // may be, when the frame says what it scrolls.
+                if (const auto* frame = qobject_cast<QGroupBox*>(w->parentWidget());
+                    !qobject_cast<QAbstractSlider*>(w) && w->accessibleName().isEmpty() &&
+                    frame && !frame->title().isEmpty() && name == frame->title().trimmed()) {
+                    const auto* b = qobject_cast<QAbstractButton*>(w);
+                    EXPECT_TRUE(b && b->text().trimmed() == name)
+                        << window.objectName().toStdString() << " / " << w->objectName().toStdString()
+                        << " carries its frame's title";
+                }
+            }
+        });
+    }
+}
+
+TEST_F(WindowWalk, EnglishCaptionsFitTheirControls)
+{
+    useEdition(true);
+    eachWindow([](QWidget& window) {
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const auto caption = captionAndRoom(w);
+            if (!caption || caption->first.isEmpty())
+                continue;
+            const int needed = QFontMetrics(w->font()).horizontalAdvance(caption->first);
+            EXPECT_LE(needed, caption->second) << window.objectName().toStdString() << " / "
+                                               << w->objectName().toStdString() << ": \""
+                                               << caption->first.toStdString() << '"';
+        }
+    });
+}
