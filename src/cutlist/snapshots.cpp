@@ -1,0 +1,90 @@
+// Taking the 3D view's picture into a photo buffer and writing the snapshot bitmaps.
+#include "cutlist/snapshots.h"
+
+#include "platform/atomicfile.h"
+#include "platform/twips.h"
+#include "shell/common/appstate.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+
+namespace {
+
+constexpr double SnapshotSquareTwips = 2895;
+
+bool validPhoto(int k) { return k >= 0 && k < 3; }
+
+} // namespace
+
+int snapshotSquarePixels() { return twipsToPixels(SnapshotSquareTwips); }
+
+QImage pictureOnSurface(const QImage& rendered, QSize size)
+{
+    QImage surface(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    surface.fill(Qt::black);
+    if (!rendered.isNull()) {
+        QPainter p(&surface);
+        p.drawImage(QPoint(0, 0), rendered);
+    }
+    return surface;
+}
+
+Status writeSnapshotFile(const QString& path, const QImage& image)
+{
+    const auto failed = [&path] {
+        return Status::failure(uiText(284, QStringLiteral("写真を保存できませんでした。")) + QLatin1Char('\n')
+                               + QDir::toNativeSeparators(path));
+    };
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return failed();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP") || !writeFileAtomically(path, bytes))
+        return failed();
+    return {};
+}
+
+Status WriteSnapshotBitmap(SnapshotContext& c, int k, const QImage& rendered)
+{
+    Q_ASSERT(validPhoto(k));
+    const QImage whole = pictureOnSurface(rendered, c.viewSize());
+    const int side = snapshotSquarePixels();
+    // The buffer keeps the square whatever the write did: the save then stores it.
+    c.buffers[static_cast<size_t>(k)] = pictureOnSurface(rendered, QSize(side, side));
+    return writeSnapshotFile(c.photoFile(k), whole);
+}
+
+Status SaveSnapshot(SnapshotContext& c, int k)
+{
+    Q_ASSERT(validPhoto(k));
+    const QImage& buffer = c.buffers[static_cast<size_t>(k)];
+    if (buffer.isNull())
+        return {};
+    return writeSnapshotFile(c.photoFile(k), buffer);
+}
+
+Status TakeFirstSnapshot(SnapshotContext& c)
+{
+    c.BuildPartsList(); // leaves the 3D view rendered in part colours
+    const Status written = WriteSnapshotBitmap(c, 0, c.renderedImage());
+    c.showThumbnail(0, written ? c.photoFile(0) : QString());
+    c.check3Click();
+    return written;
+}
+
+Status takePhoto(SnapshotContext& c, int k)
+{
+    Q_ASSERT(validPhoto(k));
+    if (c.colourByPart())
+        c.BuildPartsList();
+    else
+        c.rebuildAndRender();
+    c.PhotoTaken[static_cast<size_t>(k)] = true;
+    c.rebuildAndRender();
+    const Status written = WriteSnapshotBitmap(c, k, c.renderedImage());
+    c.showThumbnail(k, written ? c.photoFile(k) : QString());
+    return written;
+}

@@ -1,0 +1,132 @@
+// Photos of the 3D view: the files a photo button and the save write, the buffer the
+// save stores, and what a missing device or a failed write leaves.
+#include "cutlist/snapshots.h"
+
+#include "platform/twips.h"
+#include "scripted_prompts.h"
+#include "language_scope.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage filled(QSize size, QColor c)
+{
+    QImage im(size, QImage::Format_RGB32);
+    im.fill(c);
+    return im;
+}
+
+struct SnapshotFixture : ::testing::Test {
+    Application application;
+    LanguageScope japanese{LanguageScope::Japanese};
+    QTemporaryDir home;
+    QString folder = home.filePath(QStringLiteral("designs/chairs"));
+    std::array<bool, 3> taken{};
+    std::array<QImage, 3> buffers;
+    QImage rendered = filled(QSize(300, 150), Qt::red);
+    QStringList calls;
+    std::array<QString, 3> thumbnails;
+    bool colourByPart = false;
+
+    SnapshotContext context()
+    {
+        SnapshotContext c{std::span<bool, 3>(taken), buffers};
+        c.photoFile = [this](int k) { return folder + QStringLiteral("/img/chairimg%1.bmp").arg(k); };
+        c.viewSize = [] { return QSize(400, 200); };
+        c.renderedImage = [this] { return rendered; };
+        c.rebuildAndRender = [this] { calls << QStringLiteral("rebuild"); };
+        c.BuildPartsList = [this] { calls << QStringLiteral("parts"); };
+        c.check3Click = [this] { calls << QStringLiteral("check3"); };
+        c.colourByPart = [this] { return colourByPart; };
+        c.showThumbnail = [this](int k, const QString& file) { thumbnails[static_cast<size_t>(k)] = file; };
+        return c;
+    }
+    QImage file(int k) const { return QImage(folder + QStringLiteral("/img/chairimg%1.bmp").arg(k)); }
+};
+
+TEST_F(SnapshotFixture, PhotoButtonWritesTheWholeViewAndKeepsTheSquareForTheSave)
+{
+    SnapshotContext c = context();
+    ASSERT_TRUE(takePhoto(c, 1).ok()); // the folder and its parents are made
+    const QImage written = file(1);
+    ASSERT_EQ(written.size(), QSize(400, 200));
+    EXPECT_EQ(written.pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_EQ(written.pixelColor(350, 10), QColor(Qt::black)) << "black where the picture does not reach";
+    EXPECT_EQ(written.pixelColor(10, 180), QColor(Qt::black));
+    EXPECT_TRUE(taken[1]);
+    EXPECT_EQ(thumbnails[1], folder + QStringLiteral("/img/chairimg1.bmp"));
+
+    ASSERT_TRUE(SaveSnapshot(c, 1).ok());
+    const int side = twipsToPixels(2895);
+    const QImage saved = file(1);
+    ASSERT_EQ(saved.size(), QSize(side, side));
+    EXPECT_EQ(saved.pixelColor(side - 1, 10), QColor(Qt::red));
+    EXPECT_EQ(saved.pixelColor(10, side - 1), QColor(Qt::black));
+}
+
+TEST_F(SnapshotFixture, TheColouringDecidesHowTheSceneIsBuiltBeforeThePhoto)
+{
+    for (bool byPart : {false, true}) {
+        SCOPED_TRACE(byPart);
+        calls.clear();
+        colourByPart = byPart;
+        SnapshotContext c = context();
+        ASSERT_TRUE(takePhoto(c, 0).ok());
+        EXPECT_EQ(calls, (QStringList{byPart ? QStringLiteral("parts") : QStringLiteral("rebuild"), QStringLiteral("rebuild")}));
+    }
+}
+
+TEST_F(SnapshotFixture, TakingAPhotoAgainReplacesItsFile)
+{
+    SnapshotContext c = context();
+    ASSERT_TRUE(takePhoto(c, 2).ok());
+    rendered = filled(QSize(300, 150), Qt::blue);
+    ASSERT_TRUE(takePhoto(c, 2).ok());
+    EXPECT_EQ(file(2).pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(QDir(folder + QStringLiteral("/img")).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(SnapshotFixture, ADeviceThatNeverStartedGivesABlackPicture)
+{
+    rendered = QImage();
+    SnapshotContext c = context();
+    ASSERT_TRUE(takePhoto(c, 0).ok());
+    EXPECT_EQ(file(0).size(), QSize(400, 200));
+    EXPECT_EQ(file(0).pixelColor(5, 5), QColor(Qt::black));
+}
+
+TEST_F(SnapshotFixture, FirstSnapshotIsInPartColoursAndLeavesPhotoZeroUntaken)
+{
+    SnapshotContext c = context();
+    ASSERT_TRUE(TakeFirstSnapshot(c).ok());
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("parts"), QStringLiteral("check3")}));
+    EXPECT_FALSE(taken[0]);
+    EXPECT_EQ(file(0).size(), QSize(400, 200));
+    EXPECT_EQ(buffers[0].size(), QSize(twipsToPixels(2895), twipsToPixels(2895)));
+}
+
+TEST_F(SnapshotFixture, AnEmptyBufferNeverReplacesAStoredPhoto)
+{
+    SnapshotContext c = context();
+    ASSERT_TRUE(takePhoto(c, 2).ok());
+    buffers[2] = QImage(); // a photo found on opening that could not be read
+    ASSERT_TRUE(SaveSnapshot(c, 2).ok());
+    EXPECT_EQ(file(2).size(), QSize(400, 200));
+}
+
+TEST_F(SnapshotFixture, AFailedWriteIsReportedAndKeepsTheBuffer)
+{
+    // A folder where the file should go: the write fails even as root.
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/img/chairimg0.bmp")));
+    SnapshotContext c = context();
+    const Status s = takePhoto(c, 0);
+    ASSERT_FALSE(s.ok());
+    EXPECT_TRUE(s.error().contains(QStringLiteral("写真を保存できませんでした。"))) << s.error().toStdString();
+    EXPECT_TRUE(thumbnails[0].isEmpty());
+    EXPECT_FALSE(buffers[0].isNull()) << "the next save still has the photo";
+}
+
+} // namespace
