@@ -13,7 +13,7 @@ TEST(CostTable, RowsAndTotalInBothEditions)
     auto d = makePlanDesign({{"2x4", 1820, 398}}, {{0, 1000}, {0, 900}, {0, 820}});
     const CuttingPlan plan = makeCuttingPlan(*d);
     {
-        LanguageScope jp(LanguageScope::Japanese);
+        LanguageScope jp;
         EXPECT_EQ(costTableRow(*d, plan.groups[0], true),
                   QStringLiteral("[") + QString(10, QChar(0x3000)) + QStringLiteral("２ｘ４]")
                       + QString(3, QChar(0x3000)) + QStringLiteral("　３９８ * ") + QString(3, QChar(0x3000))

@@ -19,7 +19,8 @@
 namespace {
 
 struct FormFixture {
-    explicit FormFixture(std::unique_ptr<Design> d) : design(std::move(d))
+    explicit FormFixture(std::unique_ptr<Design> d, LanguageScope::Edition e = LanguageScope::Japanese)
+        : language(e), design(std::move(d))
     {
         for (int r = 1; r <= Capacity::Colours; ++r) {
             colours.FillColors[r] = 0x30A0F0;
@@ -38,6 +39,7 @@ struct FormFixture {
     template <typename T>
     T* find(const QString& name) { return form->findChild<T*>(name); }
 
+    LanguageScope language;
     std::unique_ptr<Design> design;
     ColourTable colours;
     AppSession session;
@@ -57,7 +59,6 @@ std::unique_ptr<Design> chair()
 
 TEST(CuttingListWindow, DrawsBarsLabelsAndCostAfterAppearing)
 {
-    LanguageScope jp(LanguageScope::Japanese);
     FormFixture f(chair());
     f.open();
     // 1x4: 420 * 3 + 380 = 1640 on one bar; 2x4: 800 + 800 on one, 450 + 450 + 400 on a second.
@@ -82,7 +83,6 @@ TEST(CuttingListWindow, DrawsBarsLabelsAndCostAfterAppearing)
 
 TEST(CuttingListWindow, PrintButtonPrintsThePlanAfterThePrinterChoice)
 {
-    LanguageScope jp(LanguageScope::Japanese);
     ScriptedPrompts prompts;
     FormFixture f(chair());
     f.open();
@@ -124,10 +124,10 @@ TEST(CuttingListWindow, ScrollsToTheTotalOfATallPlan)
 
 TEST(CuttingListWindow, PieceLongerThanItsStockIsReportedAndListed)
 {
-    LanguageScope en(LanguageScope::English);
     ScriptedPrompts prompts;
     prompts.answerMessage(Answer::Ok);
-    FormFixture f(makePlanDesign({{"2x4", 1820, 398}, {"1x4", 1820, 250}}, {{1, 2400}, {1, 900}, {0, 600}}));
+    FormFixture f(makePlanDesign({{"2x4", 1820, 398}, {"1x4", 1820, 250}}, {{1, 2400}, {1, 900}, {0, 600}}),
+                  LanguageScope::English);
     f.open();
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_TRUE(prompts.lastText().contains(QStringLiteral("(1) 1x4  2400mm")));

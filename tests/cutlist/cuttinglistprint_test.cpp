@@ -17,6 +17,8 @@ namespace {
 constexpr double BottomMargin = (16838 - 100 - 1000) * (16838.0 / 16738.0) / 20.0;
 
 struct PrintFixture {
+    explicit PrintFixture(LanguageScope::Edition e = LanguageScope::Japanese) : language(e) {}
+    LanguageScope language;
     QTemporaryDir dir;
     QString pdf = dir.filePath(QStringLiteral("cut.pdf"));
     Printers printers{QStringList{}};
@@ -47,7 +49,6 @@ double lowestWord(const PdfPage& page)
 
 TEST(CuttingListPrintout, FrameBarsAndCostOnOnePage)
 {
-    LanguageScope jp(LanguageScope::Japanese);
     PrintFixture f;
     auto d = makePlanDesign({{"2x4", 1820, 398}, {"1x4", 1820, 250, 89, 19}},
                             {{1, 420}, {1, 420}, {1, 380}, {0, 800}, {0, 800}, {0, 450}});
@@ -82,8 +83,7 @@ TEST(CuttingListPrintout, WideBarsStartANewPageInsteadOfPassingTheMargin)
 
 TEST(CuttingListPrintout, CostTableLongerThanAPageGoesOnOverTheNext)
 {
-    LanguageScope en(LanguageScope::English);
-    PrintFixture f;
+    PrintFixture f(LanguageScope::English);
     auto d = std::make_unique<Design>();
     for (int m = 0; m < 120; ++m) {
         d->DesignMaterials[m] = {20, 10, 1820, 100, QStringLiteral("M%1").arg(m), QStringLiteral("1")};

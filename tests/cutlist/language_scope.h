@@ -1,5 +1,5 @@
-// Switches the program's texts for one test and puts them back afterwards: the built-in
-// Japanese texts, or the English language file of the resources folder.
+// The program's run-wide data for one test, in one edition: the built-in Japanese texts,
+// or the English language file of the resources folder. Gone with the scope.
 #pragma once
 
 #include "shell/common/appstate.h"
@@ -8,9 +8,9 @@
 class LanguageScope {
 public:
     enum Edition { Japanese, English };
-    explicit LanguageScope(Edition e) : saved_(languageTexts())
+    explicit LanguageScope(Edition e = Japanese)
     {
-        LanguageTexts& t = languageTexts();
+        LanguageTexts& t = application_.texts;
         if (e == Japanese) {
             t.LanguageCode = QStringLiteral("JP");
         } else {
@@ -19,10 +19,7 @@ public:
             LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR), t);
         }
     }
-    ~LanguageScope() { languageTexts() = saved_; }
-    LanguageScope(const LanguageScope&) = delete;
-    LanguageScope& operator=(const LanguageScope&) = delete;
 
 private:
-    LanguageTexts saved_;
+    Application application_;
 };
