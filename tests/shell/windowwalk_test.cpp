@@ -58,12 +58,10 @@ struct WindowWalk : MainViewFixture {
         // A settings file, so the start is not the first one, which offers to move old data.
         QDir().mkpath(UserFolder());
         ASSERT_TRUE(SaveSettings(UserFolder(), 1).ok());
-        Wizard wizard;
+        Wizard wizard(*document, services);
         wizard.load({}, app.path());
         visit(wizard);
-        window = std::make_unique<MainView>();
-        window->load();
-        window->show();
+        open().show();
         visit(*window);
         Color_Set_frm colours(app.path());
         colours.load();
