@@ -1,5 +1,8 @@
 // Text choice by language and the colour packing of the colour table file.
+#include "platform/printerdialog.h"
 #include "shell/common/appstate.h"
+
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -21,4 +24,24 @@ TEST(AppState, ColoursKeepRedInTheLowByte)
 {
     EXPECT_EQ(fromQColor(QColor(0x12, 0x34, 0x56)), 0x563412u);
     EXPECT_EQ(toQColor(0x563412u), QColor(0x12, 0x34, 0x56));
+}
+
+TEST(AppState, PrinterChoiceInTheEditionsLanguage)
+{
+    Application application;
+    LanguageTexts& t = languageTexts();
+    t.LanguageCode = QStringLiteral("UK");
+    t.LanguageIndex = 1;
+    const std::pair<int, const char*> texts[] = {{198, "Choose a printer"}, {125, "Properties"}, {126, "Print"}, {33, "Cancel"}};
+    for (auto [n, text] : texts)
+        t.LanguageTable[n][1] = QString::fromUtf8(text);
+    Dialog1 english(printers());
+    EXPECT_EQ(english.windowTitle(), QStringLiteral("Choose a printer"));
+    EXPECT_EQ(english.findChild<QPushButton*>(QStringLiteral("OKButton"))->text(), QStringLiteral("Properties"));
+    EXPECT_EQ(english.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("Print"));
+    EXPECT_EQ(english.findChild<QPushButton*>(QStringLiteral("CancelButton"))->text(), QStringLiteral("Cancel"));
+    t.LanguageCode = QStringLiteral("JP");
+    Dialog1 japanese(printers());
+    EXPECT_EQ(japanese.windowTitle(), QStringLiteral("プリンターの選択と用紙設定"));
+    EXPECT_EQ(japanese.findChild<QPushButton*>(QStringLiteral("OKButton"))->text(), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ"));
 }

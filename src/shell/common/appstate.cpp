@@ -48,3 +48,18 @@ WinColor fromQColor(const QColor& c)
 {
     return static_cast<WinColor>(c.red()) | (static_cast<WinColor>(c.green()) << 8) | (static_cast<WinColor>(c.blue()) << 16);
 }
+PrinterTexts printerTexts()
+{
+    const PrinterTexts japanese;
+    return {uiText(198, japanese.caption),      uiText(125, japanese.properties),
+            uiText(126, japanese.start),        uiText(33, japanese.cancel),
+            uiText(281, japanese.pdfFileTitle), uiText(280, japanese.failed)};
+}
+
+Printers& printers()
+{
+    Printers& list = Application::current().printers;
+    // The language is read after start-up; the texts follow it.
+    list.texts = printerTexts();
+    return list;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/capacities.h"
+#include "platform/printers.h"
 
 #include <QColor>
 #include <QString>
@@ -61,6 +62,7 @@ public:
     LanguageTexts texts;
     AppSession session;
     ColourTable colours;
+    Printers printers; // the system's printers and "PDF", with the current one
 
     static Application& current();
 
@@ -71,3 +73,8 @@ private:
 LanguageTexts& languageTexts();
 AppSession& session();
 ColourTable& colourTable();
+
+// The printers of the run; the printer choice is current for every later printout. Its
+// texts follow the edition's language (texts 198, 125, 126, 33, 280, 281).
+Printers& printers();
+PrinterTexts printerTexts();
