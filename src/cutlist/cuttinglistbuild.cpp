@@ -86,6 +86,10 @@ void Mokuwari_Form::placeBar(const StockBar& bar, double top, double height)
     auto* number = barLabel(panel_, "No_Label", k,
                             panelRect(Panel::NumberLeft, top, Panel::NumberWidth, Panel::NumberHeight), 12);
     number->setText(formatNumberPattern(k, QStringLiteral("#0")));
+    // Numbers of two digits and more widen the box towards the name labels, not over the bar.
+    const int needed = number->fontMetrics().horizontalAdvance(number->text()) + 4;
+    if (needed > number->width())
+        number->setGeometry(number->geometry().right() + 1 - needed, number->y(), needed, number->height());
     name->setVisible(bar.firstOfGroup);
     size->setVisible(bar.firstOfGroup);
     picture->show();

@@ -169,3 +169,9 @@ void Mokuwari_Form::print()
     if (std::optional<CuttingPlan> printed = PrintCuttingList(*ctx_.printers, in))
         plan_ = std::move(*printed); // the window's tables hold the printout's plan, equal to its own
 }
+
+void Mokuwari_Form::closeEvent(QCloseEvent* event)
+{
+    closed_ = true;
+    QDialog::closeEvent(event);
+}

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <vector>
 
+class PrintDocument;
 class Printers;
 class QLabel;
 class QScrollBar;
@@ -23,6 +24,10 @@ struct CuttingListContext {
     double mainWindowHeight = 11835; // twips: the window takes the main window's height
     Printers* printers = nullptr; // the run's printers, for the print button; null: no printing
 };
+
+// The size at which a picture fills a page as far as its proportions allow: it touches the
+// page's width or its height.
+QSizeF fittedPictureSize(const QSizeF& picture, const QSizeF& page);
 
 class Mokuwari_Form : public QDialog {
 public:
@@ -39,11 +44,17 @@ public:
     const CuttingPlan& plan() const { return plan_; }
     int barCount() const { return static_cast<int>(plan_.bars.size()); }
     bool built() const { return built_; }
+    // Prints the window's client area page by page as the bars fill it, each picture
+    // fitted to one sheet, after the page setup; tells the user that printing started or
+    // was cancelled.
+    void PrintCapturedPages();
+
     // The bottom of the cost box (or the last bar) in twips of the panel.
     double contentHeightTwips() const { return contentBottomTwips_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -55,11 +66,17 @@ private:
     void scrollTo(int value);
     void reportUnfitted();
     void print();
+    // The capture printout's steps (in capturedprint.cpp).
+    void showBar(int k, bool shown);
+    void restoreAfterCapture();
+    bool captureWait();
+    bool printCapture(PrintDocument& doc);
 
     CuttingListContext ctx_;
     CuttingPlan plan_;
     bool startArmed_ = false;
     bool built_ = false;
+    bool closed_ = false;               // the user closed the window (a capture wait stops)
     double scale_ = 1;                  // twips of a bar's surface per mm
     double contentBottomTwips_ = 0;
     QTimer* timer_ = nullptr;

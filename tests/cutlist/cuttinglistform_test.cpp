@@ -1,61 +1,13 @@
 // The cutting-list window as a user meets it: the plan drawn after the window appears,
 // bars with their labels, the cost box, scrolling to the end, pieces set aside.
-#include "cutlist/cuttinglistform.h"
-#include "language_scope.h"
-#include "plan_fixture.h"
+#include "form_fixture.h"
 #include "pdf_facts.h"
-#include "platform/printers.h"
 #include "scripted_prompts.h"
 
 #include <QFile>
-#include <QTemporaryDir>
-
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTest>
-#include <gtest/gtest.h>
-
-namespace {
-
-struct FormFixture {
-    explicit FormFixture(std::unique_ptr<Design> d, LanguageScope::Edition e = LanguageScope::Japanese)
-        : language(e), design(std::move(d))
-    {
-        for (int r = 1; r <= Capacity::Colours; ++r) {
-            colours.FillColors[r] = 0x30A0F0;
-            colours.TextColors[r] = 0;
-        }
-        printers.setPdfOutput(pdf);
-        form = std::make_unique<Mokuwari_Form>(CuttingListContext{*design, colours, session, 11835, &printers});
-    }
-    // Opens the window as the toolbar does and waits for the plan it draws.
-    void open()
-    {
-        form->load();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return form->built(); }, 5000));
-    }
-    template <typename T>
-    T* find(const QString& name) { return form->findChild<T*>(name); }
-
-    LanguageScope language;
-    std::unique_ptr<Design> design;
-    ColourTable colours;
-    AppSession session;
-    QTemporaryDir dir;
-    QString pdf = dir.filePath(QStringLiteral("cut.pdf"));
-    Printers printers{QStringList{}};
-    std::unique_ptr<Mokuwari_Form> form;
-};
-
-std::unique_ptr<Design> chair()
-{
-    return makePlanDesign({{"2x4", 1820, 398}, {"1x4", 1820, 250, 89, 19}},
-                          {{1, 420}, {1, 420}, {1, 420}, {1, 380}, {0, 800}, {0, 800}, {0, 450}, {0, 450}, {0, 400}});
-}
-
-} // namespace
 
 TEST(CuttingListWindow, DrawsBarsLabelsAndCostAfterAppearing)
 {
