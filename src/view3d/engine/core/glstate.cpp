@@ -27,8 +27,11 @@ void freeDead()
         fns()->glDeleteBuffers(static_cast<GLsizei>(s.deadBuffers.size()), s.deadBuffers.data());
     if (!s.deadTextures.empty())
         fns()->glDeleteTextures(static_cast<GLsizei>(s.deadTextures.size()), s.deadTextures.data());
+    if (!s.deadArrays.empty())
+        fns()->glDeleteVertexArrays(static_cast<GLsizei>(s.deadArrays.size()), s.deadArrays.data());
     s.deadBuffers.clear();
     s.deadTextures.clear();
+    s.deadArrays.clear();
 }
 
 // Ends everything of OpenGL while the application still has its platform.
@@ -39,6 +42,7 @@ void forgetObject(int32_t handle)
     GlState& s = gl();
     if (auto it = s.meshes.find(handle); it != s.meshes.end()) {
         s.deadBuffers.push_back(it->second.vbo);
+        s.deadArrays.push_back(it->second.vao);
         s.meshes.erase(it);
     }
     if (auto it = s.textures.find(handle); it != s.textures.end()) {
@@ -55,8 +59,10 @@ void shutdown()
     s.hooks.clear();
     setDestroyHook({});
     if (s.context && s.context->makeCurrent(s.surface.get())) {
-        for (auto& [h, m] : s.meshes)
+        for (auto& [h, m] : s.meshes) {
             s.deadBuffers.push_back(m.vbo);
+            s.deadArrays.push_back(m.vao);
+        }
         for (auto& [h, t] : s.textures)
             s.deadTextures.push_back(t.id);
         if (s.dynamicVbo)
@@ -173,6 +179,21 @@ void packCorner(const Corner& c, std::vector<float>& out, const RmMatrix* world,
     out.insert(out.end(), values, values + FloatsPerCorner);
 }
 
+void setAttributes()
+{
+    auto* f = fns();
+    const GLsizei stride = FloatsPerCorner * sizeof(float);
+    const int sizes[7] = {3, 3, 3, 2, 4, 3, 4};
+    size_t offset = 0;
+    for (GLuint i = 0; i < 7; ++i) {
+        f->glEnableVertexAttribArray(i);
+        f->glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset * sizeof(float)));
+        offset += sizes[i];
+    }
+}
+
+void setMatrix(GLint location, const RmMatrix& m) { fns()->glUniformMatrix4fv(location, 1, GL_FALSE, &m.m[0][0]); }
+
 bool isTransparent(const Corner& c) { return (c.colour >> 24) < 255; }
 
 GpuMesh* meshFor(int32_t visual)
@@ -183,8 +204,14 @@ GpuMesh* meshFor(int32_t visual)
     GpuMesh& m = gl().meshes[visual];
     if (m.vbo && m.version == o->version && m.materials == materialChanges())
         return &m;
-    if (!m.vbo)
+    if (!m.vbo) {
         fns()->glGenBuffers(1, &m.vbo);
+        fns()->glGenVertexArrays(1, &m.vao);
+        fns()->glBindVertexArray(m.vao);
+        fns()->glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        setAttributes();
+        gl().vao->bind();
+    }
     m.version = o->version;
     m.materials = materialChanges();
     m.corners.clear();

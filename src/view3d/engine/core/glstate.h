@@ -27,6 +27,7 @@ struct Batch {
 
 struct GpuMesh {
     GLuint vbo = 0;
+    GLuint vao = 0; // the buffer's attribute layout, so a draw binds one object
     uint64_t version = 0, materials = 0;
     std::vector<Corner> corners;
     std::vector<Batch> batches;
@@ -59,7 +60,7 @@ struct GlState {
     void (*polygonMode)(GLenum, GLenum) = nullptr;
     std::map<int32_t, GpuMesh> meshes;
     std::map<int32_t, GpuTexture> textures;
-    std::vector<GLuint> deadBuffers, deadTextures;
+    std::vector<GLuint> deadBuffers, deadTextures, deadArrays;
     std::vector<std::function<void()>> hooks;
 };
 
@@ -75,6 +76,8 @@ bool ensureContext();
 // One corner as the shaders read it; `world` and `normal` place it in the world.
 void packCorner(const Corner& c, std::vector<float>& out, const RmMatrix* world = nullptr, const float* normal = nullptr);
 bool isTransparent(const Corner& c);
+// Points the vertex attributes at the bound buffer, in the layout packCorner writes.
+void setAttributes();
 // The uploaded triangles of a builder or mesh, uploaded again when it has changed.
 GpuMesh* meshFor(int32_t visual);
 // The OpenGL texture of an engine texture, bound, with the filter of `quality`.

@@ -16,19 +16,6 @@
 namespace rmcore {
 
 namespace {
-void setAttributes()
-{
-    auto* f = fns();
-    const GLsizei stride = FloatsPerCorner * sizeof(float);
-    const int sizes[7] = {3, 3, 3, 2, 4, 3, 4};
-    size_t offset = 0;
-    for (GLuint i = 0; i < 7; ++i) {
-        f->glEnableVertexAttribArray(i);
-        f->glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset * sizeof(float)));
-        offset += sizes[i];
-    }
-}
-
 void setMatrix(GLint location, const RmMatrix& m) { fns()->glUniformMatrix4fv(location, 1, GL_FALSE, &m.m[0][0]); }
 
 // The matrix that turns normals with `world`: the transposed inverse, row by row.
@@ -123,7 +110,7 @@ struct Placement {
 // One opaque batch of a builder's buffer, drawn after every visual has been seen.
 struct OpaqueDraw {
     int32_t quality, texture;
-    GLuint vbo;
+    GLuint vao;
     size_t placement;
     int first, count;
 };
@@ -150,7 +137,7 @@ void collectVisual(const VisualInstance& vi, const ViewSetup& setup, DrawContext
     const bool blend = (dc.device.renderMode & RmCode::RenderBlendedTransparency) != 0;
     for (const Batch& b : m->batches) {
         if (!b.transparent || !blend) {
-            dc.opaque.push_back({quality, b.texture, m->vbo, dc.placements.size() - 1, b.first, b.count});
+            dc.opaque.push_back({quality, b.texture, m->vao, dc.placements.size() - 1, b.first, b.count});
             continue;
         }
         for (int i = b.first; i < b.first + b.count; i += 3) {
@@ -178,10 +165,8 @@ void drawOpaque(DrawContext& dc)
             applyQuality(d.quality);
         if (!last || d.texture != last->texture || d.quality != last->quality)
             bindTexture(d.texture, dc.device.textureQuality);
-        if (!last || d.vbo != last->vbo) {
-            fns()->glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
-            setAttributes();
-        }
+        if (!last || d.vao != last->vao)
+            fns()->glBindVertexArray(d.vao);
         const Placement& p = dc.placements[d.placement];
         if (!placed || std::memcmp(&placed->world, &p.world, sizeof(RmMatrix)) != 0) {
             setMatrix(u.model, p.world);
@@ -342,6 +327,7 @@ bool renderScene(const DeviceObj& device, QImage& image)
     for (const VisualInstance& vi : visuals)
         collectVisual(vi, setup, dc);
     drawOpaque(dc);
+    s.vao->bind();
     drawTransparent(dc);
     if (s.polygonMode)
         s.polygonMode(GL_FRONT_AND_BACK, GL_FILL);
