@@ -3,6 +3,7 @@
 #include "mainview.h"
 
 #include "shell/common/appstate.h"
+#include "colourdialog.h"
 #include "editing.h"
 #include "mainviewcontrols.h"
 #include "navigationhelp.h"
@@ -89,6 +90,9 @@ MainView::MainView(Document& document, const Services& services, QWidget* parent
         connect(control<QAbstractButton>(QLatin1String(name)), &QAbstractButton::clicked, this,
                 [this, button = QString::fromLatin1(name)] { clickEnlargeButton(button); });
     }
+    // "色分け設定": the colour dialog, modally; the views use the new colours when they next draw.
+    connect(control<QAbstractButton>(QStringLiteral("Command32")), &QAbstractButton::clicked, this,
+            [this] { showColourDialog(this); });
     watchPointer();
     new PieceTree(*this);
     attachSubsystems();

@@ -15,6 +15,7 @@
 #include "views2d/viewwidgets.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -79,6 +80,11 @@ void MainView::connectViews()
     auto* grid = control<QComboBox>(QStringLiteral("Combo3"));
     connect(grid, &QComboBox::editTextChanged, &v, &Views2D::gridComboChange);
     connect(grid, &QComboBox::textActivated, &v, &Views2D::gridComboClick);
+    // The views round to the grid while "グリッドに合わせる" is ticked; the box is built
+    // unticked at every showing, the view values outlive it.
+    auto* snap = control<QCheckBox>(QStringLiteral("Grid_Check"));
+    v.state().GridSnap = snap->isChecked();
+    connect(snap, &QCheckBox::toggled, &v, [&v](bool on) { v.state().GridSnap = on; });
     connect(control<QAbstractButton>(QStringLiteral("Command38(0)")), &QAbstractButton::clicked, &v,
             &Views2D::centreOnCurrentPiece);
 }

@@ -1,10 +1,12 @@
 // The main window as a user meets it: its load for a new and an opened design, the
 // version gate, the shortcuts, the wheel, the navigation help and the enlarged views.
 #include "mainview_support.h"
+#include "shell/colourdialog.h"
 #include "shell/common/appstate.h"
 #include "shell/mainview.h"
 #include "views2d/views2d.h"
 
+#include "platform/folders.h"
 #include "platform/twips.h"
 
 #include "model/design.h"
@@ -15,6 +17,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -491,4 +494,29 @@ TEST_F(MainViewTest, OneWheelNotchIsOneStepOverEveryScrollingChild)
             EXPECT_EQ(bar->value(), 6) << "mode " << mode;
         }
     }
+}
+
+TEST_F(MainViewTest, ColourSettingsButtonOpensTheColourDialog)
+{
+    open();
+    QDir().mkpath(UserFolder());
+    ScriptedPrompts script;
+    script.answerColour(QColor(1, 2, 3));
+    bool seen = false;
+    // Acts in the dialog once its modal loop runs.
+    QMetaObject::invokeMethod(
+        qApp,
+        [&seen] {
+            auto* dialog = qobject_cast<Color_Set_frm*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen = true;
+            EXPECT_EQ(dialog->page(), 1);
+            dialog->findChild<QAbstractButton*>(QStringLiteral("Command1(1)"))->click();
+            dialog->findChild<QAbstractButton*>(QStringLiteral("cmdCancel"))->click();
+        },
+        Qt::QueuedConnection);
+    c<QAbstractButton>("Command32")->click();
+    EXPECT_TRUE(seen) << "no colour dialog was shown modally";
+    EXPECT_EQ(colourTable().FillColors[1], fromQColor(QColor(1, 2, 3)));
 }

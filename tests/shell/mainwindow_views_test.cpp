@@ -8,9 +8,11 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -223,5 +225,34 @@ TEST_F(MainViewViewsTest, TheGridBoxTakesWhatIsTyped)
         zoom->setValue(zoom->value() == 5 ? 6 : 5);
         EXPECT_FLOAT_EQ(s.Front.Width, width);
         EXPECT_GE(s.GridSize, 1) << "no step of 0 to divide by";
+    }
+}
+
+TEST_F(MainViewViewsTest, GridCheckBoxSnapsADragInTheWindow)
+{
+    addPiece("600");
+    c<QComboBox>("Combo3")->setEditText(QStringLiteral("100mm"));
+    auto* view = qobject_cast<OrthoView*>(c("Picture6"));
+    for (bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked ? "ticked" : "unticked");
+        if (c<QCheckBox>("Grid_Check")->isChecked() != ticked)
+            click("Grid_Check");
+        const PieceRecord before = design().Pieces[1];
+        // Into the middle of the piece, then 37 mm to the right.
+        auto send = [view](QEvent::Type type, double x, double y, Qt::MouseButton button, Qt::MouseButtons held) {
+            const QPointF px = view->transform().toPixels(x, y);
+            QMouseEvent e(type, px, view->mapToGlobal(px), button, held, Qt::NoModifier);
+            QApplication::sendEvent(view, &e);
+        };
+        const double x = before.X + 300, y = before.Y + 1;
+        send(QEvent::MouseMove, x, y, Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, x + 37, y, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, x + 37, y, Qt::LeftButton, Qt::NoButton);
+        const double moved = design().Pieces[1].X;
+        if (ticked)
+            EXPECT_EQ(std::fmod(moved, 100.0), 0) << moved;
+        else
+            EXPECT_DOUBLE_EQ(moved, before.X + 37);
     }
 }
