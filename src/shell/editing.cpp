@@ -122,18 +122,6 @@ EditorControls::EditorControls(QWidget* root)
     Picture1 = widget("Picture1");
     Picture5 = widget("Picture5");
     Picture6 = widget("Picture6");
-    sunpo_box6 = widget("sunpo_box6");
-    Picture3 = widget("Picture3");
-    Picture9 = widget("Picture9");
-    SunpoBarY = widget("SunpoBarY");
-    DispSC = widget("DispSC");
-    DispSCY = widget("DispSCY");
-    Command38_0 = find<QWidget>(root, elementName("Command38", 0));
-    sunpo_zoom = find<QAbstractSlider>(root, QStringLiteral("sunpo_zoom"));
-    Grid_Check = widget("Grid_Check");
-    Label15 = widget("Label15");
-    xy = widget("xy");
-    Label14 = widget("Label14");
 }
 
 EditorController::EditorController(QWidget* root, EditorServices services, Design& design, UndoHistory& history)
@@ -423,43 +411,7 @@ void EditorController::SelectAll()
     run(s_.redrawViews);
 }
 
-void EditorController::EnterDimensionMode()
-{
-    QWidget* const editControls[] = {c_.Grid_Check, c_.Label15, c_.Command9, c_.Frame8, c_.xy, c_.Label14, c_.List1};
-    const auto setEditControls = [&](bool enabled) {
-        for (QWidget* w : editControls)
-            if (w)
-                w->setEnabled(enabled);
-    };
-    const auto setPanelsShown = [this](bool shown) {
-        for (QWidget* w : {c_.sunpo_box6, c_.Picture3, c_.Picture9})
-            if (w)
-                w->setVisible(shown);
-        if (c_.Command38_0)
-            c_.Command38_0->setVisible(!shown);
-    };
-    if (c_.sunpo_box6 && !c_.sunpo_box6->isHidden()) {
-        setEditControls(true);
-        setPanelsShown(false);
-        return;
-    }
-    *editorMode_ = 5;
-    const auto tw = [](QWidget* w, bool width) { return w ? pixelsToTwips(width ? w->width() : w->height()) : 0.0; };
-    const double canvasWidth = tw(c_.Picture1, true) + tw(c_.Picture5, true) + tw(c_.Frame8, true) + tw(c_.DispSCY, true);
-    const double views = tw(c_.Picture6, false) + tw(c_.Picture5, false);
-    if (c_.sunpo_box6)
-        c_.sunpo_box6->setGeometry(twipsRect(10, 0, canvasWidth, views + tw(c_.DispSC, false)));
-    const double toolHeight = tw(c_.Picture9, false);
-    if (c_.Picture3)
-        c_.Picture3->setGeometry(twipsRect(10, toolHeight + 10, canvasWidth, views + 10 + tw(c_.DispSC, false)));
-    if (c_.Picture9)
-        c_.Picture9->setGeometry(twipsRect(10, 0, canvasWidth + tw(c_.SunpoBarY, true), toolHeight));
-    const double ymax = s_.measureDesignExtents ? s_.measureDesignExtents() : (extents_ = measurePieceExtents(design_)).MaxY;
-    if (c_.sunpo_zoom)
-        c_.sunpo_zoom->setValue(dimensionEntryZoom(ymax));
-    setEditControls(false);
-    setPanelsShown(true);
-}
+void EditorController::EnterDimensionMode() { run(s_.enterDimensionMode); }
 
 void EditorController::refresh3D()
 {

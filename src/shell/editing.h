@@ -5,7 +5,6 @@
 // parts of the window through EditorServices.
 #pragma once
 
-#include "model/dimensionextents.h"
 #include "model/selection.h"
 
 #include <QObject>
@@ -39,8 +38,7 @@ struct EditorServices {
     std::function<void()> showCopyForm;         // Copy_form, modal
     std::function<void()> showMoveForm;         // Move_form, modal
     std::function<void()> showMaterialEditor;   // Zairyo_form, modal
-    // MeasureDesignExtents; returns the largest Y. Empty: the pieces are measured here.
-    std::function<double()> measureDesignExtents;
+    std::function<void()> enterDimensionMode;   // the dimension mode's switch
     // The 3D meshes' marks, asked at each use (the 3D view may be restarted); empty or
     // null: a table of the controller.
     std::function<PieceMeshMarks*()> meshes;
@@ -64,11 +62,6 @@ struct EditorControls {
     QAbstractButton *Command9 = nullptr, *Command13 = nullptr;
     QLabel *Label9 = nullptr, *Label10 = nullptr, *Label12 = nullptr;
     QWidget *Picture1 = nullptr, *Picture5 = nullptr, *Picture6 = nullptr;
-    // The dimension-mode switch.
-    QWidget *sunpo_box6 = nullptr, *Picture3 = nullptr, *Picture9 = nullptr, *SunpoBarY = nullptr;
-    QWidget *DispSC = nullptr, *DispSCY = nullptr, *Command38_0 = nullptr;
-    QAbstractSlider* sunpo_zoom = nullptr;
-    QWidget *Grid_Check = nullptr, *Label15 = nullptr, *xy = nullptr, *Label14 = nullptr;
 };
 
 class EditorController : public QObject {
@@ -98,8 +91,6 @@ public:
 
     EditorServices& services() { return s_; }
 
-    // The extents measured when the dimension mode was last entered.
-    const DimensionExtents& dimensionExtents() const { return extents_; }
     bool designReady() const { return *designReady_; }
     int16_t dragMode() const { return *dragMode_; }
     int16_t editorMode() const { return *editorMode_; }
@@ -151,7 +142,6 @@ private:
     int16_t* dragMode_;
     int16_t* editorMode_;
     bool reselectingMaterial_ = false;
-    DimensionExtents extents_;
 };
 
 // The controller of a main window, or null.

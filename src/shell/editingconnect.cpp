@@ -27,6 +27,7 @@ EditorServices servicesOf(MainView& v)
     s.render3D = [view, &view3d] { view3d.Render3D(*view); };
     s.quit3D = [view, &view3d] { view3d.Engine3DQuit(*view); };
     s.meshes = [view, &view3d] { return view3d.meshes(*view); };
+    s.enterDimensionMode = [view] { view->services().dimensions.EnterDimensionMode(*view); };
     Document& doc = v.document();
     s.showCopyForm = [view, &doc] { showCopyForm(view, doc.design, doc.history); };
     s.showMoveForm = [view, &doc] { showMoveForm(view, doc.design, doc.history); };

@@ -104,6 +104,7 @@ void MainView::attachSubsystems()
     connectEditingToMainView(*this);
     services_.view3d.attach(*this);
     services_.files.attach(*this);
+    services_.dimensions.attach(*this);
     connectWebPages(*this);
 }
 
@@ -179,6 +180,7 @@ void MainView::layOut()
     view3d.InitScene3D(*this);
     view3d.BuildScene3D(*this, static_cast<int16_t>(document_.design.PieceCount));
     views_->size_Change();
+    services_.dimensions.windowLaidOut(*this);
 }
 
 void MainView::clickEnlargeButton(const QString& name)

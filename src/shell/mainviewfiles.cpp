@@ -71,6 +71,7 @@ DesignFileHooks MainViewFiles::windowHooks()
     h.restartScene3D = [w, &view3d] { view3d.RestartScene3D(*w); };
     h.showDesignBrowser = [w] { return runDesignBrowser(w); };
     h.setDesignReady = [w](bool ready) { w->state().DesignReady = ready; };
+    h.clearDimensionControls = [w] { w->services().dimensions.ClearDimensionControls(*w); };
     h.refreshPieceList = [w] {
         if (EditorController* editor = editorOf(w))
             editor->RefreshPieceList();

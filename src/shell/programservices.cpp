@@ -1,8 +1,11 @@
 // The program's services as main builds them: each subsystem's part from its window code.
 #include "services.h"
 
-#include "view3dwindow.h"
 #include "mainviewfiles.h"
+#include "view3dwindow.h"
+#include "windowdimensions.h"
+
+#include "platform/printers.h"
 
 #include <cstdlib>
 
@@ -11,6 +14,8 @@ Services programServices()
     Services s;
     s.view3d = view3DServices();
     s.files = fileServices();
+    s.dimensions = dimensionServices();
+    s.printers = std::make_shared<Printers>();
     // The update replaces the program: it ends here, without the main window's closing
     // steps, so the backup of the open design stays for the next start.
     s.web.endProgram = [] { std::exit(0); };

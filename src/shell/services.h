@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class MainView;
+class Printers;
 class PieceMeshMarks;
 class QWidget;
 struct Document;
@@ -54,10 +56,25 @@ struct WebServices {
     std::function<void()> endProgram;
 };
 
+// The dimension mode laid over the 2D views.
+struct DimensionServices {
+    // Builds the mode on the window's canvas sunpo_box6 and connects its tool panel.
+    std::function<void(MainView&)> attach;
+    // The edit toolbar's dimension button, Command2(8): enters the mode or leaves it.
+    std::function<void(MainView&)> EnterDimensionMode;
+    // Before another design is read: the old design's markers and labels go.
+    std::function<void(MainView&)> ClearDimensionControls;
+    // After the window's layout: while the mode is on, the canvas takes its place again.
+    std::function<void(MainView&)> windowLaidOut;
+};
+
 struct Services {
     View3DServices view3d;
     FileServices files;
     WebServices web;
+    DimensionServices dimensions;
+    // The printers of the run, with the one the last printer choice made current.
+    std::shared_ptr<Printers> printers;
 };
 
 // The services of the program as main builds them.

@@ -29,9 +29,6 @@ TEST_F(MainViewEditingTest, EveryControlIsFound)
         controls.Text2, controls.Combo1, controls.Command12[0], controls.Command12[3], controls.Command29,
         controls.Command41, controls.Command42, controls.Command9, controls.Command13, controls.Label9,
         controls.Label10, controls.Label12, controls.Picture1, controls.Picture5, controls.Picture6,
-        controls.sunpo_box6, controls.Picture3, controls.Picture9, controls.SunpoBarY, controls.DispSC,
-        controls.DispSCY, controls.Command38_0, controls.sunpo_zoom, controls.Grid_Check, controls.Label15,
-        controls.xy, controls.Label14,
     };
     for (size_t i = 0; i < std::size(found); ++i)
         EXPECT_NE(found[i], nullptr) << i;

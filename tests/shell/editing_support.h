@@ -60,9 +60,7 @@ public:
         for (const char* name : {"Command26", "cancel_btn", "Command1", "Command29", "Command41", "Command42",
                                  "Command9", "Command13", "Command38(0)"})
             add<QPushButton>(QLatin1String(name));
-        for (const char* name : {"Frame6", "Frame7", "Frame8", "Picture1", "Picture5", "Picture6", "sunpo_box6",
-                                 "Picture3", "Picture9", "SunpoBarY", "DispSC", "DispSCY", "Grid_Check", "Label15",
-                                 "xy", "Label14"})
+        for (const char* name : {"Frame6", "Frame7", "Frame8", "Picture1", "Picture5", "Picture6"})
             add<QWidget>(QLatin1String(name));
         for (const char* name : {"Label9", "Label10", "Label12"})
             add<QLabel>(QLatin1String(name));
@@ -71,21 +69,8 @@ public:
         add<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("600"));
         add<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("600"));
         add<QComboBox>(QStringLiteral("Combo1"));
-        auto* zoom = add<QScrollBar>(QStringLiteral("sunpo_zoom"));
-        zoom->setRange(2, 40);
-        zoom->setValue(2);
-        // Sizes the dimension switch adds up, in pixels (15 twips each).
-        widget("Picture1")->resize(400, 500);
-        widget("Picture5")->resize(300, 250);
-        widget("Picture6")->resize(300, 250);
-        widget("Frame8")->resize(200, 300);
-        widget("DispSCY")->resize(16, 250);
-        widget("DispSC")->resize(300, 16);
-        widget("Picture9")->resize(700, 40);
-        widget("SunpoBarY")->resize(2, 100);
-        // As built: the add panel and the dimension panels hidden, toolbar and panel disabled.
-        for (const char* name : {"Frame6", "sunpo_box6", "Picture3", "Picture9"})
-            widget(name)->hide();
+        // As built: the add panel hidden, toolbar and panel disabled.
+        widget("Frame6")->hide();
         for (const char* name : {"Frame7", "Frame8"})
             widget(name)->setEnabled(false);
         for (int i = 1; i < 9; ++i)
@@ -147,7 +132,6 @@ public:
     QLineEdit* text2() { return root.findChild<QLineEdit*>(QStringLiteral("Text2")); }
     QComboBox* combo1() { return root.findChild<QComboBox*>(QStringLiteral("Combo1")); }
     QLabel* label(const char* name) { return root.findChild<QLabel*>(QLatin1String(name)); }
-    QScrollBar* sunpoZoom() { return root.findChild<QScrollBar*>(QStringLiteral("sunpo_zoom")); }
 
     // Adds a piece through the add panel as a user would: material row, length, OK.
     void addPiece(int materialRow, const QString& length)

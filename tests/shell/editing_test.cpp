@@ -205,30 +205,6 @@ TEST_F(EditingTest, SelectAllMarksEveryShownPiece)
     EXPECT_EQ(w.marks.tint(3), MeshTint::Selected);
 }
 
-TEST_F(EditingTest, DimensionSwitchPlacesThePanelsAndSetsTheZoom)
-{
-    w.addPiece(0, QStringLiteral("900")); // Y 750 + thickness 38: lowest point 788
-    w.command2(8)->click();
-    EXPECT_EQ(w.controller->editorMode(), 5);
-    EXPECT_EQ(w.sunpoZoom()->value(), 30);
-    EXPECT_FALSE(w.widget("sunpo_box6")->isHidden());
-    EXPECT_TRUE(w.widget("Command38(0)")->isHidden());
-    EXPECT_FALSE(w.list1()->isEnabled());
-    EXPECT_FALSE(w.widget("Frame8")->isEnabled());
-    // Width: 3D view + top view + edit panel + scroll bar; height: both views + bar.
-    EXPECT_EQ(w.widget("sunpo_box6")->geometry(), QRect(1, 0, 400 + 300 + 200 + 16, 250 + 250 + 16));
-    EXPECT_EQ(w.widget("Picture3")->geometry(), QRect(1, 41, 916, 517));
-    EXPECT_EQ(w.widget("Picture9")->width(), 918);
-    EXPECT_EQ(w.controller->dimensionExtents().MaxY, 788);
-
-    w.command2(8)->click();
-    EXPECT_TRUE(w.widget("sunpo_box6")->isHidden());
-    EXPECT_TRUE(w.widget("Picture9")->isHidden());
-    EXPECT_FALSE(w.widget("Command38(0)")->isHidden());
-    EXPECT_TRUE(w.list1()->isEnabled());
-    EXPECT_EQ(w.controller->editorMode(), 5);
-}
-
 TEST_F(EditingTest, LengthBoxEnterAndSteps)
 {
     w.addPiece(0, QStringLiteral("1"));

@@ -15,6 +15,7 @@
 #include "shell/editing.h"
 #include "shell/mainview.h"
 #include "shell/mainviewfiles.h"
+#include "shell/windowdimensions.h"
 
 #include "mainview_support.h"
 
@@ -73,6 +74,7 @@ struct MainViewFilesTest : MainViewFixture {
     {
         MainViewFixture::SetUp();
         services.files = fileServices();
+        services.dimensions = dimensionServices();
         session() = AppSession{};
         session().DesignFolder = folder;
         QDir().mkpath(folder);

@@ -20,6 +20,7 @@ public:
     {
         services_.view3d = quietView3D(&rebuilds_);
         services_.files = noDesignFiles();
+        services_.dimensions = dimensionServices();
     }
     void SetUp() override
     {

@@ -36,6 +36,7 @@ protected:
         services_.view3d = quietView3D();
         services_.view3d.RestartScene3D = [this](MainView&) { ++restarts_; };
         services_.files = noDesignFiles();
+        services_.dimensions = dimensionServices();
     }
     void SetUp() override
     {

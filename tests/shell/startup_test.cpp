@@ -7,6 +7,7 @@
 #include "shell/settings.h"
 #include "shell/splash.h"
 #include "shell/startchoices.h"
+#include "shell/windowdimensions.h"
 #include "shell/wizard.h"
 
 #include "mainview_support.h"
@@ -34,6 +35,7 @@ Services notingServices(std::vector<Opening>& openings)
     Services s;
     s.view3d = quietView3D();
     s.files = noDesignFiles();
+    s.dimensions = dimensionServices();
     s.files.attach = [&openings](MainView& w) {
         const AppSession& a = session();
         openings.push_back({a.StartMode, a.DesignFolder, a.DesignFileName, a.DesignTitle});

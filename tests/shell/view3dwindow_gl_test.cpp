@@ -31,6 +31,7 @@ struct View3DWindow : MainViewFixture {
             GTEST_SKIP() << "no OpenGL context can be made here (run under Xvfb)";
         MainViewFixture::SetUp();
         services.view3d = view3DServices();
+        services.dimensions = dimensionServices();
         session().TextureCheck = 1;
         window = std::make_unique<MainView>(*document, services);
         window->load();

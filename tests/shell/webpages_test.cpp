@@ -212,6 +212,7 @@ TEST_F(VersionCheckTest, MainWindowControlsReachThePages)
     Services services;
     services.view3d = quietView3D();
     services.files = noDesignFiles();
+    services.dimensions = dimensionServices();
     services.files.SaveDesignAs = [this](MainView&) { steps << QStringLiteral("save"); };
     services.web.endProgram = [this] { steps << QStringLiteral("end"); };
     const auto document = std::make_unique<Document>();

@@ -11,6 +11,7 @@
 #include "shell/document.h"
 #include "shell/mainview.h"
 #include "shell/services.h"
+#include "shell/windowdimensions.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -52,6 +53,7 @@ struct MainViewFixture : ::testing::Test {
     {
         services.view3d = quietView3D(&rebuilds);
         services.files = noDesignFiles();
+        services.dimensions = dimensionServices();
         services.web.endProgram = [] { ADD_FAILURE() << "the program was ended"; };
     }
     void SetUp() override

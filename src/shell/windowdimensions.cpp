@@ -1,0 +1,61 @@
+// The dimension mode's hooks into the main window and the window's calls into the mode.
+#include "windowdimensions.h"
+
+#include "mainview.h"
+
+#include "dimensions/dimensionmode.h"
+#include "model/partcolour.h"
+#include "shell/common/appstate.h"
+#include "views2d/views2d.h"
+
+namespace {
+
+DimensionMode* modeOf(MainView& w)
+{
+    return w.findChild<DimensionMode*>(QStringLiteral("DimensionMode"), Qt::FindDirectChildrenOnly);
+}
+
+DimensionHooks hooksOf(MainView& w)
+{
+    MainView* view = &w;
+    DimensionHooks h;
+    h.text = [](int n, const QString& japanese) { return uiText(n, japanese); };
+    h.partColour = [](int16_t row) {
+        return toQColor(colourTable().FillColors[static_cast<size_t>(partColourNumber(row))]);
+    };
+    h.viewScale = [view] { return static_cast<int>(view->state().ViewScale); };
+    h.designBoundsWidth = [view] {
+        const DesignBoundsRecord& b = view->state().DesignBounds;
+        return b.X.Max - b.X.Min;
+    };
+    h.gridSize = [view] { return static_cast<int>(view->state().GridSize); };
+    h.redrawViews = [view] { view->views().RedrawViews(); };
+    h.printers = w.services().printers.get();
+    h.designTitle = [] { return session().DesignTitle; };
+    h.designFileName = [] { return session().DesignFileName; };
+    h.editorMode = &w.state().EditorMode;
+    return h;
+}
+
+} // namespace
+
+DimensionServices dimensionServices()
+{
+    DimensionServices s;
+    s.attach = [](MainView& w) {
+        new DimensionMode(&w, w.document().design, w.document().dimensions, hooksOf(w));
+    };
+    s.EnterDimensionMode = [](MainView& w) {
+        if (DimensionMode* mode = modeOf(w))
+            mode->EnterDimensionMode();
+    };
+    s.ClearDimensionControls = [](MainView& w) {
+        if (DimensionMode* mode = modeOf(w))
+            mode->ClearDimensionControls();
+    };
+    s.windowLaidOut = [](MainView& w) {
+        if (DimensionMode* mode = modeOf(w))
+            mode->windowLaidOut();
+    };
+    return s;
+}
