@@ -58,6 +58,10 @@ void DimensionMode::connectControls()
     }
     if (c_->Option1[0])
         c_->Option1[0]->setChecked(true); // vertical at start
+    // The panels are laid over the toolbar and the views: what lies beneath must not show.
+    for (QWidget* w : {c_->Picture3, c_->Picture9})
+        if (w)
+            w->setAutoFillBackground(true);
 }
 
 void DimensionMode::setEditControlsEnabled(bool enabled)
@@ -134,8 +138,9 @@ void DimensionMode::placePanels()
         c_->SunpoBarY->setGeometry(twipsRect(W + 10, tools + 10, tw(c_->SunpoBarY, true), views + 10 + bar));
     if (c_->Command36 && c_->Picture3)
         c_->Command36->move(c_->Picture3->width() - c_->Command36->width(), c_->Command36->y());
-    if (c_->sunpo_box6)
-        c_->sunpo_box6->raise();
+    for (QWidget* w : {c_->Picture3, c_->Picture9, c_->sunpo_box6})
+        if (w)
+            w->raise();
 }
 
 void DimensionMode::MeasureDesignExtents()
