@@ -120,6 +120,18 @@ void BM_Render3DOnly(benchmark::State& state)
         f.scene.Render();
 }
 
+// The render alone with the pieces textured (MeshAlpha 1) and transparent (0.6, sorted
+// and blended without the grain).
+void BM_Render3DTransparent(benchmark::State& state)
+{
+    auto fixture = std::make_unique<Fixture>(500);
+    Fixture& f = *fixture;
+    f.scene.inputs().MeshAlpha = state.range(0) ? 0.6 : 1.0;
+    f.scene.RestartScene3D();
+    for (auto _ : state)
+        f.scene.Render();
+}
+
 void BM_Repaint2DOnly(benchmark::State& state)
 {
     auto fixture = std::make_unique<Fixture>(static_cast<int>(state.range(0)));
@@ -135,6 +147,7 @@ BENCHMARK(BM_Rebuild3DOnly)->Arg(500)->Unit(benchmark::kMillisecond)->Repetition
 BENCHMARK(BM_RebuildAndRender3D)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SnapshotOnly)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Render3DOnly)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Render3DTransparent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Repaint2DOnly)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)

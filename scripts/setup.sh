@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need; installs only
-# what is missing, so it can run again at no cost.
+# Installs the Debian packages the build, the program and the tests need (clang for the
+# fuzz targets, a German locale for the decimal-comma test); installs only what is
+# missing, so it can run again at no cost.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
@@ -8,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-noto-cjk fonts-liberation
   xvfb xauth poppler-utils
+  clang libclang-rt-dev locales
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -18,4 +20,10 @@ if ((${#missing[@]})); then
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# A locale whose decimal sign is a comma, for the test that numbers ignore the user's locale.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

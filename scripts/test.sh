@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-test/, and runs every test shuffled under Xvfb. Any sanitizer report fails.
+# build-test/, and runs every test shuffled under Xvfb. Any sanitizer report fails, and so
+# does a test that would skip (no OpenGL, no decimal-comma locale). With clang, each
+# reader's fuzz target then runs for FUZZ_SECONDS (20) from its committed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -29,5 +31,6 @@ cmake --build build-test -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export GTEST_SHUFFLE=1
-cd build-test
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --schedule-random --output-on-failure -j "$jobs" --timeout 600
+export KURVAST_NO_SKIP=1
+(cd build-test && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --schedule-random --output-on-failure -j "$jobs" --timeout 600)
+scripts/fuzz.sh

@@ -85,7 +85,12 @@ Result<MaterialList> readMaterialFile(const QString& path)
     auto bytes = readWholeFile(path);
     if (!bytes)
         return Result<MaterialList>::failure(bytes.error());
-    ItemReader in(bytes.take());
+    return parseMaterialFile(bytes.value(), path);
+}
+
+Result<MaterialList> parseMaterialFile(const QByteArray& bytes, const QString& path)
+{
+    ItemReader in(bytes);
     MaterialList list;
     while (!in.atEnd()) {
         if (static_cast<int>(list.size()) == Capacity::MaterialSlots)

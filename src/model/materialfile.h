@@ -38,6 +38,8 @@ std::vector<MaterialRecord> builtInDefaultMaterials();
 // material that reads as 0 makes every type "1". More than 202 materials, or a
 // material with missing or malformed items, is a failure with the reason.
 Result<std::vector<MaterialRecord>> readMaterialFile(const QString& path);
+// The same from the file's bytes; `pathForMessages` names the file in a failure.
+Result<std::vector<MaterialRecord>> parseMaterialFile(const QByteArray& bytes, const QString& pathForMessages);
 
 // Fills the design's list from the file. A missing file is created with the six
 // defaults (tried once; when it cannot be written the defaults are used in memory and

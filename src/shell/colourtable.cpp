@@ -72,9 +72,13 @@ void LoadColorTable(const QString& userFolder, ColourTable& table)
         return;
     }
     Result<QByteArray> bytes = readWholeFile(path);
-    if (!bytes)
-        return;
-    ItemReader reader(bytes.value());
+    if (bytes)
+        readColorTableBytes(bytes.value(), table);
+}
+
+void readColorTableBytes(const QByteArray& bytes, ColourTable& table)
+{
+    ItemReader reader(bytes);
     for (int n = 1; n <= Capacity::Colours; ++n) {
         if (reader.atEnd()) {
             // A short file: this entry and every later one get the missing-entry colours.

@@ -6,6 +6,7 @@
 
 #include "platform/result.h"
 
+#include <QByteArray>
 #include <QString>
 
 // What an entry gets when the file ends before it: fill RGB(228, 185, 103), text black.
@@ -17,4 +18,6 @@ void ResetColorTable(ColourTable& table = colourTable());
 // Reads entries 1..200; writes the file from the table when it is missing. A line that
 // is not two numbers ends the reading quietly, later entries keep what they held.
 void LoadColorTable(const QString& userFolder, ColourTable& table = colourTable());
+// The reading of LoadColorTable from the file's bytes.
+void readColorTableBytes(const QByteArray& bytes, ColourTable& table);
 Status SaveColorTable(const QString& userFolder, const ColourTable& table = colourTable());

@@ -59,14 +59,15 @@ void runMainWindow(Document& document, const Services& services)
     session().StartMode = 0;
 }
 
-int runMainLoop(const QStringList& arguments, Document& document, const Services& services)
+int runMainLoop(const QStringList& arguments, Document& document, const Services& services,
+                std::function<qint64()> splashTick)
 {
     // The loop below decides when the program ends, not the last window's closing.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     AppSession& s = session();
     s.KeepRunning = -1;
     {
-        FrmSplash splash;
+        FrmSplash splash(std::move(splashTick));
         if (!splash.load(AppFolder()))
             return 1;
         splash.exec();

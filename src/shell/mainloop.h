@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 struct Document;
 struct Services;
@@ -16,5 +17,7 @@ struct Services;
 void runMainWindow(Document& document, const Services& services);
 
 // Runs the program from the splash to the end; `arguments` are the command-line
-// arguments after the program's name. Returns the process's exit code.
-int runMainLoop(const QStringList& arguments, Document& document, const Services& services);
+// arguments after the program's name; `splashTick` is the splash's millisecond clock
+// (a monotonic one when empty). Returns the process's exit code.
+int runMainLoop(const QStringList& arguments, Document& document, const Services& services,
+                std::function<qint64()> splashTick = {});

@@ -73,6 +73,8 @@ bool askForMigration()
 
 } // namespace
 
+bool readSettingsBytes(const QByteArray& bytes, SettingsValues& values) { return readFullForm(bytes, values) == ReadEnd::Done; }
+
 Status SaveSettings(const QString& userFolder, int16_t textureCheck)
 {
     RecordWriter w;

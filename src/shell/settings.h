@@ -4,6 +4,7 @@
 
 #include "platform/result.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,10 @@ Status SaveSettings(const QString& userFolder, int16_t textureCheck);
 // call. Any other failure stops quietly with what was read so far. When the file cannot
 // be read at all, DesignFolder becomes `userFolder` + "/data".
 void LoadSettings(const QString& userFolder, SettingsValues& values, const std::function<void()>& showDataCopy);
+
+// Reads the items of "app.sys" from its bytes into `values`; false when they end early
+// or hold an item that cannot be taken (what was read so far stays).
+bool readSettingsBytes(const QByteArray& bytes, SettingsValues& values);
 
 // True when `path` names an existing folder.
 bool FolderExists(const QString& path);

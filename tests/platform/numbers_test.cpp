@@ -1,9 +1,15 @@
 // Number rules: halves to even, floor, and the three ways typed text is read.
 #include "platform/numbers.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <clocale>
+#include <cstdlib>
+
+#include "no_skip.h"
 
 TEST(Numbers, ConversionRoundsHalvesToEven)
 {
@@ -47,15 +53,36 @@ TEST(Numbers, TypedTextRules)
     }
 }
 
+namespace {
+
+// Sets LC_NUMERIC to German, whose decimal sign is a comma: the system's de_DE.UTF-8
+// when it is installed, else one compiled into `dir` (glibc looks in LOCPATH first).
+bool useGermanNumbers(const QTemporaryDir& dir)
+{
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        return true;
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                                                  QStringLiteral("UTF-8"), dir.filePath(QStringLiteral("de_DE.UTF-8"))});
+    localedef.waitForFinished(120000);
+    qputenv("LOCPATH", QFile::encodeName(dir.path()));
+    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
+
+} // namespace
+
 TEST(Numbers, ReadingIgnoresTheUserLocale)
 {
-    const char* old = std::setlocale(LC_ALL, nullptr);
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German locale installed";
+    QTemporaryDir dir;
+    if (!useGermanNumbers(dir))
+        SKIP_UNLESS_REQUIRED("no decimal-comma locale could be made (localedef and the locales data are missing)");
+    ASSERT_EQ(std::strtod("12.5", nullptr), 12.0) << "the locale reads a comma, as the user's would";
     EXPECT_DOUBLE_EQ(leadingNumber("12.5"), 12.5);
     EXPECT_EQ(parseWholeNumber("0.25"), 0.25);
-    std::setlocale(LC_ALL, saved.c_str());
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    qunsetenv("LOCPATH");
 }
 
 TEST(Numbers, DisplayRoundsHalvesAwayFromZero)

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 
@@ -318,10 +317,10 @@ TEST_F(StartWindowTest, MainLoopRunsFromSplashToQuit)
     ScriptedPrompts script;
     script.answerMessage(Answer::No);
     script.answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}, *document, services), 0);
-    EXPECT_GE(clock.elapsed(), 2500) << "the splash shows for 2.5 s";
+    // The splash's clock runs a second for each look at it, so the 2.5 s pass at once.
+    qint64 splashClock = 0;
+    EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}, *document, services, [&] { return splashClock += 1000; }), 0);
+    EXPECT_GT(splashClock, 2500) << "the splash stays until its clock has passed 2.5 s";
     ASSERT_EQ(openings.size(), 1u);
     EXPECT_EQ(openings[0].DesignFolder, QStringLiteral("/work"));
     EXPECT_EQ(openings[0].DesignFileName, QStringLiteral("chair.dtf"));

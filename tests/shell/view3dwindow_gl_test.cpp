@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+
+#include "no_skip.h"
 #include <optional>
 
 namespace {
@@ -28,7 +30,7 @@ struct View3DWindow : MainViewFixture {
     void SetUp() override
     {
         if (!engineHasOpenGL())
-            GTEST_SKIP() << "no OpenGL context can be made here (run under Xvfb)";
+            SKIP_UNLESS_REQUIRED("no OpenGL context can be made here (run under Xvfb)");
         MainViewFixture::SetUp();
         services.view3d = view3DServices();
         services.dimensions = dimensionServices();
@@ -240,12 +242,15 @@ TEST_F(View3DWindow, TransparencyWireframeAndSize)
 TEST_F(View3DWindow, PointerOverTheViewMakesTheWheelStepTheSize)
 {
     addThreePieces();
-    QTest::mouseMove(view, QPoint(30, 30));
+    // The move goes straight to the view: QTest::mouseMove moves the X pointer, whose
+    // event arrives some time later and sometimes after the checks.
+    const QPointF at(30, 30);
+    QMouseEvent hover(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &hover);
     EXPECT_EQ(window->state().EditorMode, 3);
     EXPECT_TRUE(c<QLabel>("Helptext1")->text().startsWith(QStringLiteral("編集したい木を選択します。")));
     RmBox before, after;
     scene->pieceMesh(1)->GetBox(&before);
-    const QPointF at(30, 30);
     QWheelEvent towardsUser(at, view->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view, &towardsUser);
     EXPECT_EQ(c<QScrollBar>("size3d")->value(), 11);

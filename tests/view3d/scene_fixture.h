@@ -11,6 +11,8 @@
 
 #include <QPoint>
 #include <gtest/gtest.h>
+
+#include "no_skip.h"
 #include <optional>
 
 class SceneGl : public ::testing::Test {
@@ -20,7 +22,7 @@ protected:
     void SetUp() override
     {
         if (!engineHasOpenGL())
-            GTEST_SKIP() << "no OpenGL context can be made here (run under Xvfb)";
+            SKIP_UNLESS_REQUIRED("no OpenGL context can be made here (run under Xvfb)");
         window = registerViewWindow([] { return QSize(Width, Height); });
         scene = std::make_unique<Scene3D>(*design, Engine3D(), window);
         SceneInputs& in = scene->inputs();

@@ -2,16 +2,15 @@
 // scene the 3D view sets up, checked by facts about a few pixels. On a mismatch the
 // drawn image is left beside the test's output as <test>_actual.png.
 #include "engine_fixtures.h"
+#include "no_skip.h"
 
 #include "view3d/engine/extrusion.h"
 #include "view3d/engine/light.h"
 #include "view3d/engine/texture.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 namespace {
 constexpr int Width = 200, Height = 150;
@@ -21,7 +20,7 @@ protected:
     void SetUp() override
     {
         if (!engineHasOpenGL())
-            GTEST_SKIP() << "no OpenGL context can be made here (run under Xvfb)";
+            SKIP_UNLESS_REQUIRED("no OpenGL context can be made here (run under Xvfb)");
         window = registerViewWindow([this] { return size; });
         startScene();
     }
@@ -270,11 +269,6 @@ std::shared_ptr<MeshBuilder> piece(Direct3DRM& d3d, const Texture& grain, double
     return mesh;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 } // namespace
 
 TEST_F(GlScene, ATexturedPrismWithLightsLooksLikeWood)
@@ -314,44 +308,6 @@ TEST_F(GlScene, ATexturedPrismWithLightsLooksLikeWood)
     EXPECT_GT(redPixels, 300);
 }
 
-TEST_F(GlScene, FiveHundredTexturedAndTransparentBoxesAreTimed)
-{
-    size = QSize(800, 600);
-    startScene();
-    auto grain = d3d.CreateTexture(woodGrain());
-    std::vector<std::shared_ptr<MeshBuilder>> meshes;
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < 500; ++i) {
-        const double x = (i % 25) * 40 - 500, z = (i / 25) * 40 - 400;
-        meshes.push_back(piece(d3d, *grain, x, z, 38, 89, 38, D3DRMCreateColorRGBA(1, 0.76f, 0.37f, 1)));
-        meshes.back()->size(0.05f, 0.05f, 0.05f);
-        objects->AddObject(*meshes.back());
-    }
-    const double buildMs = clock.nsecsElapsed() / 1e6;
-    Direct3DRM& e = d3d;
-    e.Render(); // first upload
-    auto timeRenders = [&] {
-        std::vector<double> times;
-        for (int i = 0; i < 7; ++i) {
-            clock.restart();
-            e.Render();
-            times.push_back(clock.nsecsElapsed() / 1e6);
-        }
-        return median(times);
-    };
-    const double textured = timeRenders();
-    for (auto& m : meshes)
-        m->setColor(D3DRMCreateColorRGBA(1, 0.76f, 0.37f, 0.6f));
-    e.Render();
-    const double transparent = timeRenders();
-    std::cout << "500 boxes: build " << buildMs << " ms, textured render median " << textured
-              << " ms, transparent render median " << transparent << " ms" << std::endl;
-    RecordProperty("textured_ms", std::to_string(textured));
-    RecordProperty("transparent_ms", std::to_string(transparent));
-    EXPECT_FALSE(e.Image().isNull());
-}
-
 TEST_F(GlScene, StartingAndStoppingLeavesNoEngineObjectsBehind)
 {
     objects.reset();
@@ -369,7 +325,7 @@ TEST_F(GlScene, StartingAndStoppingLeavesNoEngineObjectsBehind)
 TEST(Engine3DInstance, OneObjectForTheRunThatEndsWithTheApplication)
 {
     if (!engineHasOpenGL())
-        GTEST_SKIP() << "no OpenGL context can be made here (run under Xvfb)";
+        SKIP_UNLESS_REQUIRED("no OpenGL context can be made here (run under Xvfb)");
     EXPECT_EQ(&Engine3D(), &Engine3D());
     const int32_t window = registerViewWindow([] { return QSize(64, 48); });
     ASSERT_TRUE(Engine3D().Init(window));
