@@ -76,8 +76,7 @@ void Mokuwari_Form::placeBar(const StockBar& bar, double top, double height)
     picture->setObjectName(controlName("Picture1", k));
     const QRect r = panelRect(Panel::BarLeft, top, 0, height);
     picture->setGeometry(r.x(), r.y(), twipsToPixels(scale_ * m.StockLength + 2 * Panel::BorderTwips), r.height());
-    picture->setProperty("thin", height == Panel::SizeHeight);
-    picture->setPieces(barPieces(bar));
+    picture->setPieces(barPieces(bar, height == Panel::SizeHeight));
     auto* name = barLabel(panel_, "Label2", k, panelRect(0, top, Panel::NameWidth, Panel::NameHeight), 12);
     name->setAlignment(Qt::AlignCenter);
     name->setText(m.Name.trimmed());
@@ -97,11 +96,9 @@ void Mokuwari_Form::placeBar(const StockBar& bar, double top, double height)
     barControls_.insert(barControls_.end(), {picture, name, size, number});
 }
 
-std::vector<BarPiece> Mokuwari_Form::barPieces(const StockBar& bar) const
+std::vector<BarPiece> Mokuwari_Form::barPieces(const StockBar& bar, bool thin) const
 {
     const MaterialRecord& m = materialOrEmpty(ctx_.design, plan_.groups[bar.group - 1].material);
-    const double barHeight = Panel::BarTemplateHeight * m.Width / 100 * scale_ / 4;
-    const bool thin = !(barHeight >= Panel::NameHeight);
     std::vector<BarPiece> pieces;
     float offset = 0; // the old surface added up the piece widths in single precision
     for (int32_t n : bar.pieces) {

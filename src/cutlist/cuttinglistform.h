@@ -60,7 +60,8 @@ private:
     void buildControls();
     void applyTexts();
     void placeBar(const StockBar& bar, double top, double height);
-    std::vector<BarPiece> barPieces(const StockBar& bar) const;
+    // `thin`: the bar is as tall as the size label, which caps its labels at 10 pt.
+    std::vector<BarPiece> barPieces(const StockBar& bar, bool thin) const;
     void drawCostBox(double top);
     void fitScrollRange();
     void scrollTo(int value);
