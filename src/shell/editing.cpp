@@ -171,7 +171,9 @@ void EditorController::connectControls()
     if (c_.Text2)
         c_.Text2->installEventFilter(new EnterFilter(this, [this] { lengthBoxEnter(); }));
     if (c_.Combo1)
-        connect(c_.Combo1, &QComboBox::currentIndexChanged, this, &EditorController::materialChosen);
+        // A pick of the entry already shown applies it too (to pieces selected since);
+        // choices made by code call the handler themselves.
+        connect(c_.Combo1, &QComboBox::activated, this, &EditorController::materialChosen);
     if (c_.List1) {
         connect(c_.List1, &QListWidget::currentRowChanged, this, &EditorController::listClicked);
         connect(c_.List1, &QListWidget::itemChanged, this, &EditorController::listItemChecked);

@@ -82,9 +82,12 @@ public:
     void SyncMultiSelection();
     void SelectAllPieces();
 
-    // The material box's handler (its Click and Change), run when code or the user
-    // changes its entry.
+    // The material box's handler (its Click): run by every pick of the user, the entry
+    // already shown included, and by code that changes the entry.
     void materialChosen(int index);
+    // Chooses entry `index` from code: the handler runs, as for a user's choice, but only
+    // when the entry changes; an index that is no entry of the box chooses nothing.
+    void chooseMaterialEntry(int index);
     // Empties the add panel's list and the material box and fills both with the design's
     // materials, leaving no entry chosen.
     void fillMaterialLists();
@@ -123,7 +126,6 @@ private:
 
     bool checkLengthInto(QLineEdit* box, int material);
     int currentMaterialIndex() const;
-    void chooseMaterialEntry(int index);
     void refresh3D();
     void setViewsEnabled(bool enabled);
     void addListLine(int piece, bool spaced);

@@ -41,13 +41,15 @@ void setLabel(QLabel* label, double value)
 
 } // namespace
 
-// Choosing an entry from code runs the material handler, as a user's choice would, but
-// only when the entry changes; an index that is no entry of the box chooses nothing.
 void EditorController::chooseMaterialEntry(int index)
 {
-    if (!c_.Combo1 || index < 0 || index >= c_.Combo1->count())
+    if (!c_.Combo1 || index < 0 || index >= c_.Combo1->count() || index == c_.Combo1->currentIndex())
         return;
-    c_.Combo1->setCurrentIndex(index);
+    {
+        const QSignalBlocker quiet(c_.Combo1);
+        c_.Combo1->setCurrentIndex(index);
+    }
+    materialChosen(index);
 }
 
 void EditorController::materialChosen(int index)

@@ -122,12 +122,8 @@ void MainViewFiles::designOpened()
     if (auto* pieces = window_.control<QListWidget>(QStringLiteral("List1")); pieces->count() > 0)
         pieces->setCurrentRow(0);
     // Choosing the entry runs the material handler, as choosing it by hand would.
-    auto* materials = window_.control<QComboBox>(QStringLiteral("Combo1"));
-    if (design.CurrentPiece > 0) {
-        const int index = design.Pieces[design.CurrentPiece].MaterialIndex;
-        if (index >= 0 && index < materials->count())
-            materials->setCurrentIndex(index);
-    }
+    if (EditorController* editor = editorOf(&window_); editor && design.CurrentPiece > 0)
+        editor->chooseMaterialEntry(design.Pieces[design.CurrentPiece].MaterialIndex);
     for (const char* name : {"Frame7", "Frame8"})
         window_.control(QLatin1String(name))->setEnabled(true);
     for (int i = 1; i <= 8; ++i)

@@ -8,6 +8,8 @@
 #include "shell/editing.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -132,6 +134,17 @@ public:
     QLineEdit* text2() { return root.findChild<QLineEdit*>(QStringLiteral("Text2")); }
     QComboBox* combo1() { return root.findChild<QComboBox*>(QStringLiteral("Combo1")); }
     QLabel* label(const char* name) { return root.findChild<QLabel*>(QLatin1String(name)); }
+
+    // Picks entry `index` from the material box as a user does: its list opened, the
+    // entry made current, Enter.
+    void pickMaterial(int index)
+    {
+        QComboBox* box = combo1();
+        box->showPopup();
+        box->view()->setCurrentIndex(box->model()->index(index, box->modelColumn()));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box->view(), &enter);
+    }
 
     // Adds a piece through the add panel as a user would: material row, length, OK.
     void addPiece(int materialRow, const QString& length)

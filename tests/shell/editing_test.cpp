@@ -306,7 +306,7 @@ TEST_F(EditingTest, MaterialBoxGivesTheMaterialToTheSelectionAndTheCurrentPiece)
     for (int i = 0; i < 3; ++i)
         w.addPiece(0, QStringLiteral("500"));
     w.piece(1).Selected = FlagTrue;
-    w.combo1()->setCurrentIndex(2);
+    w.pickMaterial(2);
     EXPECT_EQ(w.piece(1).MaterialIndex, 2);
     EXPECT_EQ(w.piece(2).MaterialIndex, 0);
     EXPECT_EQ(w.piece(3).MaterialIndex, 2);
@@ -335,6 +335,18 @@ TEST_F(EditingTest, MaterialBoxGivesTheMaterialToTheSelectionAndTheCurrentPiece)
     }
     w.controller->materialChosen(-1);
     EXPECT_EQ(w.combo1()->currentIndex(), -1);
+}
+
+TEST_F(EditingTest, PickingTheMaterialShownGivesItToTheSelection)
+{
+    w.addPiece(1, QStringLiteral("500"));
+    w.addPiece(0, QStringLiteral("500")); // current, its material shown in the box
+    ASSERT_EQ(w.combo1()->currentIndex(), 0);
+    w.command2(7)->click(); // 全て選択
+    w.log.clear();
+    w.pickMaterial(0);
+    EXPECT_EQ(w.piece(1).MaterialIndex, 0);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"redraw", "current", "rebuild 2", "render"})) << "one run of the handler";
 }
 
 TEST_F(EditingTest, ListClickMakesTheLineCurrentAndAloneSelected)
