@@ -3,6 +3,7 @@
 // the toolbar, the browser cancelled, and the backup while the design is open.
 #include "files/backup.h"
 #include "files/designbrowser.h"
+#include "dimensions/dimensionmode.h"
 #include "files/designfile.h"
 
 #include "model/design.h"
@@ -15,7 +16,6 @@
 #include "shell/editing.h"
 #include "shell/mainview.h"
 #include "shell/mainviewfiles.h"
-#include "shell/windowdimensions.h"
 
 #include "mainview_support.h"
 
@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -181,6 +182,46 @@ TEST_F(MainViewFilesTest, ToolbarOpenKeepsUnsavedEditsWhenTheBrowserIsCancelled)
     EXPECT_EQ(c<QListWidget>("List1")->currentRow(), 0);
     EXPECT_EQ(c<QLabel>("Label3")->text(), QStringLiteral("bench"));
     EXPECT_EQ(document->history.UndoLevel, 1);
+}
+
+// A click as the window system delivers it.
+void click(QWidget* w, QPointF at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(w, &release);
+}
+
+TEST_F(MainViewFilesTest, DimensionLinesComeBackWithTheDesign)
+{
+    session().DesignTitle = QStringLiteral("rail");
+    openWindow(1);
+    addPiece("910");
+    c<QAbstractButton>("Command2(8)")->click();
+    DimensionMode* mode = window->findChild<DimensionMode*>(QStringLiteral("DimensionMode"));
+    ASSERT_NE(mode, nullptr);
+    // The front view's top corners, left and right: the rail's length.
+    click(window->findChild<QWidget*>(QStringLiteral("sunpo_x_pic(1)")), {3, 3});
+    click(window->findChild<QWidget*>(QStringLiteral("sunpo_x_pic(3)")), {3, 3});
+    click(c("sunpo_box6"), {300, 300});
+    ASSERT_EQ(document->dimensions.DimensionCount, 1);
+    EXPECT_EQ(document->dimensions.DimensionLines[1].Value, 910);
+    c<QAbstractButton>("Command36")->click();
+
+    prompts.answerMessage(Answer::Yes).answerSaveFile(path("rail.dtf"));
+    c<QAbstractButton>("save_btn")->click();
+    document->dimensions.DimensionLines[1].Value = 0; // changed after the save
+    inBrowser([](DesignBrowser& b) { openInBrowser(b, QStringLiteral("rail.dtf")); });
+    c<QAbstractButton>("load_btn")->click();
+    ASSERT_EQ(document->dimensions.DimensionCount, 1);
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("sunpo_x_pic(1)")), nullptr); // the old markers went
+
+    c<QAbstractButton>("Command2(8)")->click();
+    auto* label = window->findChild<QLabel*>(QStringLiteral("sunpo_LBL(1)"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QStringLiteral("910"));
 }
 
 TEST_F(MainViewFilesTest, BackupWhileOpenAndGoneAfterTheClose)
