@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -46,13 +47,22 @@ Status writeBackup(const QString& userFolder, const Design& design, const Dimens
     return writeBackupBytes(userFolder, bytes.value());
 }
 
-Status restoreBackup(const QString& userFolder, const QString& designFolder)
+Result<QString> restoreBackup(const QString& userFolder, const QString& designFolder)
 {
     auto bytes = readWholeFile(backupFilePath(userFolder));
     if (!bytes)
-        return Status::failure(bytes.error());
+        return Result<QString>::failure(bytes.error());
     QDir().mkpath(designFolder);
-    return writeFileAtomically(QDir(designFolder).filePath(RestoredBackupName), bytes.value());
+    QSet<QString> taken;
+    for (const QString& name : QDir(designFolder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System))
+        taken.insert(name.toLower());
+    QString name = QStringLiteral("bkp.dtf");
+    for (int i = 1; taken.contains(name); ++i)
+        name = QStringLiteral("bkp%1.dtf").arg(i);
+    const Status written = writeFileAtomically(QDir(designFolder).filePath(name), bytes.value());
+    if (!written)
+        return Result<QString>::failure(written.error());
+    return name;
 }
 
 Status deleteBackup(const QString& userFolder)

@@ -21,11 +21,12 @@ bool backupExists(const QString& userFolder);
 // a failed write is tried once more. The previous backup stays whole on failure.
 Status writeBackup(const QString& userFolder, const Design& design, const DimensionTable& dimensions);
 
-// The restore at start: copies the backup to "bkp.dtf" in the design folder (the copy
-// is written beside the target and renamed, so a failed copy loses nothing). The
-// caller then names "bkp.dtf" as the design to open.
-inline const QString RestoredBackupName = QStringLiteral("bkp.dtf");
-Status restoreBackup(const QString& userFolder, const QString& designFolder);
+// The restore at start: copies the backup into the design folder under "bkp.dtf", or the
+// first of "bkp1.dtf", "bkp2.dtf", ... that no file there takes (letter case ignored), so
+// a design of the user's is never replaced. The copy is written beside its target and
+// renamed, so a failed copy loses nothing. Returns the name used, which the caller then
+// opens.
+Result<QString> restoreBackup(const QString& userFolder, const QString& designFolder);
 
 // Deletes the backup; a missing backup is no failure.
 Status deleteBackup(const QString& userFolder);

@@ -125,7 +125,7 @@ int deleteSelectedPieces(Design& design)
     const int count = liveCount(design);
     int kept = 0;
     for (int i = 1; i <= count; ++i) {
-        if (design.Pieces[i].Selected != 0)
+        if (isSelected(design.Pieces[i]))
             continue;
         ++kept;
         if (kept != i)
@@ -156,7 +156,7 @@ void selectAllPieces(Design& design)
 void setSelectedLengths(Design& design, float length)
 {
     for (int i = 1; i <= liveCount(design); ++i)
-        if (design.Pieces[i].Selected != 0)
+        if (isSelected(design.Pieces[i]))
             design.Pieces[i].Length = length;
 }
 
@@ -164,7 +164,7 @@ void stepSelectedLengths(Design& design, float step)
 {
     for (int i = 1; i <= liveCount(design); ++i) {
         PieceRecord& p = design.Pieces[i];
-        if (p.Selected != 0 && p.Length + step > 0 && inDesignRange(p.Length + step))
+        if (isSelected(p) && p.Length + step > 0 && inDesignRange(p.Length + step))
             p.Length += step;
     }
 }
@@ -173,7 +173,7 @@ void giveMaterialToSelection(Design& design, int16_t index)
 {
     for (int i = 1; i <= liveCount(design); ++i) {
         PieceRecord& p = design.Pieces[i];
-        if ((p.Selected != 0 || i == design.CurrentPiece) && p.MaterialIndex != index)
+        if ((isSelected(p) || i == design.CurrentPiece) && p.MaterialIndex != index)
             p.MaterialIndex = index;
     }
 }

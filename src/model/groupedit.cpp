@@ -9,8 +9,6 @@
 
 namespace {
 
-bool isSelected(const PieceRecord& p) { return p.Selected == FlagTrue; }
-
 double fieldNumber(const QString& text)
 {
     const double v = leadingNumber(text);

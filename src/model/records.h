@@ -31,6 +31,10 @@ struct PieceRecord {
     int16_t SortMark = 0;      // -1 on the current piece while the parts list sorts
 };
 
+// Whether the piece is selected. The program only ever stores FlagTrue or FlagFalse in
+// Selected; every test of it goes through here.
+inline bool isSelected(const PieceRecord& p) { return p.Selected == FlagTrue; }
+
 struct MaterialRecord {
     double Width = 0;       // mm
     double Thickness = 0;   // mm

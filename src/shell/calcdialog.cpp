@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "shell/common/appstate.h"
 #include "shell/common/screenreader.h"
+#include "shell/common/controltable.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -129,7 +130,7 @@ CalcDialog::CalcDialog(QWidget* parent) : QDialog(parent)
     shown_->setFont(big);
 
     for (int i = 0; i < 19; ++i) {
-        auto* key = findChild<QPushButton*>(QStringLiteral("Command3(%1)").arg(i));
+        auto* key = findChild<QPushButton*>(controlName("Command3", i));
         if (i == 10)
             connect(key, &QPushButton::clicked, this, [this] { expression_->clear(); });
         else if (i == 11)

@@ -10,6 +10,7 @@
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "shell/common/appstate.h"
+#include "shell/common/controltable.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -23,8 +24,6 @@
 #include <array>
 
 namespace {
-
-QString elementName(const char* base, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index); }
 
 template <typename T>
 T* find(QWidget* root, const QString& name)
@@ -94,9 +93,9 @@ QString lengthPrompt()
 EditorControls::EditorControls(QWidget* root)
 {
     for (int i = 0; i < 9; ++i)
-        Command2[i] = find<QAbstractButton>(root, elementName("Command2", i));
+        Command2[i] = find<QAbstractButton>(root, controlName("Command2", i));
     for (int i = 0; i < 4; ++i)
-        Command12[i] = find<QAbstractButton>(root, elementName("Command12", i));
+        Command12[i] = find<QAbstractButton>(root, controlName("Command12", i));
     const auto button = [root](const char* n) { return find<QAbstractButton>(root, QLatin1String(n)); };
     const auto widget = [root](const char* n) { return find<QWidget>(root, QLatin1String(n)); };
     const auto label = [root](const char* n) { return find<QLabel>(root, QLatin1String(n)); };

@@ -4,6 +4,7 @@
 #include "mainviewfiles.h"
 
 #include "shell/common/appstate.h"
+#include "shell/common/controltable.h"
 #include "editing.h"
 #include "mainview.h"
 
@@ -127,7 +128,7 @@ void MainViewFiles::designOpened()
     for (const char* name : {"Frame7", "Frame8"})
         window_.control(QLatin1String(name))->setEnabled(true);
     for (int i = 1; i <= 8; ++i)
-        window_.control(QStringLiteral("Command2(%1)").arg(i))->setEnabled(true);
+        window_.control(controlName("Command2", i))->setEnabled(true);
     window_.control<QLabel>(QStringLiteral("Label3"))->setText(session().DesignTitle);
 }
 

@@ -4,6 +4,7 @@
 
 #include "shell/common/appstate.h"
 #include "mainviewcontrols.h"
+#include "shell/common/controltable.h"
 #include "mainviewtexts.h"
 
 #include "model/design.h"
@@ -220,7 +221,7 @@ void MainView::enableToolbar(bool designOpen)
             control(QLatin1String(name))->setEnabled(true);
     }
     for (int i = 1; i <= 8; ++i)
-        control(QStringLiteral("Command2(%1)").arg(i))->setEnabled(designOpen);
+        control(controlName("Command2", i))->setEnabled(designOpen);
     control(QStringLiteral("load_btn"))->setEnabled(true);
 }
 

@@ -1,10 +1,7 @@
-// Title check, command-line design and backup copy.
+// Title check and command-line design.
 #include "startchoices.h"
 
-#include "platform/atomicfile.h"
-
 #include <QDir>
-#include <QSet>
 
 QChar forbiddenTitleChar(const QString& title)
 {
@@ -33,21 +30,4 @@ CommandLineDesign parseCommandLine(const QString& arguments, const QString& work
     design.fileName = path.mid(slash + 1);
     design.folder = path.left(slash);
     return design;
-}
-
-Result<QString> copyBackupToDesignFolder(const QString& backupPath, const QString& designFolder)
-{
-    Result<QByteArray> bytes = readWholeFile(backupPath);
-    if (!bytes)
-        return Result<QString>::failure(bytes.error());
-    QSet<QString> taken;
-    for (const QString& name : QDir(designFolder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System))
-        taken.insert(name.toLower());
-    QString name = QStringLiteral("bkp.dtf");
-    for (int i = 1; taken.contains(name); ++i)
-        name = QStringLiteral("bkp%1.dtf").arg(i);
-    const Status written = writeFileAtomically(designFolder + QLatin1Char('/') + name, bytes.value());
-    if (!written)
-        return Result<QString>::failure(written.error());
-    return name;
 }

@@ -1,8 +1,6 @@
-// The start window's decisions that need no window: the title check of a new design,
-// the design named on the command line and the copy of a left-over backup.
+// The start window's decisions that need no window: the title check of a new design
+// and the design named on the command line.
 #pragma once
-
-#include "platform/result.h"
 
 #include <QChar>
 #include <QString>
@@ -25,7 +23,3 @@ struct CommandLineDesign {
 // is taken from `workingFolder`; anything not ending in ".dtf" (any case) is refused.
 CommandLineDesign parseCommandLine(const QString& arguments, const QString& workingFolder);
 
-// Copies the backup file into `designFolder` under "bkp.dtf", or the first of "bkp1.dtf",
-// "bkp2.dtf", ... that no file takes (letter case ignored), so a design of the user's is
-// never replaced. Returns the name used.
-Result<QString> copyBackupToDesignFolder(const QString& backupPath, const QString& designFolder);

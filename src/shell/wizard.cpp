@@ -11,6 +11,7 @@
 #include "shell/splash.h"
 #include "shell/startchoices.h"
 
+#include "files/backup.h"
 #include "platform/folderpicker.h"
 #include "platform/folders.h"
 #include "platform/prompts.h"
@@ -21,7 +22,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -154,20 +154,17 @@ void Wizard::applySettings()
 
 void Wizard::offerBackup()
 {
-    const QString backup = UserFolder() + QStringLiteral("/bkp/bkp.dtf");
-    QFile file(backup);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!backupExists(UserFolder()))
         return;
-    file.close();
     const Answer a = isJapaneseMode()
                          ? prompts().message(QStringLiteral("前回の終了処理が原因で、バックアップデータが残っています。復元しますか？"), {},
                                              MessageButtons::YesNo)
                          : prompts().message(uiText(144, {}), uiText(188, {}), MessageButtons::YesNo);
     if (a != Answer::Yes) {
-        QFile::remove(backup);
+        (void)deleteBackup(UserFolder()); // a backup that cannot go is offered again next time
         return;
     }
-    Result<QString> copied = copyBackupToDesignFolder(backup, session().DesignFolder);
+    Result<QString> copied = restoreBackup(UserFolder(), session().DesignFolder);
     if (!copied)
         return;
     AppSession& s = session();

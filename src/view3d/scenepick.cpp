@@ -61,7 +61,7 @@ void Scene3D::toggleInSelection(const std::shared_ptr<MeshBuilder>& hit)
 void Scene3D::makeCurrent(const std::shared_ptr<MeshBuilder>& hit)
 {
     for (int32_t i = 1; i <= pieceCount(); ++i) {
-        design_.Pieces[i].Selected = 0;
+        design_.Pieces[i].Selected = FlagFalse;
         if (PieceMeshes[i]) {
             PieceMeshes[i]->setItemData(0);
             PieceMeshes[i]->setColor(woodColour(in_));

@@ -79,7 +79,7 @@ uint32_t pieceMeshColour(const Design& design, int32_t piece, const SceneInputs&
             return redColour(in);
         return byPart ? partColourOf(design, piece, in) : woodColour(in);
     }
-    if (design.Pieces[piece].Selected)
+    if (isSelected(design.Pieces[piece]))
         return blueColour(in);
     return byPart ? partColourOf(design, piece, in) : woodColour(in);
 }

@@ -149,7 +149,7 @@ void Views2D::drawOutline(int32_t piece, const PieceGeometry& g)
     const PieceRecord& p = design_.Pieces[static_cast<size_t>(piece)];
     const double X = p.X, Y = p.Y, Z = p.Z;
     const double W = g.TopWidth, D = g.Depth, F = g.FrontWidth, H = g.Height;
-    if (p.Selected == FlagTrue) {
+    if (isSelected(p)) {
         uint32_t c = state_.ColourByPart ? partColour(p.PartsRow) : SelectedColour;
         if (state_.DragMode != 0)
             c = White;

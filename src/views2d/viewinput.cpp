@@ -106,14 +106,14 @@ void Views2D::moveSelected(ViewId view, int dx, int dyz)
     const int32_t n = std::clamp(design_.PieceCount, 0, Capacity::Pieces);
     for (int32_t i = 1; i <= n; ++i) {
         const PieceRecord& p = design_.Pieces[static_cast<size_t>(i)];
-        if (p.Selected == FlagTrue && !(inDesignRange(p.X + dx) && inDesignRange((view == ViewId::Front ? p.Y : p.Z) + dyz))) {
+        if (isSelected(p) && !(inDesignRange(p.X + dx) && inDesignRange((view == ViewId::Front ? p.Y : p.Z) + dyz))) {
             prompts().message(texts_.RangeRefusal);
             return;
         }
     }
     for (int32_t i = 1; i <= n; ++i) {
         PieceRecord& p = design_.Pieces[static_cast<size_t>(i)];
-        if (p.Selected != FlagTrue)
+        if (!isSelected(p))
             continue;
         design_.CurrentPiece = i;
         p.X += dx;

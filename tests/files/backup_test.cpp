@@ -114,8 +114,10 @@ TEST_F(BackupTest, RestoreCopiesIntoTheDesignFolderAndDeleteRemoves)
     addPiece();
     ASSERT_TRUE(writeBackup(user, *design, *dims).ok());
     const QString data = dir.filePath(QStringLiteral("data"));
-    ASSERT_TRUE(restoreBackup(user, data).ok());
-    EXPECT_EQ(readWholeFile(QDir(data).filePath(RestoredBackupName)).value(), written());
+    const Result<QString> restored = restoreBackup(user, data);
+    ASSERT_TRUE(restored.ok());
+    EXPECT_EQ(restored.value(), QStringLiteral("bkp.dtf"));
+    EXPECT_EQ(readWholeFile(QDir(data).filePath(restored.value())).value(), written());
     EXPECT_TRUE(backupExists(user));
     EXPECT_TRUE(deleteBackup(user).ok());
     EXPECT_FALSE(backupExists(user));
