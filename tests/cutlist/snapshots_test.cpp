@@ -4,6 +4,7 @@
 
 #include "platform/twips.h"
 #include "scripted_prompts.h"
+#include "short_write.h"
 #include "language_scope.h"
 
 #include <QDir>
@@ -87,6 +88,16 @@ TEST_F(SnapshotFixture, TakingAPhotoAgainReplacesItsFile)
     ASSERT_TRUE(takePhoto(c, 2).ok());
     EXPECT_EQ(file(2).pixelColor(5, 5), QColor(Qt::blue));
     EXPECT_EQ(QDir(folder + QStringLiteral("/img")).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(SnapshotFixture, FullDiskKeepsThePreviousPhoto)
+{
+    SnapshotContext c = context();
+    ASSERT_TRUE(takePhoto(c, 1).ok());
+    rendered = filled(QSize(300, 150), Qt::blue);
+    // A bitmap is far larger than the child may write.
+    EXPECT_EQ(writeWithFullDisk([&] { return takePhoto(c, 1).ok(); }), ShortWrite::Failed);
+    EXPECT_EQ(file(1).pixelColor(5, 5), QColor(Qt::red));
 }
 
 TEST_F(SnapshotFixture, ADeviceThatNeverStartedGivesABlackPicture)

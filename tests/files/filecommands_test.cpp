@@ -334,6 +334,9 @@ TEST_F(FileCommandsTest, RefusedFilesLeaveTheOpenDesignAlone)
         {"newer release", readWholeFile(fixture("v200.dtf")).value(), "このデータは最新のバージョンでしか編集できません。読み込みを中止します。"},
         {"unknown tag", readWholeFile(fixture("v109.dtf")).value(), ""},
         {"cut short", good.left(good.size() - 5), ""},
+        {"a position of 1e300", QByteArray(good).replace("0,1820,3,#FALSE#,100.25,", "0,1820,3,#FALSE#,1e300,"), ""},
+        {"a length of nan", QByteArray(good).replace("0,1820,3,", "0,nan,3,"), ""},
+        {"orientation 99", QByteArray(good).replace("0,1820,3,", "0,1820,99,"), ""},
     };
     dims->DimensionCount = 4;
     photos = {true, false, false};

@@ -268,6 +268,9 @@ TEST_F(MainViewFilesTest, StartUpOpensTheRequestOrStartsANewDesign)
         {"name without extension", "Table", v10g, 2, ""},
         {"newer release", "new.dtf", "\"V200\"\r\n", 0, "このデータは最新のバージョンでしか編集できません。新規モードで開きます。"},
         {"missing file", "gone.dtf", {}, 0, "gone.dtf"},
+        {"a position of 1e300", "far.dtf", QByteArray(v10g).replace("#TRUE#,0,800", "#TRUE#,1e300,800"), 0, "far.dtf"},
+        {"a length of nan", "nan.dtf", QByteArray(v10g).replace("2,900,", "2,nan,"), 0, "nan.dtf"},
+        {"orientation 99", "turned.dtf", QByteArray(v10g).replace("2,900,2,", "2,900,99,"), 0, "turned.dtf"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
