@@ -137,6 +137,24 @@ bool createContext()
 }
 
 
+// The minifying and magnifying filters of a texture quality. The mip-map qualities use
+// the mip levels of a texture that has them; one without is filtered as before, nearest
+// only for the nearest quality.
+std::pair<GLint, GLint> filtersFor(int32_t quality, bool mipmaps)
+{
+    if (mipmaps) {
+        switch (quality) {
+        case RmCode::TextureMipNearest: return {GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST};
+        case RmCode::TextureMipLinear: return {GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR};
+        case RmCode::TextureLinearMipNearest: return {GL_NEAREST_MIPMAP_LINEAR, GL_NEAREST};
+        case RmCode::TextureLinearMipLinear: return {GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR};
+        default: break;
+        }
+    }
+    const GLint filter = quality == RmCode::TextureNearest ? GL_NEAREST : GL_LINEAR;
+    return {filter, filter};
+}
+
 void corners(int32_t visual, std::vector<Corner>& out)
 {
     if (const auto* b = lookupAs<BuilderObj>(visual))
@@ -255,22 +273,25 @@ GLuint textureFor(int32_t handle, int32_t quality)
         if (!g.id)
             f->glGenTextures(1, &g.id);
         g.version = t->version;
-        g.filter = 0;
+        g.minFilter = g.magFilter = 0;
         const QImage rgba = t->image.convertToFormat(QImage::Format_RGBA8888);
         f->glBindTexture(GL_TEXTURE_2D, g.id);
         f->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         // Row 0 of the picture is v = 0, as the engine's texture coordinates count.
         f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba.width(), rgba.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                         rgba.constBits());
+        if (t->mipmaps)
+            f->glGenerateMipmap(GL_TEXTURE_2D);
         f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
     f->glBindTexture(GL_TEXTURE_2D, g.id);
-    const GLint filter = quality == RmCode::TextureNearest ? GL_NEAREST : GL_LINEAR;
-    if (g.filter != filter) {
-        f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        g.filter = filter;
+    const auto [minFilter, magFilter] = filtersFor(quality, t->mipmaps);
+    if (g.minFilter != minFilter || g.magFilter != magFilter) {
+        f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+        f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+        g.minFilter = minFilter;
+        g.magFilter = magFilter;
     }
     return g.id;
 }

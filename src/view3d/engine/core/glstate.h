@@ -36,7 +36,7 @@ struct GpuMesh {
 struct GpuTexture {
     GLuint id = 0;
     uint64_t version = 0;
-    GLint filter = 0; // the filter last set, so a bind sets it only when it changes
+    GLint minFilter = 0, magFilter = 0; // as last set, so a bind sets them only when they change
 };
 
 // The shaders' uniform locations, looked up once when the program is linked.

@@ -164,6 +164,7 @@ struct TextureObj : Object {
     bool decalScale = true, decalTransparency = false;
     uint32_t decalTransparentColour = 0;
     int32_t colours = 8, shades = 16;
+    bool mipmaps = false; // drawn with its mip levels where the texture quality asks for them
 };
 
 struct WrapObj : Object {
@@ -189,13 +190,6 @@ struct MeshObj : Object {
     static constexpr Kind kKind = Kind::Mesh;
     MeshObj() : Object(kKind) {}
     std::vector<MeshGroup> groups;
-};
-
-struct ShadowObj : Object {
-    static constexpr Kind kKind = Kind::Shadow;
-    ShadowObj() : Object(kKind) {}
-    Ref visual, light;
-    RmVector point, normal{0, 1, 0};
 };
 
 struct InterpolatorObj : Object {

@@ -84,7 +84,10 @@ constexpr int32_t QualityDefault = 0x89; // Gouraud, lights on, solid
 constexpr int32_t RenderBlendedTransparency = 1, RenderSortedTransparency = 2;
 constexpr int32_t ProjectionPerspective = 0, ProjectionOrthographic = 1;
 constexpr int32_t ProjectionRightPerspective = 2, ProjectionRightOrthographic = 3;
-constexpr int32_t TextureNearest = 0, TextureLinear = 1;
+constexpr int32_t TextureNearest = 0, TextureLinear = 1, TextureMipNearest = 2, TextureMipLinear = 3;
+constexpr int32_t TextureLinearMipNearest = 4, TextureLinearMipLinear = 5;
+constexpr int32_t SortFromParent = 0;
+constexpr int32_t ZBufferFromParent = 0, ZBufferEnable = 1;
 constexpr int32_t CombineReplace = 0, CombineBefore = 1, CombineAfter = 2;
 constexpr int32_t NormalsPrecompact = 1, NormalsUseCreaseAngle = 2;
 constexpr int32_t ColourSourceFace = 0, ColourSourceVertex = 1;

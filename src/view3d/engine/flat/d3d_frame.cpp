@@ -19,7 +19,7 @@ bool isVisual(int32_t handle)
     if (!o)
         return false;
     switch (o->kind) {
-    case Kind::Builder: case Kind::Mesh: case Kind::Shadow: case Kind::Texture:
+    case Kind::Builder: case Kind::Mesh: case Kind::Texture:
     case Kind::ProgressiveMesh: case Kind::Frame:
         return true;
     default:
@@ -123,11 +123,27 @@ int32_t d3dMove(int32_t frame, float delta)
     return 1;
 }
 
-int32_t d3dSetMaterialMode(int32_t f, int32_t m) { return change<FrameObj>(f, [&](FrameObj& o) { o.materialMode = m; }); }
+// The renderer draws every visual with its own look, always with the depth buffer and
+// opaque faces in scene order: a frame's setting asking for anything else is refused
+// rather than stored and ignored.
+int32_t d3dSetMaterialMode(int32_t f, int32_t m)
+{
+    if (m != RmCode::MaterialFromMesh && m != RmCode::MaterialFromParent)
+        return 0;
+    return change<FrameObj>(f, [&](FrameObj& o) { o.materialMode = m; });
+}
 int32_t d3dGetMaterialMode(int32_t f) { return read<FrameObj>(f, 0, [](auto& o) { return o.materialMode; }); }
-int32_t d3dSetSortMode(int32_t f, int32_t m) { return change<FrameObj>(f, [&](FrameObj& o) { o.sortMode = m; }); }
+int32_t d3dSetSortMode(int32_t f, int32_t m)
+{
+    return m == RmCode::SortFromParent ? change<FrameObj>(f, [&](FrameObj& o) { o.sortMode = m; }) : 0;
+}
 int32_t d3dGetSortMode(int32_t f) { return read<FrameObj>(f, 0, [](auto& o) { return o.sortMode; }); }
-int32_t d3dSetZBufferMode(int32_t f, int32_t m) { return change<FrameObj>(f, [&](FrameObj& o) { o.zbufferMode = m; }); }
+int32_t d3dSetZBufferMode(int32_t f, int32_t m)
+{
+    if (m != RmCode::ZBufferFromParent && m != RmCode::ZBufferEnable)
+        return 0;
+    return change<FrameObj>(f, [&](FrameObj& o) { o.zbufferMode = m; });
+}
 int32_t d3dGetZBufferMode(int32_t f) { return read<FrameObj>(f, 0, [](auto& o) { return o.zbufferMode; }); }
 
 int32_t d3dSetOrientation(int32_t frame, int32_t ref, float dx, float dy, float dz, float ux, float uy, float uz)
@@ -219,7 +235,8 @@ int32_t d3dGetVelocity(int32_t frame, int32_t ref, RmVector* velocity, int32_t)
     return 1;
 }
 
-int32_t d3dSetColorFM(int32_t f, uint32_t c) { return change<FrameObj>(f, [&](FrameObj& o) { o.colour = c; }); }
+// No visual takes its colour from its frame here.
+int32_t d3dSetColorFM(int32_t, uint32_t) { return 0; }
 uint32_t d3dGetColorFM(int32_t f) { return read<FrameObj>(f, 0u, [](auto& o) { return o.colour; }); }
 int32_t d3dGetParent(int32_t f) { return handBack(read<FrameObj>(f, 0, [](auto& o) { return o.parent; })); }
 int32_t d3dGetScene(int32_t f) { return handBack(rootOf(f)); }
@@ -287,18 +304,20 @@ int32_t d3dLookAt(int32_t frame, int32_t target, int32_t, int32_t)
     return change<FrameObj>(frame, [&](FrameObj& o) { setRows(o.local, dir, up); });
 }
 
+// Visuals keep their own texture and material here: a frame's is refused, only none is
+// taken.
 int32_t d3dSetTextureFM(int32_t f, int32_t t)
 {
-    if (t && !lookupAs<TextureObj>(t))
+    if (t)
         return 0;
-    return change<FrameObj>(f, [&](FrameObj& o) { o.texture = Ref(t); });
+    return change<FrameObj>(f, [&](FrameObj& o) { o.texture = Ref(); });
 }
 int32_t d3dGetTextureFM(int32_t f) { return handBack(read<FrameObj>(f, 0, [](auto& o) { return o.texture.handle(); })); }
 int32_t d3dSetMaterialFM(int32_t f, int32_t m)
 {
-    if (m && !lookupAs<MaterialObj>(m))
+    if (m)
         return 0;
-    return change<FrameObj>(f, [&](FrameObj& o) { o.material = Ref(m); });
+    return change<FrameObj>(f, [&](FrameObj& o) { o.material = Ref(); });
 }
 int32_t d3dGetMaterialFM(int32_t f) { return handBack(read<FrameObj>(f, 0, [](auto& o) { return o.material.handle(); })); }
 int32_t d3dSetTextureTopoFM(int32_t f, int32_t t) { return change<FrameObj>(f, [&](FrameObj& o) { o.textureTopology = t; }); }

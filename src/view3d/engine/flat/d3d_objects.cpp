@@ -161,17 +161,10 @@ int32_t d3dCreateWrap(EngineContext*, int32_t type, int32_t reference, float ox,
     return registerObject(std::move(wrap));
 }
 
-int32_t d3dCreateShadow(EngineContext*, int32_t visual, int32_t light, float px, float py, float pz, float nx,
-                        float ny, float nz)
+int32_t d3dCreateShadow(EngineContext*, int32_t, int32_t, float, float, float, float, float, float)
 {
-    if (!lookup(visual) || !lookupAs<LightObj>(light))
-        return 0;
-    auto shadow = std::make_unique<ShadowObj>();
-    shadow->visual = Ref(visual);
-    shadow->light = Ref(light);
-    shadow->point = {px, py, pz};
-    shadow->normal = {nx, ny, nz};
-    return registerObject(std::move(shadow));
+    // This engine draws no shadows: one that would never be drawn is refused.
+    return 0;
 }
 
 int32_t d3dCreateInterpolator(EngineContext*, int32_t type)
@@ -282,7 +275,6 @@ int32_t d3dClone(int32_t handle, int32_t classCode)
     case RmClass::Material: return cloneAs<MaterialObj>(handle);
     case RmClass::Texture: return cloneAs<TextureObj>(handle);
     case RmClass::Wrap: return cloneAs<WrapObj>(handle);
-    case RmClass::Shadow: return cloneAs<ShadowObj>(handle);
     case RmClass::Interpolator: return cloneAs<InterpolatorObj>(handle);
     case RmClass::ProgressiveMesh: return cloneAs<PMeshObj>(handle);
     default: return 0;

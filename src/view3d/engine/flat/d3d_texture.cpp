@@ -80,7 +80,8 @@ int32_t d3dGetTextureShades(int32_t t) { return read<TextureObj>(t, 0, [](auto& 
 int32_t d3dGetTextureWidth(int32_t t) { return read<TextureObj>(t, 0, [](auto& o) { return o.image.width(); }); }
 int32_t d3dGetTextureHeight(int32_t t) { return read<TextureObj>(t, 0, [](auto& o) { return o.image.height(); }); }
 // The renderer always builds mipmaps for linear texture quality.
-int32_t d3dGenerateMIPMap(int32_t t, int32_t) { return lookupAs<TextureObj>(t) ? 1 : 0; }
+// The mip levels are made when the texture is next uploaded.
+int32_t d3dGenerateMIPMap(int32_t t, int32_t) { return change<TextureObj>(t, [](TextureObj& o) { o.mipmaps = true; }); }
 
 int32_t d3dApply(int32_t wrap, int32_t target)
 {
