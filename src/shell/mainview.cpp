@@ -102,7 +102,11 @@ void MainView::attachSubsystems()
 {
     // Editing first: the 3D view and the design files reach the window's editing.
     connectEditingToMainView(*this);
+    // The language is known by now: the printer choice and the printouts speak it.
+    if (services_.printers)
+        services_.printers->texts = printerTexts();
     services_.view3d.attach(*this);
+    services_.cutlist.attach(*this);
     services_.files.attach(*this);
     services_.dimensions.attach(*this);
     connectWebPages(*this);

@@ -130,6 +130,8 @@ void MainViewFiles::designOpened()
     for (int i = 1; i <= 8; ++i)
         window_.control(controlName("Command2", i))->setEnabled(true);
     window_.control<QLabel>(QStringLiteral("Label3"))->setText(session().DesignTitle);
+    // The opened design's pieces are numbered and coloured again when colouring is on.
+    window_.services().cutlist.Check3Click(window_);
 }
 
 MainViewFiles* filesOf(QWidget* mainView)

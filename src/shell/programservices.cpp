@@ -2,6 +2,7 @@
 #include "services.h"
 
 #include "mainviewfiles.h"
+#include "partscolouring.h"
 #include "view3dwindow.h"
 #include "windowdimensions.h"
 
@@ -13,6 +14,7 @@ Services programServices()
 {
     Services s;
     s.view3d = view3DServices();
+    s.cutlist = cutlistServices();
     s.files = fileServices();
     s.dimensions = dimensionServices();
     s.printers = std::make_shared<Printers>();

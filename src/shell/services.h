@@ -31,6 +31,8 @@ struct View3DServices {
     std::function<void(MainView&)> RestartScene3D;
     // The meshes' selection marks, or null without a scene.
     std::function<PieceMeshMarks*(MainView&)> meshes;
+    // ResetMeshColors: every piece opaque in its part colour, then rendered.
+    std::function<void(MainView&)> ResetMeshColors;
 };
 
 // The design files, the design browser and the data copy dialog.
@@ -56,6 +58,19 @@ struct WebServices {
     std::function<void()> endProgram;
 };
 
+// The parts list and the colouring by part (色分け, Check3).
+struct CutlistServices {
+    // Connects Check3: every change of its state runs its Click.
+    std::function<void(MainView&)> attach;
+    // BuildPartsList in the window: numbers the parts (false, after a message, for a
+    // design without pieces), shows every piece in its row colour in 3D and refills
+    // the piece list in the new order.
+    std::function<bool(MainView&)> BuildPartsList;
+    // The Click of Check3, also run after a design is opened and when the cutting-list
+    // window closes.
+    std::function<void(MainView&)> Check3Click;
+};
+
 // The dimension mode laid over the 2D views.
 struct DimensionServices {
     // Builds the mode on the window's canvas sunpo_box6 and connects its tool panel.
@@ -70,6 +85,7 @@ struct DimensionServices {
 
 struct Services {
     View3DServices view3d;
+    CutlistServices cutlist;
     FileServices files;
     WebServices web;
     DimensionServices dimensions;

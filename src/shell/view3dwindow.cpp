@@ -225,6 +225,10 @@ View3DServices view3DServices()
         if (View3DConnection* c = connectionOf(&v))
             c->scene().RestartScene3D();
     };
+    s.ResetMeshColors = [](MainView& v) {
+        if (View3DConnection* c = connectionOf(&v))
+            c->scene().ResetMeshColors();
+    };
     s.meshes = [](MainView& v) -> PieceMeshMarks* {
         View3DConnection* c = connectionOf(&v);
         return c ? &c->scene() : nullptr;

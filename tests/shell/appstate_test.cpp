@@ -35,13 +35,16 @@ TEST(AppState, PrinterChoiceInTheEditionsLanguage)
     const std::pair<int, const char*> texts[] = {{198, "Choose a printer"}, {125, "Properties"}, {126, "Print"}, {33, "Cancel"}};
     for (auto [n, text] : texts)
         t.LanguageTable[n][1] = QString::fromUtf8(text);
-    Dialog1 english(printers());
+    Printers printers{QStringList{}};
+    printers.texts = printerTexts();
+    Dialog1 english(printers);
     EXPECT_EQ(english.windowTitle(), QStringLiteral("Choose a printer"));
     EXPECT_EQ(english.findChild<QPushButton*>(QStringLiteral("OKButton"))->text(), QStringLiteral("Properties"));
     EXPECT_EQ(english.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("Print"));
     EXPECT_EQ(english.findChild<QPushButton*>(QStringLiteral("CancelButton"))->text(), QStringLiteral("Cancel"));
     t.LanguageCode = QStringLiteral("JP");
-    Dialog1 japanese(printers());
+    printers.texts = printerTexts();
+    Dialog1 japanese(printers);
     EXPECT_EQ(japanese.windowTitle(), QStringLiteral("プリンターの選択と用紙設定"));
     EXPECT_EQ(japanese.findChild<QPushButton*>(QStringLiteral("OKButton"))->text(), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ"));
 }

@@ -19,6 +19,7 @@ public:
     PieceTreeTest()
     {
         services_.view3d = quietView3D(&rebuilds_);
+        services_.cutlist = cutlistServices();
         services_.files = noDesignFiles();
         services_.dimensions = dimensionServices();
     }

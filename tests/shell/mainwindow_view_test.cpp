@@ -34,6 +34,7 @@ protected:
     MainViewTest()
     {
         services_.view3d = quietView3D();
+        services_.cutlist = cutlistServices();
         services_.view3d.RestartScene3D = [this](MainView&) { ++restarts_; };
         services_.files = noDesignFiles();
         services_.dimensions = dimensionServices();

@@ -33,6 +33,7 @@ Services notingServices(std::vector<Opening>& openings)
 {
     Services s;
     s.view3d = quietView3D();
+    s.cutlist = cutlistServices();
     s.files = noDesignFiles();
     s.dimensions = dimensionServices();
     s.files.attach = [&openings](MainView& w) {

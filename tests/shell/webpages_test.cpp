@@ -211,6 +211,7 @@ TEST_F(VersionCheckTest, MainWindowControlsReachThePages)
 {
     Services services;
     services.view3d = quietView3D();
+    services.cutlist = cutlistServices();
     services.files = noDesignFiles();
     services.dimensions = dimensionServices();
     services.files.SaveDesignAs = [this](MainView&) { steps << QStringLiteral("save"); };

@@ -10,6 +10,7 @@
 #include "shell/common/appstate.h"
 #include "shell/document.h"
 #include "shell/mainview.h"
+#include "shell/partscolouring.h"
 #include "shell/services.h"
 #include "shell/windowdimensions.h"
 
@@ -31,6 +32,7 @@ inline View3DServices quietView3D(std::vector<int>* rebuilds = nullptr)
     };
     s.AddPieceMesh = s.RestartScene3D = [](MainView&) {};
     s.meshes = [](MainView&) -> PieceMeshMarks* { return nullptr; };
+    s.ResetMeshColors = [](MainView&) {};
     return s;
 }
 
@@ -54,6 +56,7 @@ struct MainViewFixture : ::testing::Test {
         services.view3d = quietView3D(&rebuilds);
         services.files = noDesignFiles();
         services.dimensions = dimensionServices();
+        services.cutlist = cutlistServices();
         services.web.endProgram = [] { ADD_FAILURE() << "the program was ended"; };
     }
     void SetUp() override

@@ -55,11 +55,3 @@ PrinterTexts printerTexts()
             uiText(126, japanese.start),        uiText(33, japanese.cancel),
             uiText(281, japanese.pdfFileTitle), uiText(280, japanese.failed)};
 }
-
-Printers& printers()
-{
-    Printers& list = Application::current().printers;
-    // The language is read after start-up; the texts follow it.
-    list.texts = printerTexts();
-    return list;
-}

@@ -62,7 +62,6 @@ public:
     LanguageTexts texts;
     AppSession session;
     ColourTable colours;
-    Printers printers; // the system's printers and "PDF", with the current one
 
     static Application& current();
 
@@ -74,7 +73,6 @@ LanguageTexts& languageTexts();
 AppSession& session();
 ColourTable& colourTable();
 
-// The printers of the run; the printer choice is current for every later printout. Its
-// texts follow the edition's language (texts 198, 125, 126, 33, 280, 281).
-Printers& printers();
+// The printer choice's and the printouts' texts in the edition's language (texts 198,
+// 125, 126, 33, 280, 281).
 PrinterTexts printerTexts();
