@@ -9,7 +9,24 @@
 
 #include "platform/folders.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
+
+// The repeated copy leaves the selection's box in the maxima and minima of the design's
+// bounds (the centres stay) until the views measure the design again; a click in a view
+// reads it. The bounds start at 0 and 9999999, so a box wholly below 0 keeps a maximum
+// of 0, as the old bounds did.
+void keepSelectionBox(DesignBoundsRecord& bounds, const SelectionBox& box)
+{
+    const std::pair<AxisBounds*, std::pair<double, double>> axes[] = {
+        {&bounds.X, {box.minX, box.maxX}}, {&bounds.Y, {box.minY, box.maxY}}, {&bounds.Z, {box.minZ, box.maxZ}}};
+    for (const auto& [axis, range] : axes) {
+        axis->Min = std::min(9999999.0, range.first);
+        axis->Max = std::max(0.0, range.second);
+    }
+}
 
 EditorServices servicesOf(MainView& v)
 {
@@ -29,7 +46,10 @@ EditorServices servicesOf(MainView& v)
     s.meshes = [view, &view3d] { return view3d.meshes(*view); };
     s.enterDimensionMode = [view] { view->services().dimensions.EnterDimensionMode(*view); };
     Document& doc = v.document();
-    s.showCopyForm = [view, &doc] { showCopyForm(view, doc.design, doc.history); };
+    s.showCopyForm = [view, &doc] {
+        showCopyForm(view, doc.design, doc.history,
+                     [&doc](const SelectionBox& box) { keepSelectionBox(doc.state.DesignBounds, box); });
+    };
     s.showMoveForm = [view, &doc] { showMoveForm(view, doc.design, doc.history); };
     s.showMaterialEditor = [view, &doc] {
         showMaterialEditor(view, doc.design, doc.defaultMaterials, doc.history, UserFolder());

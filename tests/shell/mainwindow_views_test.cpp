@@ -256,3 +256,41 @@ TEST_F(MainViewViewsTest, GridCheckBoxSnapsADragInTheWindow)
             EXPECT_DOUBLE_EQ(moved, before.X + 37);
     }
 }
+
+TEST_F(MainViewViewsTest, RepeatedCopyLeavesTheSelectionsBoxForTheNextClick)
+{
+    addPiece("600");
+    addPiece("600");
+    design().Pieces[2].X += 4000; // far to the right; the zoom measures the design again
+    views().size_Change();
+    c<QListWidget>("List1")->setCurrentRow(0); // the first piece alone selected
+    const PieceRecord original = design().Pieces[1];
+    ASSERT_GT(window->state().DesignBounds.X.Max, original.X + 4000);
+    // The copy 5000 mm to the right, typed into the dialog once its modal loop runs.
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            auto* form = QApplication::activeModalWidget();
+            if (!form || form->objectName() != QLatin1String("Copy_form"))
+                return;
+            form->findChild<QLineEdit*>(QStringLiteral("Text1(3)"))->setText(QStringLiteral("5000"));
+            form->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
+        },
+        Qt::QueuedConnection);
+    click("Command2(5)");
+    ASSERT_EQ(design().PieceCount, 3);
+    const DesignBoundsRecord& bounds = window->state().DesignBounds;
+    EXPECT_DOUBLE_EQ(bounds.X.Min, original.X);
+    EXPECT_DOUBLE_EQ(bounds.X.Max, original.X + original.Length) << "the selection's box, not the design's";
+
+    // A click right of the selection's box by more than half its width, though well
+    // inside the design, zooms about the centre the views measured last.
+    const double centre = bounds.X.Centre;
+    auto* view = qobject_cast<OrthoView*>(c("Picture6"));
+    const double x = original.X + 1.5 * original.Length + 200;
+    const QPointF px = view->transform().toPixels(x, original.Y - 100);
+    QMouseEvent press(QEvent::MouseButtonPress, px, view->mapToGlobal(px), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    EXPECT_DOUBLE_EQ(window->state().ZoomCentre.X, centre);
+}
