@@ -142,6 +142,41 @@ void placeSnapMarkers(Design& design, SnapMarkerTable& m)
     }
 }
 
+namespace {
+
+// Where each record's label stands: "X" above its line, "Y" right of it, each from its
+// view's origin; a note at its stored place on the canvas.
+void placeLabels(DimensionFrame& f, const DimensionTable& table, DimensionLayout& layout, int zoomValue)
+{
+    const int count = std::clamp(table.DimensionCount, 0, Capacity::DimensionLines);
+    f.labels.assign(static_cast<size_t>(count) + 1, LabelPlacement{});
+    const double points = dimensionLabelPoints(zoomValue);
+    const double labelHeight = QFontMetricsF(dimensionLabelFont(points)).height() * f.scale.unitsPerPixelV();
+    for (int i = 1; i <= count; ++i) {
+        const DimensionLine& r = table.DimensionLines[static_cast<size_t>(i)];
+        LabelPlacement& label = f.labels[static_cast<size_t>(i)];
+        if (r.Value == 0)
+            continue;
+        setRecordOrigin(layout, r.ViewCode);
+        label.shown = true;
+        label.points = points;
+        label.text = dimensionValueText(r.Value);
+        if (r.Axis == QLatin1String("X")) {
+            label.top = r.LabelPos.v - layout.RecordOriginV - u - labelHeight;
+            label.left = r.LabelPos.h - layout.RecordOriginH;
+        } else if (r.Axis == QLatin1String("Y")) {
+            label.top = r.LabelPos.v - layout.RecordOriginV;
+            label.left = r.LabelPos.h - layout.RecordOriginH - u;
+        } else {
+            label.top = r.LabelPos.v;
+            label.left = r.LabelPos.h;
+            label.text = r.Axis;
+        }
+    }
+}
+
+} // namespace
+
 DimensionFrame layOutDimensionDrawing(Design& design, const DimensionTable& table, const DimensionExtents& e,
                                       const DrawingOptions& o, QSize pixels, DimensionLayout& layout,
                                       SnapMarkerTable& markers)
@@ -153,33 +188,7 @@ DimensionFrame layOutDimensionDrawing(Design& design, const DimensionTable& tabl
     f.scale = dimensionCanvasScale(e, pixels, dimensionZoomFactor(o.zoomValue, o.zoomMax), o.zoomCentre);
     layOutDimensionViews(e, layout);
     placeSnapMarkers(design, markers);
-
-    const int count = std::clamp(table.DimensionCount, 0, Capacity::DimensionLines);
-    f.labels.resize(static_cast<size_t>(count) + 1);
-    const double points = dimensionLabelPoints(o.zoomValue);
-    const double labelHeight = QFontMetricsF(dimensionLabelFont(points)).height() * f.scale.unitsPerPixelV();
-    for (int i = 1; i <= count; ++i) {
-        const DimensionLine& r = table.DimensionLines[static_cast<size_t>(i)];
-        LabelPlacement& label = f.labels[static_cast<size_t>(i)];
-        if (r.Value == 0)
-            continue;
-        setRecordOrigin(layout, r.ViewCode);
-        label.shown = true;
-        label.points = points;
-        if (r.Axis == QLatin1String("X")) {
-            label.top = r.LabelPos.v - layout.RecordOriginV - u - labelHeight;
-            label.left = r.LabelPos.h - layout.RecordOriginH;
-            label.text = dimensionValueText(r.Value);
-        } else if (r.Axis == QLatin1String("Y")) {
-            label.top = r.LabelPos.v - layout.RecordOriginV;
-            label.left = r.LabelPos.h - layout.RecordOriginH - u;
-            label.text = dimensionValueText(r.Value);
-        } else {
-            label.top = r.LabelPos.v;
-            label.left = r.LabelPos.h;
-            label.text = r.Axis;
-        }
-    }
+    placeLabels(f, table, layout, o.zoomValue);
     return f;
 }
 

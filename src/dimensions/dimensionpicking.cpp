@@ -59,9 +59,8 @@ void DimensionPicking::markerClicked(int k)
     if (k < 1 || k > m.count || state_.DimensionPickState >= 3)
         return;
     ++state_.DimensionPickState;
-    const PointHV point{m.H[static_cast<size_t>(k)], m.V[static_cast<size_t>(k)]};
     if (state_.DimensionPickState == 1) {
-        state_.FirstPickPoint = point;
+        state_.FirstPickPoint = {m.H[static_cast<size_t>(k)], m.V[static_cast<size_t>(k)]};
         canvas_.raiseMarker(k);
         return;
     }
@@ -72,6 +71,16 @@ void DimensionPicking::markerClicked(int k)
         canvas_.flattenMarkers();
         return;
     }
+    measureTo(k);
+    state_.DimensionPickState = 3;
+    canvas_.raiseMarker(k);
+}
+
+// The new record from the first pick to marker k, with its label's place by its axis.
+void DimensionPicking::measureTo(int k)
+{
+    const SnapMarkerTable& m = state_.Markers;
+    const PointHV point{m.H[static_cast<size_t>(k)], m.V[static_cast<size_t>(k)]};
     const PointHV first = state_.FirstPickPoint;
     // Two markers one above the other measure up and down, side by side across; any
     // other pair keeps the axis last chosen on the panel.
@@ -95,8 +104,6 @@ void DimensionPicking::markerClicked(int k)
     r.ViewCode = static_cast<int16_t>(m.ViewCode[static_cast<size_t>(k)]);
     canvas_.setLabelCaption(table_.DimensionCount, dimensionValueText(r.Value));
     canvas_.hideLabel(table_.DimensionCount);
-    state_.DimensionPickState = 3;
-    canvas_.raiseMarker(k);
 }
 
 void DimensionPicking::mouseDown(CanvasButton button, bool plain, QPointF at)

@@ -85,6 +85,7 @@ public:
 private:
     DimensionLine& current();
     bool makeRecord();
+    void measureTo(int marker);
     void asNote(DimensionLine& r, const QString& text);
     void placeLabel(QPointF at);
     void setRecordOrigin(const DimensionLine& r);

@@ -28,7 +28,10 @@ bool widerThanPage(double across, double down, double pageWidth, double pageHeig
     return pageWidth / pageHeight < across / down;
 }
 
-QSizeF atLeastOne(double w, double h) { return {std::max(1.0, double(roundHalfEven(w))), std::max(1.0, double(roundHalfEven(h)))}; }
+QSizeF atLeastOne(double w, double h)
+{
+    return {std::max(1.0, double(roundHalfEven(w))), std::max(1.0, double(roundHalfEven(h)))};
+}
 
 // The printed value: the whole number at or below it, with the blank of its sign.
 QString printedValue(double value)
@@ -49,7 +52,8 @@ void printAt(PrintDocument& doc, double x, double y, const QString& text)
 struct TitleItem {
     QString printed, measured;
 };
-double printTitleBlock(PrintDocument& doc, const DimensionPrintInput& in, double sw, const std::vector<TitleItem>& items)
+double printTitleBlock(PrintDocument& doc, const DimensionPrintInput& in, double sw,
+                       const std::vector<TitleItem>& items)
 {
     doc.setFont(PrintFont, 15);
     doc.ForeColor = Qt::black;
@@ -110,6 +114,50 @@ DimensionLineGeometry paperLine(const DimensionLine& r, double rh, double rv, do
     return g;
 }
 
+// The live records in order, each with the record origin `origin` sets for its view
+// (a note keeps the one before), in 8 points and line width 1.
+void printRecords(PrintDocument& doc, const DimensionPrintInput& in, DimensionLayout& l,
+                  const std::function<void(DimensionLayout&, int viewCode)>& origin,
+                  const std::function<void(const DimensionLine&, double rh, double rv)>& print)
+{
+    doc.DrawWidth = 1;
+    doc.setFont(PrintFont, 8);
+    const int count = std::clamp(in.table.DimensionCount, 0, Capacity::DimensionLines);
+    for (int i = 1; i <= count; ++i) {
+        const DimensionLine& r = in.table.DimensionLines[static_cast<size_t>(i)];
+        if (r.Value == 0)
+            continue;
+        origin(l, r.ViewCode);
+        print(r, l.RecordOriginH, l.RecordOriginV);
+    }
+}
+
+// The paper's layout of the drawing printout: every origin 200 larger than the canvas's,
+// the depth 200 less.
+void layOutPaper(const DimensionExtents& e, DimensionLayout& l)
+{
+    l.DrawingUnit = u;
+    l.Depth = e.MaxZ - e.MinZ - 200;
+    l.Width = e.MaxX - e.MinX;
+    l.TopOriginV = e.MinZ - 4 * u + 200;
+    l.SideBase = e.MinZ - 6 * u + 200;
+    l.FrontOriginV = (e.MinY - 4 * u) - (6 * u + l.Depth) + 200;
+    l.OriginH = e.MinX - 5 * u + 200;
+}
+
+// The layout the file-name printout leaves behind; it places its views by fixed margins.
+void layOutPaperWithFile(const DimensionExtents& e, DimensionLayout& l)
+{
+    const auto [W, H, D] = spans(e);
+    l.Depth = D + 600;
+    l.Width = W;
+    l.TopOriginV = e.MinZ - 300;
+    l.SideBase = D + 300;
+    l.FrontOriginV = e.MinY - (D + 300);
+    l.OriginH = e.MinX - 300;
+    l.DrawingUnit = (H + W) * 0.7 / 4;
+}
+
 } // namespace
 
 QSizeF dimensionPageFit(const DimensionExtents& e, double labelExtents, double pw, double ph)
@@ -159,34 +207,17 @@ bool PrintDimensionDrawing(PrintDocument& doc, const DimensionPrintInput& in, Di
 {
     if (in.design.PieceCount <= 0)
         return true;
-    const DimensionExtents& e = in.extents;
-    const QSizeF fit = dimensionPageFit(e, in.labelExtents, doc.pageWidth(), doc.pageHeight());
+    const QSizeF fit = dimensionPageFit(in.extents, in.labelExtents, doc.pageWidth(), doc.pageHeight());
     const double sw = fit.width(), sh = fit.height();
     doc.setScale(0, 0, sw, sh);
-    // The paper's layout: every origin 200 larger than the canvas's, the depth 200 less.
-    l.DrawingUnit = u;
-    l.Depth = e.MaxZ - e.MinZ - 200;
-    l.Width = e.MaxX - e.MinX;
-    l.TopOriginV = e.MinZ - 4 * u + 200;
-    l.SideBase = e.MinZ - 6 * u + 200;
-    l.FrontOriginV = (e.MinY - 4 * u) - (6 * u + l.Depth) + 200;
-    l.OriginH = e.MinX - 5 * u + 200;
+    layOutPaper(in.extents, l);
     printTitleBlock(doc, in, sw,
                     {{in.text(85, QStringLiteral("作品名 ")) + in.designTitle, {}}, {dateItem(in), {}}});
-    doc.setScale(0, -(sh + sw) / 30, sw, sh);
+    doc.setScale(0, -(sh + sw) / 30, sw, sh); // the drawing a little lower than its layout
     printOutlines(doc, in, 2, [&l](int view, double h, double v) { return canvasPoint(l, view, h, v); });
-
-    doc.DrawWidth = 1;
-    doc.setFont(PrintFont, 8);
-    const double points = dimensionLabelPoints(in.zoomValue);
-    const double labelHeight = in.screenLabelHeight ? in.screenLabelHeight(points) : 0;
-    const int count = std::clamp(in.table.DimensionCount, 0, Capacity::DimensionLines);
-    for (int i = 1; i <= count; ++i) {
-        const DimensionLine& r = in.table.DimensionLines[static_cast<size_t>(i)];
-        if (r.Value == 0)
-            continue;
-        setRecordOrigin(l, r.ViewCode);
-        const double rh = l.RecordOriginH, rv = l.RecordOriginV;
+    // A horizontal dimension's value stands where the canvas puts its label.
+    const double labelHeight = in.screenLabelHeight ? in.screenLabelHeight(dimensionLabelPoints(in.zoomValue)) : 0;
+    printRecords(doc, in, l, setRecordOrigin, [&](const DimensionLine& r, double rh, double rv) {
         if (r.Axis == QLatin1String("X")) {
             PrintDimensionLine(doc, paperLine(r, rh, rv, u), r.Axis, DimensionLineColour);
             printAt(doc, r.LabelPos.h - rh, r.LabelPos.v - rv - u - labelHeight, printedValue(r.Value));
@@ -194,7 +225,7 @@ bool PrintDimensionDrawing(PrintDocument& doc, const DimensionPrintInput& in, Di
             PrintDimensionLine(doc, paperLine(r, rh, rv, u), r.Axis, DimensionLineColour);
             printAt(doc, r.LabelPos.h - rh - u, r.LabelPos.v - rv - 5, printedValue(r.Value));
         }
-    }
+    });
     return doc.endDoc();
 }
 
@@ -206,41 +237,30 @@ bool PrintDimensionDrawingWithFile(PrintDocument& doc, const DimensionPrintInput
     const auto [W, H, D] = spans(e);
     const QSizeF fit = dimensionPageFitWithFile(e, doc.pageWidth(), doc.pageHeight());
     doc.setScale(0, 0, fit.width(), fit.height());
-    const QString file = QStringLiteral("File:") + in.designFileName;
+    // The file item's gap is measured with a blank after the colon that is not printed.
     const double tw = printTitleBlock(doc, in, fit.width(),
                                       {{in.text(85, QStringLiteral("作品名 ")) + in.designTitle, {}},
-                                       {file, QStringLiteral("File: ") + in.designFileName},
+                                       {QStringLiteral("File:") + in.designFileName,
+                                        QStringLiteral("File: ") + in.designFileName},
                                        {dateItem(in), {}}});
-    l.Depth = D + 600;
-    l.Width = W;
-    l.TopOriginV = e.MinZ - 300;
-    l.SideBase = D + 300;
-    l.FrontOriginV = e.MinY - (D + 300);
-    l.OriginH = e.MinX - 300;
-    l.DrawingUnit = (H + W) * 0.7 / 4;
-    const auto place = [&](int view, double h, double v) -> QPointF {
+    layOutPaperWithFile(e, l);
+    // Every view is pushed down by the width of one blank of the title.
+    printOutlines(doc, in, 6, [&](int view, double h, double v) -> QPointF {
         switch (view) {
         case 1: return {h - e.MinX + 300, v - e.MinY + D + 600 + tw};
         case 2: return {h - e.MinX + 300, v - e.MinZ + 300 + tw};
         default: return {h - e.MinZ + W + 600, v - e.MinY + D + 600 + tw};
         }
-    };
-    printOutlines(doc, in, 6, place);
-
-    doc.DrawWidth = 1;
-    doc.setFont(PrintFont, 8);
-    const int count = std::clamp(in.table.DimensionCount, 0, Capacity::DimensionLines);
-    for (int i = 1; i <= count; ++i) {
-        const DimensionLine& r = in.table.DimensionLines[static_cast<size_t>(i)];
-        if (r.Value == 0)
-            continue;
-        switch (r.ViewCode) {
-        case 1: l.RecordOriginH = e.MinX - 300, l.RecordOriginV = e.MinY - D - 600 - tw; break;
-        case 2: l.RecordOriginH = e.MinX - 300, l.RecordOriginV = e.MinZ - 300 - tw; break;
-        case 3: l.RecordOriginH = e.MinZ - W - 600, l.RecordOriginV = e.MinY - D - 600 - tw; break;
+    });
+    const auto origin = [&](DimensionLayout& o, int viewCode) {
+        switch (viewCode) {
+        case 1: o.RecordOriginH = e.MinX - 300, o.RecordOriginV = e.MinY - D - 600 - tw; break;
+        case 2: o.RecordOriginH = e.MinX - 300, o.RecordOriginV = e.MinZ - 300 - tw; break;
+        case 3: o.RecordOriginH = e.MinZ - W - 600, o.RecordOriginV = e.MinY - D - 600 - tw; break;
         default: break;
         }
-        const double rh = l.RecordOriginH, rv = l.RecordOriginV;
+    };
+    printRecords(doc, in, l, origin, [&](const DimensionLine& r, double rh, double rv) {
         if (r.Axis == QLatin1String("X")) {
             PrintDimensionLine(doc, paperLine(r, rh, rv, 60), r.Axis, DimensionLineColour);
             const double th8 = doc.textHeight(QStringLiteral(" "));
@@ -249,8 +269,8 @@ bool PrintDimensionDrawingWithFile(PrintDocument& doc, const DimensionPrintInput
             PrintDimensionLine(doc, paperLine(r, rh, rv, 60), r.Axis, DimensionLineColour);
             printAt(doc, r.LabelPos.h - rh - 70, r.LabelPos.v - rv - 5, printedValue(r.Value));
         } else {
-            printAt(doc, r.LabelPos.h, r.LabelPos.v, r.Axis);
+            printAt(doc, r.LabelPos.h, r.LabelPos.v, r.Axis); // a note, where it was stored
         }
-    }
+    });
     return doc.endDoc();
 }
