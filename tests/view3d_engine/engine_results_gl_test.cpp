@@ -1,6 +1,6 @@
 // Engine calls either do what they say, seen in what is drawn, or answer failure: mip
-// levels are made and used, shadows and the frame settings the renderer cannot honour
-// are refused.
+// levels are made and used; shadows, texture decals, wrapping texture topologies and the
+// frame settings the renderer cannot honour are refused.
 #include "engine_fixtures.h"
 
 #include "view3d/engine/light.h"
@@ -143,6 +143,22 @@ TEST_F(EngineResults, EveryCallDoesItsWorkOrAnswersFailure)
              for (int32_t mode : {1, 2, 3})
                  EXPECT_EQ(frameCall(t, [&](int32_t f) { return d3dSetSortMode(f, mode); }), 0) << mode;
              EXPECT_EQ(frameCall(t, [](int32_t f) { return d3dSetSortMode(f, RmCode::SortFromParent); }), 1);
+         }},
+        {"texture shown as a visual",
+         [](EngineResults& t) {
+             auto texture = t.d3d.CreateTexture(finelyChequered());
+             EXPECT_FALSE(t.objects->AddObject(*texture));
+             EXPECT_EQ(t.objects->VisualCount(), 0);
+         }},
+        {"texture topology that wraps",
+         [&](EngineResults& t) {
+             auto square = t.addSquare(1, *t.d3d.CreateTexture(finelyChequered()));
+             const int32_t wrapU = 1;
+             EXPECT_EQ(d3dSetTextureTopoMB(square->lp, wrapU), 0);
+             EXPECT_EQ(d3dSetTextureTopoFC(square->Face(0)->lp, wrapU), 0);
+             EXPECT_EQ(frameCall(t, [&](int32_t f) { return d3dSetTextureTopoFM(f, wrapU); }), 0);
+             EXPECT_EQ(d3dSetTextureTopoMB(square->lp, 0), 1);
+             t.objects->DeleteObject(*square);
          }},
         {"frame z-buffer mode",
          [&](EngineResults& t) {

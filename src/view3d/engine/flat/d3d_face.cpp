@@ -123,6 +123,8 @@ int32_t d3dGetTextureCoordFC(int32_t face, int32_t corner, float* uv)
 
 int32_t d3dSetTextureTopoFC(int32_t face, int32_t topology)
 {
+    if (topology != 0)
+        return 0;
     return changeFace(face, [&](FaceData& f, BuilderObj&) { f.textureTopology = topology; });
 }
 

@@ -18,8 +18,9 @@ bool isVisual(int32_t handle)
     const Object* o = lookup(handle);
     if (!o)
         return false;
+    // A texture shown as a decal is not drawn by this renderer, so it is no visual here.
     switch (o->kind) {
-    case Kind::Builder: case Kind::Mesh: case Kind::Texture:
+    case Kind::Builder: case Kind::Mesh:
     case Kind::ProgressiveMesh: case Kind::Frame:
         return true;
     default:
@@ -320,7 +321,12 @@ int32_t d3dSetMaterialFM(int32_t f, int32_t m)
     return change<FrameObj>(f, [&](FrameObj& o) { o.material = Ref(); });
 }
 int32_t d3dGetMaterialFM(int32_t f) { return handBack(read<FrameObj>(f, 0, [](auto& o) { return o.material.handle(); })); }
-int32_t d3dSetTextureTopoFM(int32_t f, int32_t t) { return change<FrameObj>(f, [&](FrameObj& o) { o.textureTopology = t; }); }
+// Textures repeat across their coordinates and never wrap the short way round a seam:
+// a topology that asks for that is refused, here and on builders and faces.
+int32_t d3dSetTextureTopoFM(int32_t f, int32_t t)
+{
+    return t == 0 ? change<FrameObj>(f, [&](FrameObj& o) { o.textureTopology = t; }) : 0;
+}
 int32_t d3dGetTextureTopoFM(int32_t f) { return read<FrameObj>(f, 0, [](auto& o) { return o.textureTopology; }); }
 
 int32_t d3dLoadFM(int32_t, const QByteArray&, const void*, int32_t)

@@ -223,7 +223,10 @@ int32_t d3dGetTextureCoordMB(int32_t builder, int32_t index, float* uv)
     return 1;
 }
 
-int32_t d3dSetTextureTopoMB(int32_t b, int32_t t) { return change<BuilderObj>(b, [&](BuilderObj& o) { o.textureTopology = t; }); }
+int32_t d3dSetTextureTopoMB(int32_t b, int32_t t)
+{
+    return t == 0 ? change<BuilderObj>(b, [&](BuilderObj& o) { o.textureTopology = t; }) : 0;
+}
 
 int32_t d3dSetColorMB(int32_t builder, uint32_t colour)
 {
