@@ -68,4 +68,13 @@ TEST_F(PartsColouringWindow, TickAndUntickColourEveryViewAtOnce)
     EXPECT_EQ(green3D(), 0);
 }
 
+TEST_F(PartsColouringWindow, TickingDropsTheTransparency)
+{
+    c<QAbstractButton>("Check1")->click(); // 透過
+    ASSERT_DOUBLE_EQ(window->state().MeshAlpha, 0.6);
+    c<QAbstractButton>("Check3")->click();
+    EXPECT_DOUBLE_EQ(window->state().MeshAlpha, 1.0);
+    EXPECT_TRUE(c<QAbstractButton>("Check1")->isChecked()); // the box stays as it was
+}
+
 } // namespace
