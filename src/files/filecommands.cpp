@@ -8,7 +8,6 @@
 #include "model/materialfile.h"
 #include "model/undo.h"
 
-#include "platform/atomicfile.h"
 #include "platform/prompts.h"
 
 #include <QDir>
@@ -153,7 +152,8 @@ void SaveDesignAs(DesignFileContext& c)
     if (ask(c, QStringLiteral("現在の作業を保存しますか？"), 183, 219, MessageButtons::YesNo) != Answer::Yes)
         return;
     // A text the format cannot hold would fail at the end; say so before any dialog.
-    if (auto bytes = designFileBytes(c.design, c.dimensions); !bytes) {
+    const Result<QByteArray> bytes = designFileBytes(c.design, c.dimensions);
+    if (!bytes) {
         tell(bytes.error());
         return;
     }
@@ -168,12 +168,9 @@ void SaveDesignAs(DesignFileContext& c)
             continue;
         c.DesignTitle = name.chopped(DesignExtension.size());
         const Status snapshots = storeSnapshots(c);
-        auto bytes = designFileBytes(c.design, c.dimensions);
-        if (!bytes) {
-            tell(bytes.error());
-            return;
-        }
-        if (!writeFileAtomically(QDir(c.DesignFolder).filePath(name), bytes.value())) {
+        // The snapshot may reorder the pieces, which leaves the file's size as it was.
+        if (const Status written = writeDesignFile(QDir(c.DesignFolder).filePath(name), c.design, c.dimensions);
+            !written) {
             tell(writeFailureText(c.texts, classifyWriteFailure(c.DesignFolder, bytes.value().size())));
             continue;
         }
