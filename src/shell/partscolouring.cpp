@@ -3,6 +3,7 @@
 // piece k + 1, or a click there would edit another piece.
 #include "partscolouring.h"
 
+#include "cuttinglistbutton.h"
 #include "editing.h"
 #include "mainview.h"
 #include "shell/common/appstate.h"
@@ -67,6 +68,8 @@ CutlistServices cutlistServices()
         // Setting the box from code is a Click too, as a user's click is.
         QObject::connect(w.control<QAbstractButton>(QStringLiteral("Check3")), &QAbstractButton::toggled, &w,
                          [&w] { check3Click(w); });
+        QObject::connect(w.control<QAbstractButton>(QStringLiteral("Command14")), &QAbstractButton::clicked, &w,
+                         [&w] { cuttingListButton(w); });
     };
     s.BuildPartsList = [](MainView& w) { return buildPartsListInWindow(w); };
     s.Check3Click = [](MainView& w) { check3Click(w); };

@@ -60,7 +60,8 @@ struct WebServices {
 
 // The parts list and the colouring by part (色分け, Check3).
 struct CutlistServices {
-    // Connects Check3: every change of its state runs its Click.
+    // Connects Check3 (every change of its state runs its Click) and the cutting-list
+    // button Command14.
     std::function<void(MainView&)> attach;
     // BuildPartsList in the window: numbers the parts (false, after a message, for a
     // design without pieces), shows every piece in its row colour in 3D and refills
