@@ -78,13 +78,9 @@ DesignFileHooks MainViewFiles::windowHooks()
             editor->RefreshPieceList();
     };
     h.designOpened = [this] { designOpened(); };
-    // The colouring by part needs the parts list, which is not built yet: the pieces get
-    // their plain colours, as with the colouring switched off.
-    h.check3Click = [w, &view3d] {
-        w->views().RedrawViews();
-        view3d.RebuildScene3D(*w, w->document().design.PieceCount);
-        view3d.Render3D(*w);
-    };
+    // The open's last step: the opened design's pieces are numbered and coloured again
+    // when colouring by part is on.
+    h.check3Click = [w] { w->services().cutlist.Check3Click(*w); };
     // The snapshot hooks stay empty until the 3D snapshots exist: nothing is then stored
     // or claimed. The main loop gives the start window its normal state again itself.
     return h;
@@ -130,8 +126,6 @@ void MainViewFiles::designOpened()
     for (int i = 1; i <= 8; ++i)
         window_.control(controlName("Command2", i))->setEnabled(true);
     window_.control<QLabel>(QStringLiteral("Label3"))->setText(session().DesignTitle);
-    // The opened design's pieces are numbered and coloured again when colouring is on.
-    window_.services().cutlist.Check3Click(window_);
 }
 
 MainViewFiles* filesOf(QWidget* mainView)
