@@ -173,11 +173,6 @@ void DimensionMode::selectAxisButton(int index)
 
 int DimensionMode::viewScale() const { return s_.viewScale ? s_.viewScale() : 1; }
 
-double DimensionMode::designBoundsWidth() const
-{
-    return s_.designBoundsWidth ? s_.designBoundsWidth() : state_.Extents.MaxX - state_.Extents.MinX;
-}
-
 // Arrow keys on the holder move every piece by the grid step; nothing else is redrawn
 // or remembered (no undo step), as the mode has always done.
 bool DimensionMode::holderKey(QEvent* e)

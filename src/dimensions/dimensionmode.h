@@ -24,7 +24,6 @@ struct DimensionHooks {
     TextLookup text;                                  // the shell's uiText
     std::function<QColor(int16_t partsRow)> partColour; // the colour table by PartsRow
     std::function<int()> viewScale;                   // ViewScale of the 2D views
-    std::function<double()> designBoundsWidth;        // DesignBounds' width along X
     std::function<int()> gridSize;                    // GridSize, mm
     std::function<void()> redrawViews;                // RedrawViews
     Printers* printers = nullptr;                     // the run's printers; null: no printing
@@ -80,7 +79,6 @@ public:
     void showVerticalGuide(double h) override;
     void hideGuides() override;
     int viewScale() const override;
-    double designBoundsWidth() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -134,7 +134,9 @@ void DimensionPicking::setRecordOrigin(const DimensionLine& r)
         l.RecordOriginV = l.TopOriginV;
         break;
     case 3:
-        l.RecordOriginH = l.SideBase - (canvas_.designBoundsWidth() + 4 * l.DrawingUnit) - halfLabel;
+        // The side view's origin from the drawing's own width, so the label lands where
+        // it was placed even when the 2D views last measured another design box.
+        l.RecordOriginH = l.SideBase - (l.Width + 4 * l.DrawingUnit) - halfLabel;
         l.RecordOriginV = l.FrontOriginV;
         break;
     default: break; // a note: the origin the redraw left

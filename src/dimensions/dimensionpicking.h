@@ -50,7 +50,6 @@ public:
     virtual void showVerticalGuide(double h) = 0;   // LBLSETLineY
     virtual void hideGuides() = 0;
     virtual int viewScale() const = 0;              // ViewScale of the 2D views
-    virtual double designBoundsWidth() const = 0;   // DesignBounds' largest less smallest X
 };
 
 enum class CanvasButton { Left, Right, Other };

@@ -24,10 +24,6 @@ DimensionHooks hooksOf(MainView& w)
         return toQColor(colourTable().FillColors[static_cast<size_t>(partColourNumber(row))]);
     };
     h.viewScale = [view] { return static_cast<int>(view->state().ViewScale); };
-    h.designBoundsWidth = [view] {
-        const DesignBoundsRecord& b = view->state().DesignBounds;
-        return b.X.Max - b.X.Min;
-    };
     h.gridSize = [view] { return static_cast<int>(view->state().GridSize); };
     h.redrawViews = [view] { view->views().RedrawViews(); };
     h.printers = w.services().printers.get();
