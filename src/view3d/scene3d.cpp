@@ -54,6 +54,8 @@ void Scene3D::InitScene3D()
     readInputs();
     if (!in_.FormActive)
         return;
+    // Whether or not the new start succeeds, no mesh of the previous one is kept.
+    dropMeshKeys();
     if (!engine_.Init(window_, in_.TextureMode ? TexturedDriver : PlainDriver)) {
         engine_.Quit();
         return;
@@ -91,7 +93,6 @@ void Scene3D::InitScene3D()
     // hatch for an overlap and a texture for itself.
     PieceTexture = GrainTexture1;
     PieceOverlapTexture = OverlapTexture1;
-    dropMeshKeys();
 }
 
 void Scene3D::BuildScene3D()
@@ -136,8 +137,10 @@ void Scene3D::RebuildScene3D(int32_t oldCount)
     const SceneCentre c = sceneCentre(design_, in_.ViewCheck);
     // Without a device, or before a first build made the object frame, there is no
     // scene to change.
-    if (engine_.BufferCount() == 0 || !ObjectFrame)
+    if (engine_.BufferCount() == 0 || !ObjectFrame) {
+        dropMeshKeys();
         return;
+    }
     const int32_t removed = std::clamp(oldCount, 0, Capacity::Pieces);
     for (int32_t i = 1; i <= removed; ++i)
         if (PieceMeshes[i])
