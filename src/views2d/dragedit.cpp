@@ -103,6 +103,7 @@ void Views2D::imageMouseDown(ViewId view, int32_t piece, int button, int, double
     // press that no hover preceded still pulls the end under the pointer.
     state_.DragMode = zoneAt(view, piece, single(xs), single(ys));
     drag_.Active = state_.DragMode != DragModes::None;
+    drag_.StoppedAtRange = false;
     drag_.View = view;
     DrawCurrentPiece(0);
 }
@@ -250,9 +251,12 @@ void Views2D::stretchStepIn(ViewId view, float x, float y)
     const StretchResult r = stretchStep(in, boxes_);
     markCorners(view, r.Scanned, StretchMarkerColour, in.Tolerance);
 
-    // A stretch past the design range stops where it is; the views could not draw it.
-    if (!inDesignRange(r.Edge) || !inDesignRange(r.Length))
+    // A stretch past the design range stops where it is (the views could not draw it);
+    // one message at the drop rather than one per mouse move.
+    if (!inDesignRange(r.Edge) || !inDesignRange(r.Length)) {
+        drag_.StoppedAtRange = true;
         return;
+    }
     const bool across = in.Mode == DragModes::RightEnd || in.Mode == DragModes::LeftEnd;
     GhostRecord& ghost = front ? drag_.FrontGhost : drag_.TopGhost;
     if (across) {
@@ -333,9 +337,11 @@ void Views2D::imageMouseUp(ViewId view, int32_t piece, int button, int, double, 
                 (front ? p.Y : p.Z) = down;
                 p.X = left;
             } else {
-                prompts().message(texts_.RangeRefusal);
+                drag_.StoppedAtRange = true;
             }
         }
+        if (std::exchange(drag_.StoppedAtRange, false) && dragged)
+            prompts().message(texts_.RangeRefusal);
         const int32_t cur = design_.CurrentPiece;
         if (cur >= 1 && cur <= design_.PieceCount)
             design_.Pieces[static_cast<size_t>(cur)].Shown = FlagTrue;

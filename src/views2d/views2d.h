@@ -40,6 +40,8 @@ struct DragState {
     // A left-button drag started on a piece image of View and not yet dropped.
     bool Active = false;
     ViewId View = ViewId::Front;
+    // A stretch of this drag stopped where the design range ends; told at the drop.
+    bool StoppedAtRange = false;
 };
 
 // Mouse buttons and the shift state as the views receive them.

@@ -153,6 +153,18 @@ TEST_F(DesignFileTest, EveryLayoutIsRead)
     EXPECT_EQ(dims->DimensionLines[1].LineEnd.v, 320);
 }
 
+TEST_F(DesignFileTest, NumbersAtTheRangeAreWrittenPlainAndReadBack)
+{
+    design->DesignMaterials[0] = {1000000, -1000000, 1000000, -1000000, QStringLiteral("m"), QStringLiteral("1")};
+    design->DesignMaterialCount = 1;
+    design->Pieces[1] = piece(0, 1000000.0f, 1, -1000000, 1000000, 0.5);
+    design->PieceCount = 1;
+    const QByteArray written = bytes();
+    EXPECT_TRUE(written.contains("\"m\",\"1\",-1000000,1000000,1000000,-1000000\r\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("0,1000000,1,#TRUE#,-1000000,1000000,0.5,")) << written.toStdString();
+    EXPECT_TRUE(parseDesignFile(written, QStringLiteral("edge.dtf")).ok());
+}
+
 TEST_F(DesignFileTest, QuoteInATextIsRefusedAndTheOldFileKept)
 {
     QTemporaryDir dir;

@@ -1,5 +1,6 @@
 // Dragging a piece image through the views' controller: zones, the drag's start, move
 // and stretch steps with what they show, and the drops with their undo levels.
+#include "scripted_prompts.h"
 #include "views2d_fixtures.h"
 #include "model/undo.h"
 
@@ -127,6 +128,24 @@ TEST_F(DragTest, FrontMoveShowsTheGhostAndTheDropCommitsItAsOneUndoLevel)
     ASSERT_TRUE(UndoLastEdit(*design, *history));
     EXPECT_DOUBLE_EQ(design->Pieces[2].X, 100);
     EXPECT_DOUBLE_EQ(design->Pieces[2].Y, 800);
+}
+
+TEST_F(DragTest, ADropPastTheDesignRangeIsToldAndMovesNothing)
+{
+    addPiece(*design, 999000, 800, 200, 1820, 1);
+    start();
+    down(ViewId::Front, 1, 900, 20);
+    ASSERT_EQ(s.DragMode, 5);
+    move(ViewId::Front, 1, 2200, 20); // 1300 right: past 1,000,000
+    ScriptedPrompts p;
+    p.answerMessage(Answer::Ok);
+    up(ViewId::Front, 1);
+    EXPECT_EQ(p.lastText(), views.texts().RangeRefusal);
+    EXPECT_DOUBLE_EQ(design->Pieces[1].X, 999000);
+    down(ViewId::Front, 1, 900, 20);
+    move(ViewId::Front, 1, 1900, 20); // 1000 right: at the edge, no message
+    up(ViewId::Front, 1);
+    EXPECT_DOUBLE_EQ(design->Pieces[1].X, 1000000);
 }
 
 TEST_F(DragTest, MoveSnapsToTheFirstPieceInReachAndMarksCornersOnce)
