@@ -38,12 +38,8 @@ struct PartsColouringWindow : MainViewFixture {
         open();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        for (int i = 0; i < 3; ++i) {
-            c<QAbstractButton>("Command26")->click();
-            c<QListWidget>("List3")->setCurrentRow(0);
-            c<QLineEdit>("Text1")->setText(QStringLiteral("900"));
-            c<QAbstractButton>("Command2(0)")->click();
-        }
+        for (int i = 0; i < 3; ++i)
+            addPiece(0, QStringLiteral("900"));
         ASSERT_EQ(design().PieceCount, 3);
     }
     void TearDown() override

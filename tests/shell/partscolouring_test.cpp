@@ -23,13 +23,6 @@ struct PartsColouringTest : MainViewFixture {
         window->show();
         window->layOut();
     }
-    void addPiece(int material, const char* length)
-    {
-        c<QAbstractButton>("Command26")->click();
-        c<QListWidget>("List3")->setCurrentRow(material);
-        c<QLineEdit>("Text1")->setText(QString::fromUtf8(length));
-        c<QAbstractButton>("Command2(0)")->click();
-    }
     // Pixels of a row's colour in both 2D views.
     int pixelsOfRow(int row)
     {
@@ -48,10 +41,10 @@ struct PartsColouringTest : MainViewFixture {
 
 TEST_F(PartsColouringTest, TickingNumbersThePartsAndColoursTheViews)
 {
-    addPiece(0, "300");
-    addPiece(1, "900");
-    addPiece(0, "600");
-    addPiece(0, "300");
+    addPiece(0, QStringLiteral("300"));
+    addPiece(1, QStringLiteral("900"));
+    addPiece(0, QStringLiteral("600"));
+    addPiece(0, QStringLiteral("300"));
     ASSERT_EQ(design().PieceCount, 4);
     c<QListWidget>("List1")->setCurrentRow(2); // the 600 mm piece is current
     ASSERT_EQ(design().CurrentPiece, 3);

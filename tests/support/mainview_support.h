@@ -14,6 +14,9 @@
 #include "shell/services.h"
 #include "shell/windowdimensions.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListWidget>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -80,6 +83,14 @@ struct MainViewFixture : ::testing::Test {
         return window->control<T>(QString::fromUtf8(name));
     }
     Design& design() { return document->design; }
+    // A piece of material `material` (the add panel's list row) added with the add panel.
+    void addPiece(int material, const QString& length)
+    {
+        c<QAbstractButton>("Command26")->click();
+        c<QListWidget>("List3")->setCurrentRow(material);
+        c<QLineEdit>("Text1")->setText(length);
+        c<QAbstractButton>("Command2(0)")->click();
+    }
 
     Application application;
     std::unique_ptr<Document> document = std::make_unique<Document>();
