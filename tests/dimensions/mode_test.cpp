@@ -277,3 +277,34 @@ TEST_F(ModeTest, AResizeGivesTheCanvasItsPlaceBack)
     EXPECT_EQ(w.canvas()->geometry(), QRect(1, 0, 916, 516));
     EXPECT_EQ(w.mode->image().size(), QSize(916, 516));
 }
+
+TEST_F(ModeTest, PanelSwitchesForPartColoursAndGuideLines)
+{
+    w.enter();
+    const DimensionModeState& s = w.mode->state();
+    const auto pixel = [&](int view, double h, double v) {
+        const QPointF c = canvasPoint(s.Layout, view, h, v);
+        return w.mode->image().pixelColor(w.mode->frame().scale.toPixels(c.x(), c.y()).toPoint());
+    };
+    // The front view's top edge of the legs, and its dotted line 150 left of the drawing.
+    EXPECT_EQ(pixel(1, 20, 0), QColor(Qt::black));
+    const auto dotted = [&] { // non-white pixels in a band three pixels high along the line
+        const QImage& image = w.mode->image();
+        const CanvasScale& scale = w.mode->frame().scale;
+        const QPointF from = canvasPoint(s.Layout, 1, -230, 0), to = canvasPoint(s.Layout, 1, -70, 0);
+        const QPoint a = scale.toPixels(from.x(), from.y()).toPoint(), b = scale.toPixels(to.x(), to.y()).toPoint();
+        int ink = 0;
+        for (int x = a.x(); x <= b.x(); ++x)
+            for (int y = a.y() - 1; y <= a.y() + 1; ++y)
+                ink += image.pixelColor(x, y) != QColor(Qt::white);
+        return ink;
+    };
+    EXPECT_GT(dotted(), 0);
+
+    w.control("Command8")->click();
+    EXPECT_TRUE(w.control("Check3")->isChecked());
+    EXPECT_EQ(pixel(1, 20, 0), QColor(Qt::darkGreen));
+    w.control("Check2")->click();
+    EXPECT_EQ(dotted(), 0);
+    EXPECT_EQ(pixel(1, 20, 0), QColor(Qt::darkGreen)); // the outlines stay
+}
