@@ -4,6 +4,7 @@
 #include "shell/language.h"
 #include "shell/splash.h"
 
+#include "scoped.h"
 #include "scripted_prompts.h"
 #include "startup_support.h"
 
@@ -249,6 +250,8 @@ TEST_F(FreshStart, FailureDetailsSpeakTheEditionsLanguage)
 {
     EditionTranslator words;
     QCoreApplication::installTranslator(&words);
+    // Taken out however the test ends: a translator left behind would outlive `words`.
+    const OnScopeExit uninstall{[&words] { QCoreApplication::removeTranslator(&words); }};
     // A material file with one material too many.
     QString file;
     for (int i = 0; i <= Capacity::MaterialSlots; ++i)
@@ -263,5 +266,4 @@ TEST_F(FreshStart, FailureDetailsSpeakTheEditionsLanguage)
     languageTexts().LanguageIndex = 1;
     ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
     EXPECT_EQ(readMaterialFile(path).error(), QDir::toNativeSeparators(path) + QStringLiteral(" holds more than 202 materials."));
-    QCoreApplication::removeTranslator(&words);
 }
