@@ -74,6 +74,7 @@ void Mokuwari_Form::placeBar(const StockBar& bar, double top, double height)
     const int k = bar.number;
     auto* picture = new BarWidget(panel_);
     picture->setObjectName(controlName("Picture1", k));
+    picture->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 10)); // the template's 9.75 pt face
     const QRect r = panelRect(Panel::BarLeft, top, 0, height);
     picture->setGeometry(r.x(), r.y(), twipsToPixels(scale_ * m.StockLength + 2 * Panel::BorderTwips), r.height());
     picture->setPieces(barPieces(bar, height == Panel::SizeHeight));

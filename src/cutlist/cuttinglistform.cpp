@@ -81,6 +81,7 @@ void Mokuwari_Form::buildControls()
         label(this, name)->setFrameStyle(QFrame::Box | QFrame::Plain);
     label(this, "S_NAME")->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
     label(this, "S_DATE")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label(this, "S_DATE")->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 10));
     for (const char* name : HiddenControls)
         control<QWidget>(this, QString::fromUtf8(name))->hide();
     connect(control<QPushButton>(this, QStringLiteral("Command2")), &QPushButton::clicked, this, &Mokuwari_Form::print);
