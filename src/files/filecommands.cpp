@@ -90,6 +90,8 @@ void showSnapshots(DesignFileContext& c)
     for (int k = 0; k < 3; ++k) {
         const QString file = findSnapshotFile(c.DesignFolder, c.DesignTitle, k);
         c.PhotoTaken[k] = !file.isEmpty();
+        if (c.photoBuffers)
+            (*c.photoBuffers)[static_cast<size_t>(k)] = file.isEmpty() ? QImage() : QImage(file);
         if (c.hooks.showSnapshot)
             c.hooks.showSnapshot(k, file);
     }

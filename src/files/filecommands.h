@@ -10,6 +10,7 @@
 
 #include "platform/result.h"
 
+#include <QImage>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -59,6 +60,9 @@ struct DesignFileContext {
     FileTexts texts;
     DesignFileHooks hooks;
     AutoBackup* autoBackup = nullptr; // the window's backup timer, stopped by the unload
+    // Picture2(0..2): an open puts each stored photo here, so the next save writes back
+    // the same pictures; a photo not found leaves its buffer empty.
+    std::array<QImage, 3>* photoBuffers = nullptr;
 };
 
 // The snapshot files beside a design: "img/<title>img<k>.bmp" in its folder. Written in
@@ -89,7 +93,7 @@ void unloadMainWindow(DesignFileContext& c);
 Result<bool> IsNewerFormatFile(DesignFileContext& c);
 // Reads the named file and only when it is whole replaces the pieces, materials and
 // dimension lines; a file without materials gets the default materials. Then the piece
-// list is refreshed and the snapshots found are shown and flagged. On failure nothing
+// list is refreshed and the snapshots found are shown, flagged and put in the buffers. On failure nothing
 // has changed. Does nothing when DesignTitle is empty.
 Status LoadDesign(DesignFileContext& c);
 // Click of load_btn: the design browser, then the open. A browser closed without a

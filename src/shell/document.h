@@ -23,6 +23,6 @@ struct Document {
     MainViewState state;
 };
 
-// What every load resets before it starts a design: the snapshot flags and the
-// dimension lines, so that nothing of the previous design is saved into the next one.
+// What every load resets before it starts a design: the snapshot flags and buffers and
+// the dimension lines, so that nothing of the previous design is saved into the next one.
 void forgetPreviousDesign(Document& document);

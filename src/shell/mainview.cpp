@@ -109,6 +109,7 @@ void MainView::attachSubsystems()
     services_.cutlist.attach(*this);
     services_.files.attach(*this);
     services_.dimensions.attach(*this);
+    services_.assembly.attach(*this);
     connectWebPages(*this);
 }
 

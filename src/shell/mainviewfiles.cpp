@@ -59,6 +59,7 @@ MainViewFiles::MainViewFiles(MainView& window)
     setObjectName(QStringLiteral("MainViewFiles"));
     context_.hooks = windowHooks();
     context_.autoBackup = &backup_;
+    context_.photoBuffers = &window.state().PhotoBuffers;
     connectButtons();
     window.installEventFilter(this);
 }
@@ -81,8 +82,12 @@ DesignFileHooks MainViewFiles::windowHooks()
     // The open's last step: the opened design's pieces are numbered and coloured again
     // when colouring by part is on.
     h.check3Click = [w] { w->services().cutlist.Check3Click(*w); };
-    // The snapshot hooks stay empty until the 3D snapshots exist: nothing is then stored
-    // or claimed. The main loop gives the start window its normal state again itself.
+    h.takeFirstSnapshot = [w] { return w->services().assembly.TakeFirstSnapshot(*w); };
+    h.saveSnapshot = [w](int k) { return w->services().assembly.SaveSnapshot(*w, k); };
+    h.showSnapshot = [w](int k, const QString& file) {
+        w->control<QLabel>(controlName("Image1", k))->setPixmap(file.isEmpty() ? QPixmap() : QPixmap(file));
+    };
+    // The main loop gives the start window its normal state again itself.
     return h;
 }
 

@@ -22,6 +22,7 @@ QString supportHostFor(bool japanese)
 void forgetPreviousDesign(Document& document)
 {
     document.state.PhotoTaken.fill(false);
+    document.state.PhotoBuffers.fill(QImage());
     document.dimensions.DimensionLines.fill(DimensionLine{});
     document.dimensions.DimensionCount = 0;
     document.dimensions.CurrentDimension = 0;

@@ -23,6 +23,8 @@ struct ColourFractions {
 struct MainViewState : ViewState {
     bool FormActive = false;   // true from the first layout or activation on
     std::array<bool, 3> PhotoTaken{}; // snapshots 0..2 of the design exist
+    // Picture2(0..2): the pictures of this design's photos that the save stores.
+    std::array<QImage, 3> PhotoBuffers{};
 
     double Pi = 0;
     double MeshAlpha = 0;

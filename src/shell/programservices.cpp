@@ -1,6 +1,7 @@
 // The program's services as main builds them: each subsystem's part from its window code.
 #include "services.h"
 
+#include "mainviewassembly.h"
 #include "mainviewfiles.h"
 #include "partscolouring.h"
 #include "view3dwindow.h"
@@ -17,6 +18,7 @@ Services programServices()
     s.cutlist = cutlistServices();
     s.files = fileServices();
     s.dimensions = dimensionServices();
+    s.assembly = assemblyServices();
     s.printers = std::make_shared<Printers>();
     // The update replaces the program: it ends here, without the main window's closing
     // steps, so the backup of the open design stays for the next start.

@@ -84,12 +84,23 @@ struct DimensionServices {
     std::function<void(MainView&)> windowLaidOut;
 };
 
+// The photos of the 3D view and the assembly drawing.
+struct AssemblyServices {
+    // Connects Command11 and the photo panel's buttons.
+    std::function<void(MainView&)> attach;
+    // Photo 0 from the 3D view in part colours, for a save whose photo 0 was never taken.
+    std::function<Status(MainView&)> TakeFirstSnapshot;
+    // Stores photo k (0..2) beside the design.
+    std::function<Status(MainView&, int k)> SaveSnapshot;
+};
+
 struct Services {
     View3DServices view3d;
     CutlistServices cutlist;
     FileServices files;
     WebServices web;
     DimensionServices dimensions;
+    AssemblyServices assembly;
     // The printers of the run, with the one the last printer choice made current.
     std::shared_ptr<Printers> printers;
 };

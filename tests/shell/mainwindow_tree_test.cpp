@@ -3,6 +3,7 @@
 #include "mainview_support.h"
 #include "shell/common/appstate.h"
 #include "shell/mainview.h"
+#include "shell/mainviewassembly.h"
 #include "shell/piecetree.h"
 
 #include "model/design.h"
@@ -22,6 +23,7 @@ public:
         services_.cutlist = cutlistServices();
         services_.files = noDesignFiles();
         services_.dimensions = dimensionServices();
+        services_.assembly = assemblyServices();
     }
     void SetUp() override
     {

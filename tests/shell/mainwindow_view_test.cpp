@@ -4,6 +4,7 @@
 #include "shell/colourdialog.h"
 #include "shell/common/appstate.h"
 #include "shell/mainview.h"
+#include "shell/mainviewassembly.h"
 #include "views2d/views2d.h"
 
 #include "platform/folders.h"
@@ -38,6 +39,7 @@ protected:
         services_.view3d.RestartScene3D = [this](MainView&) { ++restarts_; };
         services_.files = noDesignFiles();
         services_.dimensions = dimensionServices();
+        services_.assembly = assemblyServices();
     }
     void SetUp() override
     {

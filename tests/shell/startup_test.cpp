@@ -36,6 +36,7 @@ Services notingServices(std::vector<Opening>& openings)
     s.cutlist = cutlistServices();
     s.files = noDesignFiles();
     s.dimensions = dimensionServices();
+    s.assembly = assemblyServices();
     s.files.attach = [&openings](MainView& w) {
         const AppSession& a = session();
         openings.push_back({a.StartMode, a.DesignFolder, a.DesignFileName, a.DesignTitle});

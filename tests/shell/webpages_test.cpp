@@ -6,6 +6,7 @@
 #include "shell/common/appstate.h"
 #include "shell/common/systemopen.h"
 #include "shell/mainview.h"
+#include "shell/mainviewassembly.h"
 #include "shell/mainviewstate.h"
 #include "shell/webpages.h"
 
@@ -214,6 +215,7 @@ TEST_F(VersionCheckTest, MainWindowControlsReachThePages)
     services.cutlist = cutlistServices();
     services.files = noDesignFiles();
     services.dimensions = dimensionServices();
+    services.assembly = assemblyServices();
     services.files.SaveDesignAs = [this](MainView&) { steps << QStringLiteral("save"); };
     services.web.endProgram = [this] { steps << QStringLiteral("end"); };
     const auto document = std::make_unique<Document>();

@@ -11,6 +11,7 @@
 #include "shell/document.h"
 #include "shell/mainview.h"
 #include "shell/partscolouring.h"
+#include "shell/mainviewassembly.h"
 #include "shell/services.h"
 #include "shell/windowdimensions.h"
 
@@ -60,6 +61,7 @@ struct MainViewFixture : ::testing::Test {
         services.files = noDesignFiles();
         services.dimensions = dimensionServices();
         services.cutlist = cutlistServices();
+        services.assembly = assemblyServices();
         services.web.endProgram = [] { ADD_FAILURE() << "the program was ended"; };
     }
     void SetUp() override

@@ -1,0 +1,116 @@
+// The photos and the assembly drawing preview reached from the main window: the
+// assembly button, the photo panel's buttons, and the snapshots the save asks for.
+#include "mainviewassembly.h"
+
+#include "mainview.h"
+
+#include "cutlist/assemblypreview.h"
+#include "cutlist/snapshots.h"
+#include "files/filecommands.h"
+#include "platform/prompts.h"
+#include "shell/common/appstate.h"
+#include "shell/common/controltable.h"
+#include "view3d/engine/direct3drm.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+namespace {
+
+QAbstractButton* check3(MainView& w) { return w.control<QAbstractButton>(QStringLiteral("Check3")); }
+
+void rebuildAndRender(MainView& w)
+{
+    w.services().view3d.RebuildScene3D(w, w.document().design.PieceCount);
+    w.services().view3d.Render3D(w);
+}
+
+void showThumbnail(MainView& w, int k, const QString& file)
+{
+    auto* thumbnail = w.control<QLabel>(controlName("Image1", k));
+    thumbnail->setPixmap(file.isEmpty() ? QPixmap() : QPixmap(file));
+}
+
+// The photos of this window: its buffers and flags, its 3D view and its thumbnails.
+SnapshotContext snapshotContext(MainView& w)
+{
+    MainViewState& s = w.state();
+    SnapshotContext c{std::span<bool, 3>(s.PhotoTaken), s.PhotoBuffers};
+    c.photoFile = [](int k) { return snapshotPath(session().DesignFolder, session().DesignTitle, k); };
+    c.viewSize = [&w] { return w.control(QStringLiteral("Picture1"))->contentsRect().size(); };
+    c.renderedImage = [] { return Engine3D().Image(); };
+    c.rebuildAndRender = [&w] { rebuildAndRender(w); };
+    c.BuildPartsList = [&w] { w.services().cutlist.BuildPartsList(w); };
+    c.check3Click = [&w] { w.services().cutlist.Check3Click(w); };
+    c.colourByPart = [&w] { return check3(w)->isChecked(); };
+    c.showThumbnail = [&w](int k, const QString& file) { showThumbnail(w, k, file); };
+    return c;
+}
+
+void tellFailure(const Status& s)
+{
+    if (!s)
+        prompts().message(s.error());
+}
+
+// Command11: colouring on, the parts list, and the photo panel for a design with pieces.
+void assemblyButtonClicked(MainView& w)
+{
+    check3(w)->setChecked(true); // runs Check3's action when it was off
+    w.services().cutlist.BuildPartsList(w);
+    if (w.document().design.PieceCount != 0) {
+        w.control(QStringLiteral("pict_up"))->show();
+        return;
+    }
+    prompts().message(uiText(94, QStringLiteral("印刷するものがありません。")),
+                      isJapaneseMode() ? QString() : uiText(221, QString()));
+}
+
+// Command27: the preview of the photos as the thumbnails show them and the parts list.
+void previewClicked(MainView& w)
+{
+    std::array<QImage, 3> photos;
+    for (int k = 0; k < 3; ++k)
+        photos[static_cast<size_t>(k)] = w.control<QLabel>(controlName("Image1", k))->pixmap().toImage();
+    AssemblyContext c{w.document().design,   w.document().partsList,      colourTable(),
+                      *w.services().printers, session().DesignTitle,   session().DesignFileName,
+                      photos,                 w.measures().OuterHeight};
+    showAssemblyPreview(std::move(c), &w, [&w] { rebuildAndRender(w); });
+}
+
+void connectPanel(MainView& w)
+{
+    // The panel lies over the 2D views and their labels: it hides what is beneath it.
+    w.control(QStringLiteral("pict_up"))->setAutoFillBackground(true);
+    QObject::connect(w.control<QAbstractButton>(QStringLiteral("Command11")), &QAbstractButton::clicked, &w,
+                     [&w] { assemblyButtonClicked(w); });
+    for (int k = 0; k < 3; ++k)
+        QObject::connect(w.control<QAbstractButton>(controlName("Command3", k)), &QAbstractButton::clicked, &w,
+                         [&w, k] {
+                             SnapshotContext c = snapshotContext(w);
+                             tellFailure(takePhoto(c, k));
+                         });
+    QObject::connect(w.control<QAbstractButton>(QStringLiteral("Command27")), &QAbstractButton::clicked, &w,
+                     [&w] { previewClicked(w); });
+    QObject::connect(w.control<QAbstractButton>(QStringLiteral("Command28")), &QAbstractButton::clicked, &w, [&w] {
+        w.control(QStringLiteral("pict_up"))->hide();
+        w.services().cutlist.Check3Click(w);
+    });
+}
+
+} // namespace
+
+AssemblyServices assemblyServices()
+{
+    AssemblyServices s;
+    s.attach = [](MainView& w) { connectPanel(w); };
+    s.TakeFirstSnapshot = [](MainView& w) {
+        SnapshotContext c = snapshotContext(w);
+        return TakeFirstSnapshot(c);
+    };
+    s.SaveSnapshot = [](MainView& w, int k) {
+        SnapshotContext c = snapshotContext(w);
+        return SaveSnapshot(c, k);
+    };
+    return s;
+}
