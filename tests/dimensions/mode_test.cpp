@@ -213,6 +213,24 @@ TEST_F(ModeTest, TheThousandthDimensionIsTheLast)
     ASSERT_EQ(prompts.asked().size(), 1u);
     EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("寸法線は1000本")));
     EXPECT_EQ(w.record(1000).Value, 450);
+    prompts.answerMessage(Answer::Ok); // a new note is refused before its text is asked
+    w.control("Command16")->click();
+    EXPECT_EQ(w.table.DimensionCount, 1000);
+    EXPECT_EQ(prompts.asked().size(), 2u);
+}
+
+TEST_F(ModeTest, ANewNoteIsPlacedWithTheNextClick)
+{
+    w.enter();
+    prompts.answerInput(QStringLiteral("Oak"));
+    w.control("Command16")->click();
+    ASSERT_EQ(w.table.DimensionCount, 1);
+    EXPECT_EQ(w.mode->state().DimensionPickState, 3);
+    w.clickCanvas({600, 700});
+    EXPECT_EQ(w.record(1).Axis, QStringLiteral("Oak"));
+    EXPECT_EQ(w.record(1).Value, 999);
+    EXPECT_EQ(w.record(1).ViewCode, 0);
+    EXPECT_TRUE(w.label(1)->isVisible());
 }
 
 TEST_F(ModeTest, IdleClicksZoomAboutThePoint)
