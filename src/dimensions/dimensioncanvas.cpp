@@ -165,6 +165,14 @@ void DimensionMode::setLabelCaption(int record, const QString& text)
     l->resize(QFontMetrics(l->font()).horizontalAdvance(text), QFontMetrics(l->font()).height());
 }
 
+QPointF DimensionMode::labelTopLeft(int record) const
+{
+    const auto i = static_cast<size_t>(record);
+    if (record < 1 || i >= labels_.size() || !labels_[i])
+        return {};
+    return frame_.scale.toCanvas(QPointF(labels_[i]->pos()));
+}
+
 void DimensionMode::hideLabel(int record) { label(record)->hide(); }
 
 void DimensionMode::raiseMarker(int k)

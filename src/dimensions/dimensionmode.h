@@ -70,6 +70,7 @@ public:
     QSizeF templateLabelSize() const override;
     double labelHeight(int record) const override;
     void setLabelCaption(int record, const QString& text) override;
+    QPointF labelTopLeft(int record) const override;
     void hideLabel(int record) override;
     void raiseMarker(int marker) override;
     void flattenMarkers() override;

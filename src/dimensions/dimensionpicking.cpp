@@ -265,8 +265,10 @@ void DimensionPicking::labelClicked(int n)
         return;
     table_.CurrentDimension = n;
     DimensionLine& r = current();
+    const QPointF at = canvas_.labelTopLeft(n); // the outline starts where the label stood
     if (isDimension(r)) {
         state_.DimensionPickState = 30;
+        canvas_.showOutline(at);
         canvas_.hideLabel(n);
         return;
     }
@@ -274,6 +276,7 @@ void DimensionPicking::labelClicked(int n)
     if (!text)
         return;
     asNote(r, *text);
+    canvas_.showOutline(at);
 }
 
 void DimensionPicking::newNote()

@@ -40,6 +40,7 @@ public:
     virtual QSizeF templateLabelSize() const = 0; // W0, H0
     virtual double labelHeight(int record) const = 0; // Hc
     virtual void setLabelCaption(int record, const QString& text) = 0;
+    virtual QPointF labelTopLeft(int record) const = 0;
     virtual void hideLabel(int record) = 0;
     virtual void raiseMarker(int marker) = 0;
     virtual void flattenMarkers() = 0;
