@@ -1,7 +1,9 @@
 // Drawing of the bars and the cost box of the cutting-list window.
 #include "barpanel.h"
 
+#include "model/editcommands.h"
 #include "model/partcolour.h"
+#include "platform/numbers.h"
 #include "platform/twips.h"
 
 #include <QPainter>
@@ -36,6 +38,17 @@ int pieceLabelPointSize(float length, double stockLength, bool thinBar)
     if (0.06f * s > length)
         size = 6;
     return size;
+}
+
+QString pieceLabelText(int row, float length)
+{
+    return QStringLiteral("(") + formatNumberPattern(row, QStringLiteral("##0")) + QStringLiteral(") ") + floatText(length);
+}
+
+QString materialSizeText(const MaterialRecord& m)
+{
+    return formatNumberPattern(m.Thickness, QStringLiteral("###0")) + QStringLiteral("mmx")
+           + formatNumberPattern(m.Width, QStringLiteral("###0")) + QStringLiteral("mm");
 }
 
 BarWidget::BarWidget(QWidget* parent) : QWidget(parent) {}

@@ -40,6 +40,11 @@ QColor rowTextColour(const ColourTable& colours, int row);
 // bar, 8 below 10 %, 6 below 6 % (products as 32-bit floats, compared strictly).
 int pieceLabelPointSize(float length, double stockLength, bool thinBar);
 
+// "(r) length", the label of a piece of parts-list row r on a bar.
+QString pieceLabelText(int row, float length);
+// "19mmx89mm": a material's thickness and width beside its first bar.
+QString materialSizeText(const MaterialRecord& m);
+
 // One piece as a bar draws it: from x0 to x1 in twips of the bar's surface.
 struct BarPiece {
     double x0 = 0, x1 = 0;

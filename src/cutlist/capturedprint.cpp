@@ -80,80 +80,84 @@ bool Mokuwari_Form::printCapture(PrintDocument& doc)
     return true;
 }
 
-void Mokuwari_Form::PrintCapturedPages()
+// Steps before the first page: the window made ready, the page setup, the document.
+// Null when the user cancelled or the printer failed (then told and the window restored).
+std::unique_ptr<PrintDocument> Mokuwari_Form::beginCapture()
 {
-    if (!ctx_.printers || !built_)
-        return;
-    QPointer<Mokuwari_Form> self(this);
     scroll_->setValue(0);
     scrollTo(0);
-    QLabel* pageLabel = formLabel(this, "Page_Label");
-    pageLabel->show();
+    formLabel(this, "Page_Label")->show();
     // The print button lies over the page number: it leaves the pictures with the scroll bar.
     control<QWidget>(this, QStringLiteral("Command2"))->hide();
     scroll_->hide();
     Printers& printers = *ctx_.printers;
     QPageLayout layout = printers.pageLayout(printers.currentIndex());
-    if (!prompts().pageSetup(printers.currentName(), layout)) {
-        reportCancelled();
-        restoreAfterCapture();
-        return;
+    std::unique_ptr<PrintDocument> doc;
+    if (prompts().pageSetup(printers.currentName(), layout)) {
+        for (int k = 1; k <= barCount(); ++k)
+            showBar(k, false);
+        // A4, turned to the picture's shape so that it prints as large as the sheet allows.
+        layout.setPageSize(QPageSize(QPageSize::A4));
+        layout.setOrientation(height() < width() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        printers.setPageLayout(printers.currentIndex(), layout);
+        doc = PrintDocument::begin(printers, windowTitle());
     }
-    for (int k = 1; k <= barCount(); ++k)
-        showBar(k, false);
-    // A4, turned to the picture's shape so that it prints as large as the sheet allows.
-    layout.setPageSize(QPageSize(QPageSize::A4));
-    layout.setOrientation(height() < width() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printers.setPageLayout(printers.currentIndex(), layout);
-    std::unique_ptr<PrintDocument> doc = PrintDocument::begin(printers, windowTitle());
     if (!doc) {
         reportCancelled();
         restoreAfterCapture();
-        return;
     }
+    return doc;
+}
+
+// The page shown so far goes to paper and a new sheet starts, with a wait on each side.
+// False when the window was closed or has gone meanwhile; `self` tells which.
+bool Mokuwari_Form::turnCapturePage(PrintDocument& doc, const QPointer<Mokuwari_Form>& self)
+{
+    const bool waited = captureWait() && printCapture(doc);
+    if (!self)
+        return false;
+    doc.newPage();
+    return waited && captureWait();
+}
+
+void Mokuwari_Form::PrintCapturedPages()
+{
+    if (!ctx_.printers || !built_)
+        return;
+    QPointer<Mokuwari_Form> self(this);
+    std::unique_ptr<PrintDocument> doc = beginCapture();
+    if (!doc)
+        return;
     // Pages hold the bars that fit the visible part of the panel; the cost box ends the
     // last page, or has a page of its own when it would not fit.
     const double visible = pixelsToTwips(height()) - 705;
+    const auto item = [this](int i) -> QWidget* {
+        return i <= barCount() ? barControls_[static_cast<size_t>(i - 1) * 4] : costBox_;
+    };
     double pageTop = 0; // twips of the panel at the top of the visible part
     int page = 1;
-    const int items = barCount() + 1;
-    for (int i = 1; i <= items; ++i) {
-        QWidget* item = i <= barCount() ? barControls_[static_cast<size_t>(i - 1) * 4] : costBox_;
-        const double bottom = pixelsToTwips(item->y() + item->height());
-        if (i > 1 && bottom - pageTop + 70 > visible) {
-            const bool waited = captureWait() && printCapture(*doc);
-            if (!self)
-                return; // the window is gone: the unfinished document is abandoned with it
-            doc->newPage();
-            if (!waited || !captureWait()) {
-                if (self) {
-                    reportCancelled();
-                    restoreAfterCapture();
-                }
-                return;
-            }
-            QWidget* before = i - 1 <= barCount() ? barControls_[static_cast<size_t>(i - 2) * 4] : costBox_;
-            pageTop = pixelsToTwips(before->y() + before->height());
+    for (int i = 1; i <= barCount() + 1; ++i) {
+        if (i > 1 && pixelsToTwips(item(i)->y() + item(i)->height()) - pageTop + 70 > visible) {
+            if (!turnCapturePage(*doc, self))
+                break;
+            pageTop = pixelsToTwips(item(i - 1)->y() + item(i - 1)->height());
             panel_->move(panel_->x(), twipsToPixels(705 - pageTop));
             for (int k = 1; k < i; ++k)
                 showBar(k, false);
             ++page;
         }
-        pageLabel->setText(QStringLiteral("Page ") + formatNumberPattern(page, QStringLiteral("#0")));
+        formLabel(this, "Page_Label")->setText(QStringLiteral("Page ") + formatNumberPattern(page, QStringLiteral("#0")));
         if (i <= barCount()) {
             formLabel(this, qPrintable(controlName("No_Label", i)))->setText(QString::number(i));
             showBar(i, true);
         }
     }
-    printCapture(*doc);
-    if (!captureWait()) {
-        if (self) {
-            reportCancelled();
-            restoreAfterCapture();
-        }
-        return;
-    }
-    if (doc->endDoc())
+    const bool finished = self && !closed_ && printCapture(*doc) && captureWait();
+    if (!self)
+        return; // the window is gone: the unfinished document is abandoned with it
+    if (!finished)
+        reportCancelled();
+    else if (doc->endDoc())
         prompts().message(uiText(169, QStringLiteral("印刷を開始しました。")), isJapaneseMode() ? QString() : uiText(226, {}));
     restoreAfterCapture();
 }

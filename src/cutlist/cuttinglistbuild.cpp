@@ -33,12 +33,6 @@ QLabel* barLabel(QWidget* panel, const char* base, int k, const QRect& r, int po
     return l;
 }
 
-QString sizeText(const MaterialRecord& m)
-{
-    return formatNumberPattern(m.Thickness, QStringLiteral("###0")) + QStringLiteral("mmx")
-           + formatNumberPattern(m.Width, QStringLiteral("###0")) + QStringLiteral("mm");
-}
-
 } // namespace
 
 void Mokuwari_Form::BuildCuttingList()
@@ -82,7 +76,7 @@ void Mokuwari_Form::placeBar(const StockBar& bar, double top, double height)
     name->setAlignment(Qt::AlignCenter);
     name->setText(m.Name.trimmed());
     auto* size = barLabel(panel_, "Label3", k, panelRect(0, top + Panel::NameHeight, Panel::NameWidth, Panel::SizeHeight), 0);
-    size->setText(sizeText(m));
+    size->setText(materialSizeText(m));
     auto* number = barLabel(panel_, "No_Label", k,
                             panelRect(Panel::NumberLeft, top, Panel::NumberWidth, Panel::NumberHeight), 12);
     number->setText(formatNumberPattern(k, QStringLiteral("#0")));
@@ -111,8 +105,7 @@ std::vector<BarPiece> Mokuwari_Form::barPieces(const StockBar& bar, bool thin) c
         p.x1 = offset;
         p.fill = rowFillColour(ctx_.colours, row);
         p.text = rowTextColour(ctx_.colours, row);
-        p.label = QStringLiteral(" (") + formatNumberPattern(row, QStringLiteral("##0")) + QStringLiteral(") ")
-                  + floatText(length);
+        p.label = QStringLiteral(" ") + pieceLabelText(row, length); // the window's labels begin with a blank
         p.pointSize = pieceLabelPointSize(length, m.StockLength, thin);
         pieces.push_back(p);
     }

@@ -7,6 +7,8 @@
 #include "shell/common/appstate.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <memory>
 #include <vector>
 
 class PrintDocument;
@@ -71,6 +73,8 @@ private:
     void showBar(int k, bool shown);
     void restoreAfterCapture();
     bool captureWait();
+    std::unique_ptr<PrintDocument> beginCapture();
+    bool turnCapturePage(PrintDocument& doc, const QPointer<Mokuwari_Form>& self);
     bool printCapture(PrintDocument& doc);
 
     CuttingListContext ctx_;

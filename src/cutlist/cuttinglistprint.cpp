@@ -71,17 +71,15 @@ void printBar(const Page& p, const CuttingListPrintInput& in, const CuttingPlan&
         offset += static_cast<float>(length * f);
         const double x1 = BarX0 + offset;
         doc.filledBox(x0, y, x1, y + h, rowFillColour(in.colours, r));
-        printAt(doc, x0 + 3, y + 1, QStringLiteral("(") + formatNumberPattern(r, QStringLiteral("##0")) + QStringLiteral(") ")
-                                        + floatText(length),
-                pieceLabelPointSize(length, m.StockLength, h == 195), rowTextColour(in.colours, r));
+        printAt(doc, x0 + 3, y + 1, pieceLabelText(r, length), pieceLabelPointSize(length, m.StockLength, h == 195),
+                rowTextColour(in.colours, r));
         doc.box(x0, y, x1, y + h, QColor(Qt::black));
         doc.filledBox(x1 + 1, y, BarX0 + m.StockLength * f, y + h, Tan);
         doc.box(x1 + 1, y, BarX0 + m.StockLength * f, y + h, QColor(Qt::black));
     }
     if (bar.firstOfGroup) {
         printAt(doc, 630, y + 10, m.Name.trimmed(), 9);
-        printAt(doc, 630, y + 266, formatNumberPattern(m.Thickness, QStringLiteral("###0")) + QStringLiteral("mmx")
-                                       + formatNumberPattern(m.Width, QStringLiteral("###0")) + QStringLiteral("mm"), 8);
+        printAt(doc, 630, y + 266, materialSizeText(m), 8);
         doc.box(620, y, 1835, y + 255, QColor(Qt::black));
         doc.box(620, y + 255, 1835, y + 450, QColor(Qt::black));
     }
