@@ -110,6 +110,7 @@ struct Placement {
 // One opaque batch of a builder's buffer, drawn after every visual has been seen.
 struct OpaqueDraw {
     int32_t quality, texture;
+    float depth; // of the visual's centre from the camera
     GLuint vao;
     size_t placement;
     int first, count;
@@ -135,9 +136,14 @@ void collectVisual(const VisualInstance& vi, const ViewSetup& setup, DrawContext
     place.world = vi.world;
     normalMatrix(vi.world, place.normal);
     const bool blend = (dc.device.renderMode & RmCode::RenderBlendedTransparency) != 0;
+    RmVector centre{0, 0, 0};
+    for (const Corner& c : m->corners)
+        centre = centre + c.pos;
+    centre = centre * (1.0f / static_cast<float>(m->corners.size()));
+    const float depth = transformPoint(transformPoint(centre, vi.world), setup.view).z;
     for (const Batch& b : m->batches) {
         if (!b.transparent || !blend) {
-            dc.opaque.push_back({quality, b.texture, m->vao, dc.placements.size() - 1, b.first, b.count});
+            dc.opaque.push_back({quality, b.texture, depth, m->vao, dc.placements.size() - 1, b.first, b.count});
             continue;
         }
         for (int i = b.first; i < b.first + b.count; i += 3) {
@@ -150,12 +156,13 @@ void collectVisual(const VisualInstance& vi, const ViewSetup& setup, DrawContext
     }
 }
 
-// The opaque batches grouped by quality and texture (in scene order within a group), so
-// that state changes only between groups; a matrix is set only when it differs.
+// The opaque batches grouped by quality and texture, so that state changes only between
+// groups, and near to far within a group, so that hidden faces fail the depth test before
+// they are shaded; a matrix is set only when it differs.
 void drawOpaque(DrawContext& dc)
 {
     std::stable_sort(dc.opaque.begin(), dc.opaque.end(), [](const OpaqueDraw& a, const OpaqueDraw& b) {
-        return std::tie(a.quality, a.texture) < std::tie(b.quality, b.texture);
+        return std::tie(a.quality, a.texture, a.depth) < std::tie(b.quality, b.texture, b.depth);
     });
     const Uniforms& u = gl().uniforms;
     const OpaqueDraw* last = nullptr;
