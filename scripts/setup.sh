@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need (clang for the
-# fuzz targets, a German locale for the decimal-comma test); installs only what is
-# missing, so it can run again at no cost.
+# fuzz targets, a German locale for the decimal-comma test, xdg-open for the web pages
+# and the file manager); installs only what is missing, so it can run again at no cost.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libgl1-mesa-dri
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-noto-cjk fonts-liberation
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils xdg-utils
   clang libclang-rt-dev locales
 )
 missing=()

@@ -149,21 +149,21 @@ QString withDesignExtension(const QString& name)
     return name.endsWith(DesignExtension, Qt::CaseInsensitive) ? name : name + DesignExtension;
 }
 
-void SaveDesignAs(DesignFileContext& c)
+SaveOutcome SaveDesignAs(DesignFileContext& c)
 {
     if (ask(c, QStringLiteral("現在の作業を保存しますか？"), 183, 219, MessageButtons::YesNo) != Answer::Yes)
-        return;
+        return SaveOutcome::Declined;
     // A text the format cannot hold would fail at the end; say so before any dialog.
     const Result<QByteArray> bytes = designFileBytes(c.design, c.dimensions);
     if (!bytes) {
         tell(bytes.error());
-        return;
+        return SaveOutcome::NotSaved;
     }
     for (;;) {
         const std::optional<QString> chosen =
             prompts().saveFileName(c.texts.table(219), c.DesignFolder, c.DesignTitle, QStringLiteral("*.dtf"));
         if (!chosen)
-            return;
+            return SaveOutcome::NotSaved;
         QString name;
         takeChosenPath(c, *chosen, name);
         if (!nameAccepted(c, name))
@@ -178,7 +178,7 @@ void SaveDesignAs(DesignFileContext& c)
         }
         if (!snapshots)
             tell(snapshots.error());
-        return;
+        return SaveOutcome::Saved;
     }
 }
 

@@ -77,7 +77,12 @@ QString withDesignExtension(const QString& name);
 // The save: asks whether to save, shows the save dialog until a file is written or the
 // user cancels, stores the snapshots and writes the design. Every failure is told here
 // and the dialog comes back; a text the format cannot store is told and nothing is saved.
-void SaveDesignAs(DesignFileContext& c);
+enum class SaveOutcome {
+    Declined, // the user did not want to save
+    Saved,    // the design file was written
+    NotSaved, // the user wanted to save, but the dialog was cancelled or the file not written
+};
+SaveOutcome SaveDesignAs(DesignFileContext& c);
 // Click of save_btn: a design without pieces is not saved.
 void saveButtonClicked(DesignFileContext& c);
 // Command10: true when the user agreed and the design was cleared; the window then

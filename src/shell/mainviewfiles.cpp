@@ -147,7 +147,9 @@ FileServices fileServices()
         return IsNewerFormatFile(c);
     };
     s.LoadDesign = [](MainView& window) { return LoadDesign(filesOf(&window)->context()); };
-    s.SaveDesignAs = [](MainView& window) { SaveDesignAs(filesOf(&window)->context()); };
+    s.SaveDesignAs = [](MainView& window) {
+        return SaveDesignAs(filesOf(&window)->context()) != SaveOutcome::NotSaved;
+    };
     s.openDesignBrowser = [](QWidget* owner) { return runDesignBrowser(owner); };
     s.openDataCopy = [](QWidget* owner) { runDataCopyDialog(owner); };
     return s;

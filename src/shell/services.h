@@ -44,7 +44,8 @@ struct FileServices {
     // Replaces the window's design with the file's.
     std::function<Status(MainView&)> LoadDesign;
     // The save offer of the version check.
-    std::function<void(MainView&)> SaveDesignAs;
+    // False when the user wanted the design saved and it was not written.
+    std::function<bool(MainView&)> SaveDesignAs;
     // The start window's browser: true when a design was chosen (DesignFileName,
     // DesignTitle and DesignFolder then name it).
     std::function<bool(QWidget* owner)> openDesignBrowser;

@@ -106,10 +106,17 @@ void runVersionCheck(const QString& host, const VersionCheckActions& actions)
         const QString question = uiText(175, QStringLiteral("新しいバージョンが発行されています。すぐに適用しますか？"));
         if (prompts().message(question, title, MessageButtons::YesNo) != Answer::Yes)
             return;
-        if (actions.saveDesign)
-            actions.saveDesign();
+        // A design the user wanted saved and that was not written keeps the program open.
+        if (actions.saveDesign && !actions.saveDesign())
+            return;
         const QString page = isJapaneseMode() ? QStringLiteral("/verup.html") : QStringLiteral("/verup_en.html");
-        openWithSystem(QUrl::fromLocalFile(AppFolder() + page));
+        const QUrl update = QUrl::fromLocalFile(AppFolder() + page);
+        if (!openWithSystem(update)) {
+            prompts().message(uiText(299, QStringLiteral("更新ページを開けませんでした。")) + QLatin1Char('\r') +
+                                  update.toLocalFile(),
+                              title, MessageButtons::Ok, MessageIcon::Warning);
+            return;
+        }
         // The update replaces the program: it ends here, without the main window's
         // closing steps, so the backup of the open design stays for the next start.
         if (actions.endProgram)
@@ -129,12 +136,26 @@ void runVersionCheck(const QString& host, const VersionCheckActions& actions)
     }
 }
 
-bool openOnlineManual(const QString& host)
+namespace {
+
+bool openInBrowser(const QUrl& page)
 {
-    return openWithSystem(supportUrl(host, QStringLiteral("/soft/kurvasti/help/v1_2/frame.htm")));
+    if (openWithSystem(page))
+        return true;
+    prompts().message(uiText(300, QStringLiteral("Webブラウザを起動できませんでした。")) + QLatin1Char('\r') +
+                          page.toString(),
+                      uiText(6, QString()), MessageButtons::Ok, MessageIcon::Warning);
+    return false;
 }
 
-bool openHomePage(const QString& host) { return openWithSystem(supportUrl(host, QStringLiteral("/"))); }
+} // namespace
+
+bool openOnlineManual(const QString& host)
+{
+    return openInBrowser(supportUrl(host, QStringLiteral("/soft/kurvasti/help/v1_2/frame.htm")));
+}
+
+bool openHomePage(const QString& host) { return openInBrowser(supportUrl(host, QStringLiteral("/"))); }
 
 namespace {
 
@@ -167,7 +188,7 @@ void connectWebPages(MainView& v)
     QObject::connect(v.control<QAbstractButton>(QStringLiteral("Command20")), &QAbstractButton::clicked, view,
                      [view, &host] {
                          const Services& services = view->services();
-                         runVersionCheck(host, {[view, &services] { services.files.SaveDesignAs(*view); },
+                         runVersionCheck(host, {[view, &services] { return services.files.SaveDesignAs(*view); },
                                                 services.web.endProgram});
                      });
     QObject::connect(v.control<QAbstractButton>(QStringLiteral("help_btn(8)")), &QAbstractButton::clicked, view,

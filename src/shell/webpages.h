@@ -41,10 +41,11 @@ enum class VersionVerdict { Newer, UpToDate, Failed };
 // What a fetched reply (or the failure to fetch it) means for this program.
 VersionVerdict judgeVersionReply(const Result<QByteArray>& reply);
 
-// What the update asks of the main window: offer to save the open design, then end
-// the program at once once the update page is open.
+// What the update asks of the main window: offer to save the open design (false when
+// the user wanted it saved and it was not written), then end the program at once once
+// the update page is open.
 struct VersionCheckActions {
-    std::function<void()> saveDesign;
+    std::function<bool()> saveDesign;
     std::function<void()> endProgram;
 };
 
@@ -57,8 +58,8 @@ void runVersionCheck(const QString& host, const VersionCheckActions& actions);
 QString upToDateMessage();
 QString checkFailedMessage(const QString& reason);
 
-// The online manual and the home page in the system's web browser; false when no
-// browser could be started.
+// The online manual and the home page in the system's web browser; when no browser
+// could be started the user is told so, with the address. False then.
 bool openOnlineManual(const QString& host);
 bool openHomePage(const QString& host);
 

@@ -93,7 +93,7 @@ TEST_F(FileCommandsTest, ChosenNameGivesFileFolderAndTitle)
         QDir().mkpath(sub);
         ScriptedPrompts p;
         p.answerMessage(Answer::Yes).answerSaveFile(QStringLiteral("  ") + sub + QLatin1Char('/') + QString::fromUtf8(k.typed) + QStringLiteral(" "));
-        SaveDesignAs(c);
+        EXPECT_EQ(SaveDesignAs(c), SaveOutcome::Saved);
         EXPECT_EQ(folder, sub);
         EXPECT_EQ(title, QString::fromUtf8(k.title));
         EXPECT_EQ(readWholeFile(QDir(sub).filePath(QString::fromUtf8(k.file))).value(), expectedBytes());
@@ -121,7 +121,7 @@ TEST_F(FileCommandsTest, RefusedNamesBringTheDialogBack)
         title = QStringLiteral("prev");
         ScriptedPrompts p;
         p.answerMessage(Answer::Yes).answerSaveFile(folder + QLatin1Char('/') + QString::fromUtf8(k.typed)).answerMessage(Answer::Ok).answerSaveFile(std::nullopt);
-        SaveDesignAs(c);
+        EXPECT_EQ(SaveDesignAs(c), SaveOutcome::NotSaved) << "the user wanted it saved";
         ASSERT_EQ(p.asked().size(), 4u);
         EXPECT_EQ(p.asked()[2].text, QString::fromUtf8(k.message));
         EXPECT_TRUE(QDir(folder).entryList(QStringList{QStringLiteral("*.dtf")}, QDir::Files).isEmpty());
@@ -134,12 +134,12 @@ TEST_F(FileCommandsTest, NoOrCancelSavesNothingAndSaysNothing)
     {
         ScriptedPrompts p;
         p.answerMessage(Answer::No);
-        SaveDesignAs(c);
+        EXPECT_EQ(SaveDesignAs(c), SaveOutcome::Declined);
     }
     {
         ScriptedPrompts p;
         p.answerMessage(Answer::Yes).answerSaveFile(std::nullopt);
-        SaveDesignAs(c);
+        EXPECT_EQ(SaveDesignAs(c), SaveOutcome::NotSaved);
     }
     EXPECT_TRUE(QDir(folder).isEmpty());
 }
@@ -175,7 +175,7 @@ TEST_F(FileCommandsTest, TextWithAQuoteIsRefusedBeforeTheDialog)
     dims->DimensionCount = 1;
     ScriptedPrompts p;
     p.answerMessage(Answer::Yes).answerMessage(Answer::Ok);
-    SaveDesignAs(c);
+    EXPECT_EQ(SaveDesignAs(c), SaveOutcome::NotSaved);
     EXPECT_TRUE(p.lastText().contains(QStringLiteral("6\" shelf")));
 }
 

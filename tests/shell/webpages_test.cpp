@@ -62,14 +62,19 @@ protected:
     }
     VersionCheckActions actions()
     {
-        return {[this] { steps << QStringLiteral("save"); }, [this] { steps << QStringLiteral("end"); }};
+        return {[this] {
+                    steps << QStringLiteral("save");
+                    return saved;
+                },
+                [this] { steps << QStringLiteral("end"); }};
     }
 
     Application application;
     OnScopeExit opener{[] { setSystemOpener({}); }};
     ScriptedPrompts prompts;
     QStringList steps;
-    QString host; // the support server's
+    QString host;      // the support server's
+    bool saved = true; // what the save offer reports
 };
 
 TEST(VersionReply, NumberOfTheProgramsOwnVersion)
@@ -116,6 +121,42 @@ TEST_F(VersionCheckTest, NewerVersionOffersTheUpdate)
     prompts.answerMessage(Answer::Yes);
     runVersionCheck(host, actions());
     EXPECT_EQ(steps, (QStringList{"save", "open " + QUrl::fromLocalFile(AppFolder() + "/verup.html").toString(), "end"}));
+}
+
+TEST_F(VersionCheckTest, UpdateStopsWhereTheSaveOrTheUpdatePageFails)
+{
+    HttpServer server(200, QByteArray::number(versionNumber(currentVersion()) + 1));
+    host = server.host();
+    const QString page = "open " + QUrl::fromLocalFile(AppFolder() + "/verup.html").toString();
+    // The save the user asked for was not written: the design stays open, no update page.
+    saved = false;
+    prompts.answerMessage(Answer::Yes);
+    runVersionCheck(host, actions());
+    EXPECT_EQ(steps, QStringList{"save"});
+
+    // The update page cannot be opened: say so and stay.
+    saved = true;
+    steps.clear();
+    setSystemOpener([this](const QUrl& url) {
+        steps << QStringLiteral("open ") + url.toString();
+        return false;
+    });
+    prompts.answerMessage(Answer::Yes).answerMessage(Answer::Ok);
+    runVersionCheck(host, actions());
+    EXPECT_EQ(steps, (QStringList{"save", page}));
+    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("更新ページを開けませんでした。")));
+}
+
+TEST_F(VersionCheckTest, PagesSaySoWhenNoBrowserStarts)
+{
+    setSystemOpener([](const QUrl&) { return false; });
+    const QString host = QStringLiteral("support.test");
+    prompts.answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+    EXPECT_FALSE(openOnlineManual(host));
+    EXPECT_EQ(prompts.lastText(),
+              QStringLiteral("Webブラウザを起動できませんでした。\rhttp://support.test/soft/kurvasti/help/v1_2/frame.htm"));
+    EXPECT_FALSE(openHomePage(host));
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("Webブラウザを起動できませんでした。\rhttp://support.test/"));
 }
 
 TEST_F(VersionCheckTest, SameVersionIsUpToDate)
@@ -216,7 +257,10 @@ TEST_F(VersionCheckTest, MainWindowControlsReachThePages)
     services.files = noDesignFiles();
     services.dimensions = dimensionServices();
     services.assembly = assemblyServices();
-    services.files.SaveDesignAs = [this](MainView&) { steps << QStringLiteral("save"); };
+    services.files.SaveDesignAs = [this](MainView&) {
+        steps << QStringLiteral("save");
+        return true;
+    };
     services.web.endProgram = [this] { steps << QStringLiteral("end"); };
     const auto document = std::make_unique<Document>();
     MainView window(*document, services);

@@ -48,7 +48,7 @@ inline FileServices noDesignFiles()
     s.attach = [](MainView&) {};
     s.IsNewerFormatFile = [](Document&) { return Result<bool>::failure(QStringLiteral("no design files here")); };
     s.LoadDesign = [](MainView&) { return Status::failure(QStringLiteral("no design files here")); };
-    s.SaveDesignAs = [](MainView&) {};
+    s.SaveDesignAs = [](MainView&) { return true; };
     s.openDesignBrowser = [](QWidget*) { return false; };
     s.openDataCopy = [](QWidget*) {};
     return s;
