@@ -89,3 +89,16 @@ TEST(CapturePrintout, AWindowGoneDuringAWaitIsNotUsedAgain)
     form->PrintCapturedPages();
     EXPECT_FALSE(QFile::exists(f.pdf)); // the unfinished document was abandoned
 }
+
+TEST(CapturePrintout, AWindowClosedDuringAWaitEndsThePrintout)
+{
+    ScriptedPrompts prompts;
+    FormFixture f(battens(60));
+    f.open();
+    prompts.answerPageSetup(f.printers.pageLayout(0)).answerMessage(Answer::Ok);
+    QMetaObject::invokeMethod(f.form.get(), &QWidget::close, Qt::QueuedConnection);
+    f.form->PrintCapturedPages();
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("印刷はキャンセルされました"));
+    EXPECT_FALSE(QFile::exists(f.pdf));
+    EXPECT_TRUE(f.find<QWidget>("Picture1(60)")->isVisibleTo(f.form.get())); // the bars are given back
+}
