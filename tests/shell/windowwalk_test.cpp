@@ -3,6 +3,9 @@
 // has a name, and no caption is wider than its control.
 #include "mainview_support.h"
 
+#include "cutlist/assemblypreview.h"
+#include "cutlist/cuttinglistform.h"
+#include "cutlist/materiallistform.h"
 #include "files/datacopydialog.h"
 #include "files/designbrowser.h"
 #include "model/materialfile.h"
@@ -88,6 +91,17 @@ struct WindowWalk : MainViewFixture {
         DataCopyDialog copyData;
         copyData.load();
         visit(copyData);
+        Printers printers{QStringList{}};
+        Mokuwari_Form cutting({*design, colourTable(), session()});
+        cutting.load();
+        visit(cutting);
+        auto parts = std::make_unique<PartsListTable>();
+        Prev_Form assembly({*design, *parts, colourTable(), printers});
+        assembly.load();
+        visit(assembly);
+        List_Form materialList(*design, session(), nullptr);
+        materialList.show();
+        visit(materialList);
     }
 };
 
