@@ -82,6 +82,8 @@ void connectPanel(MainView& w)
 {
     // The panel lies over the 2D views and their labels: it hides what is beneath it.
     w.control(QStringLiteral("pict_up"))->setAutoFillBackground(true);
+    for (int k = 0; k < 3; ++k) // the thumbnails have a border, taken or not
+        w.control<QLabel>(controlName("Image1", k))->setFrameShape(QFrame::Box);
     QObject::connect(w.control<QAbstractButton>(QStringLiteral("Command11")), &QAbstractButton::clicked, &w,
                      [&w] { assemblyButtonClicked(w); });
     for (int k = 0; k < 3; ++k)
