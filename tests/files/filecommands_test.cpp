@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -288,8 +289,14 @@ TEST_F(FileCommandsTest, OpenReplacesTheDesignAndFindsSnapshotsInAnyCase)
 {
     browserChooses(fixture("v10g.dtf"), QStringLiteral("shelf.DTF"));
     QDir().mkpath(path(QStringLiteral("img")));
-    for (const char* f : {"img/SHELFImg0.BMP", "img/shelfimg2.bmp", "img/otherimg1.bmp"})
+    for (const char* f : {"img/shelfimg2.bmp", "img/otherimg1.bmp"})
         ASSERT_TRUE(writeFileAtomically(path(QLatin1String(f)), "BM").ok());
+    QImage red(4, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(path(QStringLiteral("img/SHELFImg0.BMP")), "BMP"));
+    // The buffers of the previous design: none of them may be saved into this one.
+    std::array<QImage, 3> buffers{red, red, red};
+    c.photoBuffers = &buffers;
     std::vector<std::pair<int, QString>> shown;
     c.hooks.showSnapshot = [&](int k, const QString& f) { shown.push_back({k, QFileInfo(f).fileName()}); };
     photos = {true, true, true};
@@ -304,6 +311,9 @@ TEST_F(FileCommandsTest, OpenReplacesTheDesignAndFindsSnapshotsInAnyCase)
     EXPECT_EQ(dims->DimensionCount, 2);
     EXPECT_EQ(photos, (std::array<bool, 3>{true, false, true}));
     EXPECT_EQ(shown, (std::vector<std::pair<int, QString>>{{0, "SHELFImg0.BMP"}, {1, ""}, {2, "shelfimg2.bmp"}}));
+    EXPECT_EQ(buffers[0].size(), QSize(4, 3)) << "the stored photo, for the next save";
+    EXPECT_TRUE(buffers[1].isNull());
+    EXPECT_TRUE(buffers[2].isNull()) << "a file that is no picture gives an empty buffer";
     EXPECT_EQ(calls, (std::vector<std::string>{"quit3D", "clearDimensions", "refreshPieceList", "designOpened", "restart3D", "check3"}));
     EXPECT_EQ(undo->UndoLevel, 1);
     EXPECT_EQ(undo->UndoPieceCounts[1], 2);
