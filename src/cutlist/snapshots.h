@@ -26,7 +26,7 @@ Status writeSnapshotFile(const QString& path, const QImage& image);
 
 // What taking and storing photos reads and writes of the main window and the program.
 struct SnapshotContext {
-    std::span<bool, 3> PhotoTaken;   // -1 in the old flags: the photo was taken or found
+    std::span<bool, 3> PhotoTaken;   // photo k was taken, or found when the design was opened
     std::array<QImage, 3>& buffers;  // Picture2(0..2): the pictures the save stores
     std::function<QString(int k)> photoFile;     // the file of photo k beside the design
     std::function<QSize()> viewSize;             // Picture1 in pixels
