@@ -51,6 +51,7 @@ std::unique_ptr<QPrinter> makePrinter(const Printers& printers, const QString& p
     }
     printer->setDocName(documentName);
     printer->setPageLayout(printers.pageLayout(printers.currentIndex()));
+    printer->setCopyCount(printers.copies(printers.currentIndex()));
     return printer;
 }
 

@@ -64,6 +64,14 @@ QPageLayout Printers::pageLayout(int index) const
     return entries_[std::clamp(index, 0, count() - 1)].layout;
 }
 
+int Printers::copies(int index) const { return entries_[std::clamp(index, 0, count() - 1)].copies; }
+
+void Printers::setCopies(int index, int copies)
+{
+    if (index >= 0 && index < count())
+        entries_[index].copies = std::max(1, copies);
+}
+
 void Printers::setPageLayout(int index, const QPageLayout& layout)
 {
     if (index >= 0 && index < count())

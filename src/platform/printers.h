@@ -42,6 +42,9 @@ public:
     // the run, changed by the printer's page setup.
     QPageLayout pageLayout(int index) const;
     void setPageLayout(int index, const QPageLayout& layout);
+    // Copies of every page the printer makes of the next printouts (at least 1).
+    int copies(int index) const;
+    void setCopies(int index, int copies);
 
     // Where the PDF printer writes. Empty (the default): every printout asks for a file.
     // Tests set a path so that printing asks nothing.
@@ -67,6 +70,7 @@ private:
         QString deviceName;
         bool pdf = false;
         QPageLayout layout;
+        int copies = 1;
     };
     std::vector<Entry> entries_;
     int current_ = 0;

@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <memory>
 
@@ -113,6 +114,30 @@ public:
         if (dialog.exec() != QDialog::Accepted)
             return false;
         layout = printer.pageLayout();
+        return true;
+    }
+
+    bool printDialog(Printers& printers) override
+    {
+        QPrinter printer;
+        if (printers.currentIsPdf())
+            printer.setOutputFormat(QPrinter::PdfFormat);
+        else
+            printer.setPrinterName(printers.currentName());
+        printer.setPageLayout(printers.pageLayout(printers.currentIndex()));
+        printer.setCopyCount(printers.copies(printers.currentIndex()));
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        if (printer.outputFormat() == QPrinter::NativeFormat)
+            printers.makeCurrentByName(printer.printerName());
+        else
+            printers.makeCurrentByName(Printers::pdfName());
+        const int index = printers.currentIndex();
+        QPageLayout layout = printers.pageLayout(index);
+        layout.setOrientation(printer.pageLayout().orientation());
+        printers.setPageLayout(index, layout);
+        printers.setCopies(index, printer.copyCount());
         return true;
     }
 };

@@ -40,6 +40,10 @@ public:
     virtual void choosePrinter(Printers& printers) = 0;
     // The page setup of the printer `printerName`; false when cancelled, `layout` unchanged.
     virtual bool pageSetup(const QString& printerName, QPageLayout& layout) = 0;
+    // The system's print dialog for the current printer: the printer chosen there becomes
+    // current (when the list has it), with its orientation and number of copies. False
+    // when cancelled, nothing changed.
+    virtual bool printDialog(Printers& printers) = 0;
 };
 
 // The folder chooser of the Qt prompts: Qt's own dialog, folders only, whose new-folder

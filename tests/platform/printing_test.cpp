@@ -194,4 +194,17 @@ TEST_F(PrintingTest, PdfPrinterAsksForItsFile)
     EXPECT_EQ(script.asked()[1].text, dir.path() + QStringLiteral("/test.pdf"));
 }
 
+TEST_F(PrintingTest, PrintDialogsOrientationAndCopiesReachThePrintout)
+{
+    ScriptedPrompts script;
+    script.answerPrintDialog(ScriptedPrompts::PrintChoice{QPageLayout::Landscape, 3}).answerPrintDialog(std::nullopt);
+    ASSERT_TRUE(prompts().printDialog(printers));
+    EXPECT_EQ(printers.copies(printers.currentIndex()), 3);
+    auto doc = begin();
+    EXPECT_EQ(doc->pageWidth(), 16838);
+    EXPECT_TRUE(doc->endDoc());
+    EXPECT_FALSE(prompts().printDialog(printers)); // cancelled: nothing changes
+    EXPECT_EQ(printers.copies(printers.currentIndex()), 3);
+}
+
 } // namespace

@@ -8,7 +8,7 @@
 namespace {
 const char* kindName(ScriptedPrompts::Kind k)
 {
-    static const char* names[] = {"message", "input", "save file", "open file", "folder", "colour", "printer", "page setup"};
+    static const char* names[] = {"message", "input", "save file", "open file", "folder", "colour", "printer", "page setup", "print dialog"};
     return names[static_cast<int>(k)];
 }
 } // namespace
@@ -39,6 +39,14 @@ ScriptedPrompts& ScriptedPrompts::answerPageSetup(std::optional<QPageLayout> lay
 {
     Reply r{Kind::PageSetup, layout ? Answer::Ok : Answer::Cancel, {}, {}, {}};
     r.layout = std::move(layout);
+    replies_.push_back(r);
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::answerPrintDialog(std::optional<PrintChoice> choice)
+{
+    Reply r{Kind::PrintDialog, choice ? Answer::Ok : Answer::Cancel, {}, {}, {}};
+    r.print = choice;
     replies_.push_back(r);
     return *this;
 }
@@ -111,5 +119,18 @@ bool ScriptedPrompts::pageSetup(const QString& printerName, QPageLayout& layout)
     if (!r || !r->layout)
         return false;
     layout = *r->layout;
+    return true;
+}
+
+bool ScriptedPrompts::printDialog(Printers& printers)
+{
+    auto r = take(Kind::PrintDialog, {Kind::PrintDialog, {}, printers.currentName()});
+    if (!r || !r->print)
+        return false;
+    const int index = printers.currentIndex();
+    QPageLayout layout = printers.pageLayout(index);
+    layout.setOrientation(r->print->orientation);
+    printers.setPageLayout(index, layout);
+    printers.setCopies(index, r->print->copies);
     return true;
 }

@@ -12,7 +12,7 @@
 
 class ScriptedPrompts : public Prompts {
 public:
-    enum class Kind { Message, Input, SaveFile, OpenFile, Folder, Colour, Printer, PageSetup };
+    enum class Kind { Message, Input, SaveFile, OpenFile, Folder, Colour, Printer, PageSetup, PrintDialog };
     struct Question {
         Kind kind;
         QString title;
@@ -38,6 +38,13 @@ public:
     ScriptedPrompts& answerPrinter(std::optional<QString> deviceName);
     // The page setup: the layout chosen, or nullopt to cancel.
     ScriptedPrompts& answerPageSetup(std::optional<QPageLayout> layout);
+    // The print dialog: the orientation and copies chosen for the current printer, or
+    // nullopt to cancel.
+    struct PrintChoice {
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        int copies = 1;
+    };
+    ScriptedPrompts& answerPrintDialog(std::optional<PrintChoice> choice);
 
     const std::vector<Question>& asked() const { return asked_; }
     // The texts the input boxes offered, in the order they were asked.
@@ -54,14 +61,16 @@ public:
     std::optional<QColor> colour(const QString& title, const QColor& initial) override;
     void choosePrinter(Printers& printers) override;
     bool pageSetup(const QString& printerName, QPageLayout& layout) override;
+    bool printDialog(Printers& printers) override;
 
 private:
     struct Reply {
         Kind kind;
         Answer answer = Answer::Ok;
-        std::optional<QString> text;
-        std::optional<QColor> colour;
-        std::optional<QPageLayout> layout;
+        std::optional<QString> text = {};
+        std::optional<QColor> colour = {};
+        std::optional<QPageLayout> layout = {};
+        std::optional<PrintChoice> print = {};
     };
     std::optional<Reply> take(Kind kind, const Question& q);
     std::deque<Reply> replies_;
