@@ -7,6 +7,7 @@
 
 #include "model/editcommands.h"
 #include "model/undo.h"
+#include "view3d/engine/core/objects.h"
 #include "view3d/engine/frame.h"
 
 #include <functional>
@@ -186,12 +187,19 @@ TEST_F(IncrementalScene, AnEditMakesNewMeshesOnlyForThePiecesItChanged)
 {
     startDesign();
     std::vector<int32_t> before;
-    for (int i = 1; i <= design->PieceCount; ++i)
+    std::vector<uint64_t> versions;
+    for (int i = 1; i <= design->PieceCount; ++i) {
         before.push_back(scene->pieceMesh(i)->lp);
+        versions.push_back(rmcore::lookup(scene->pieceMesh(i)->lp)->version);
+    }
     edit([](Design& d) { d.Pieces[3].Y += 10; });
     for (int i = 1; i <= design->PieceCount; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(scene->pieceMesh(i)->lp == before[static_cast<size_t>(i - 1)], i != 3);
+        const bool kept = scene->pieceMesh(i)->lp == before[static_cast<size_t>(i - 1)];
+        EXPECT_EQ(kept, i != 3);
+        // A kept mesh is unchanged for the renderer, so it is not uploaded again.
+        if (kept)
+            EXPECT_EQ(rmcore::lookup(scene->pieceMesh(i)->lp)->version, versions[static_cast<size_t>(i - 1)]);
     }
     // Visuals stay in piece order, and a kept mesh starts unmarked.
     scene->setMark(1, 1);
