@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <utility>
 
 namespace {
 
@@ -125,6 +126,11 @@ void nameMainViewControls(QWidget* window)
     };
     // clang-format on
     settleTexts(window, labels);
+    // The value labels read out their number, described by the caption beside them.
+    for (const auto& [value, caption] : {std::pair{"Label9", "Label7(0)"}, std::pair{"Label10", "Label8"},
+                                         std::pair{"Label12", "Label11"}})
+        control<QWidget>(window, QLatin1String(value))
+            ->setAccessibleDescription(shownWords(control<QWidget>(window, QLatin1String(caption))));
     // The views paint their titles themselves; their scroll bars take those words.
     const QString front = uiText(55, QStringLiteral("前から見た図"));
     const QString top = uiText(56, QStringLiteral("上から見た図"));

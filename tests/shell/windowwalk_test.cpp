@@ -175,6 +175,18 @@ TEST_F(WindowWalk, EveryControlThatTakesInputHasAName)
     }
 }
 
+TEST_F(WindowWalk, ValueLabelsOfTheEditPanelSayWhatTheyHold)
+{
+    useEdition(false);
+    open();
+    const std::pair<const char*, const char*> values[] = {{"Label9", "厚み"}, {"Label10", "幅"}, {"Label12", "[最大長"}};
+    for (const auto& [value, caption] : values) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c(value));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Description), QString::fromUtf8(caption)) << value;
+    }
+}
+
 TEST_F(WindowWalk, EnglishCaptionsFitTheirControls)
 {
     useEdition(true);
