@@ -234,7 +234,10 @@ bool PrintDimensionDrawingWithFile(PrintDocument& doc, const DimensionPrintInput
     if (in.design.PieceCount <= 0)
         return true;
     const DimensionExtents& e = in.extents;
-    const auto [W, H, D] = spans(e);
+    // Plain names rather than a structured binding: the lambdas below use them, which
+    // clang before 16 (the fuzz build) refuses for bindings.
+    const Spans sizes = spans(e);
+    const double W = sizes.W, D = sizes.D;
     const QSizeF fit = dimensionPageFitWithFile(e, doc.pageWidth(), doc.pageHeight());
     doc.setScale(0, 0, fit.width(), fit.height());
     // The file item's gap is measured with a blank after the colon that is not printed.
