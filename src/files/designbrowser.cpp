@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -372,7 +373,17 @@ void DesignBrowser::changeFolder()
     chooseView();
 }
 
-void DesignBrowser::openExplorer() { openWithSystem(QUrl::fromLocalFile(listing_.path())); }
+void DesignBrowser::openExplorer()
+{
+    const QString folder = listing_.path();
+    if (openWithSystem(QUrl::fromLocalFile(folder)))
+        return;
+    // Without a file manager (or a desktop that names none) the button would otherwise
+    // do nothing at all; the folder is shown so the user can open it another way.
+    prompts().message(uiText(298, QStringLiteral("ファイルマネージャを起動できませんでした。")) + QLatin1Char('\r') +
+                          QDir::toNativeSeparators(folder),
+                      uiText(185, QString()), MessageButtons::Ok, MessageIcon::Warning);
+}
 
 void DesignBrowser::showFilterHelp()
 {

@@ -2,6 +2,7 @@
 #include "filemessages.h"
 
 #include <QStorageInfo>
+#include <utility>
 
 MessageTexts chooseTexts(const FileTexts& texts, const QString& japanese, int prompt, int title)
 {
@@ -12,21 +13,18 @@ MessageTexts chooseTexts(const FileTexts& texts, const QString& japanese, int pr
 
 QString writeFailureText(const FileTexts& texts, WriteFailure kind)
 {
-    struct Row {
-        WriteFailure kind;
+    struct Words {
         const char* japanese;
-        const char* english;
+        int number; // of the language table, for the other edition
     };
-    static const Row rows[] = {
-        {WriteFailure::BadName, "ファイル名が正しくありません。ファイル名に使用できない記号が含まれています。",
-         "The file name is not valid: it holds a character that cannot be used in a file name."},
-        {WriteFailure::DiskFull, "ディスクの空き容量が不足しています。不要なファイルを削除してから再度試してください。",
-         "There is not enough free space on the disk. Delete files you no longer need and try again."},
-        {WriteFailure::Access, "ディスクに書き込めませんでした。", "The file could not be written to the disk."},
+    static const std::pair<WriteFailure, Words> rows[] = {
+        {WriteFailure::BadName, {"ファイル名が正しくありません。ファイル名に使用できない記号が含まれています。", 295}},
+        {WriteFailure::DiskFull, {"ディスクの空き容量が不足しています。不要なファイルを削除してから再度試してください。", 296}},
+        {WriteFailure::Access, {"ディスクに書き込めませんでした。", 297}},
     };
-    for (const Row& r : rows)
-        if (r.kind == kind)
-            return QString::fromUtf8(texts.japanese() ? r.japanese : r.english);
+    for (const auto& [rowKind, words] : rows)
+        if (rowKind == kind)
+            return texts.japanese() ? QString::fromUtf8(words.japanese) : texts.table(words.number);
     return {};
 }
 

@@ -22,8 +22,7 @@ MessageTexts chooseTexts(const FileTexts& texts, const QString& japanese, int pr
 
 enum class WriteFailure { BadName, DiskFull, Access };
 
-// The message for a failed write. The English edition has no table texts for these, so
-// it has its own.
+// The message for a failed write: a Japanese literal, or a text of the language table.
 QString writeFailureText(const FileTexts& texts, WriteFailure kind);
 
 // Why writing `bytesNeeded` bytes into `folder` failed, judged after the fact: a full

@@ -74,12 +74,9 @@ private:
 
 QString refusalText(EditRefusal r)
 {
-    const bool jp = isJapaneseMode();
     if (r == EditRefusal::PieceTableFull)
-        return jp ? QStringLiteral("木材は500本までです。これ以上追加できません。")
-                  : QStringLiteral("A design holds at most 500 pieces; no piece can be added.");
-    return jp ? QStringLiteral("材料が登録されていません。「材料の登録・変更」で材料を登録してください。")
-              : QStringLiteral("There is no material to choose. Register a material with the material editor first.");
+        return uiText(282, QStringLiteral("木材は500本までです。これ以上追加できません。"));
+    return uiText(184, QStringLiteral("材料が登録されていません。「材料の登録・変更」で材料を登録してください。"));
 }
 
 QString lengthTitle() { return uiText(25, QStringLiteral("木材の長さ")); }

@@ -300,6 +300,23 @@ TEST_F(BrowserTest, OtherFolders)
     EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile(designs.path())}));
 }
 
+TEST_F(BrowserTest, FileManagerThatCannotStartIsTold)
+{
+    auto b = openBrowser();
+    QList<QUrl> opened;
+    setSystemOpener([&](const QUrl& url) {
+        opened << url;
+        return false;
+    });
+    prompts.answerMessage(Answer::Ok);
+    click(*b, "Command4");
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile(designs.path())}));
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.lastText(), QStringLiteral("ファイルマネージャを起動できませんでした。\r") + designs.path());
+    EXPECT_EQ(prompts.asked()[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(b->isVisible()) << "the browser stays for another way";
+}
+
 TEST_F(BrowserTest, MissingDesignFolderListsTheUserDataFolder)
 {
     session().DesignFolder = designs.file(QStringLiteral("gone"));

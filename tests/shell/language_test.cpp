@@ -178,13 +178,17 @@ namespace {
 
 // Every number the program's code asks the language file for: the literal numbers of
 // uiText(), the numbers of the windows' caption tables ({"Control", 48} and
-// {"Control", P::Tooltip, 236}) and the words of the layers below the windows.
+// {"Control", P::Tooltip, 236}), the design-file commands' prompt and title beside their
+// Japanese literal (QStringLiteral("…"), 186, 219) and their table(219), and the words
+// of the layers below the windows.
 std::set<int> textNumbersInSources()
 {
     std::set<int> numbers;
     const QRegularExpression patterns[] = {
         QRegularExpression(QStringLiteral(R"(uiText\(\s*(\d+))")),
         QRegularExpression(QStringLiteral(R"(\{\s*"[^"]+"\s*,\s*(?:P::\w+\s*,\s*)?(\d+)\s*\})")),
+        QRegularExpression(QStringLiteral(R"(QStringLiteral\("[^"]*"\)\s*,\s*(\d+)\s*,\s*(\d+))")),
+        QRegularExpression(QStringLiteral(R"(texts\.table\(\s*(\d+))")),
     };
     QDirIterator files(QStringLiteral(KURVAST_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                        QDirIterator::Subdirectories);
@@ -193,8 +197,11 @@ std::set<int> textNumbersInSources()
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(f.readAll());
         for (const QRegularExpression& re : patterns)
-            for (QRegularExpressionMatchIterator m = re.globalMatch(text); m.hasNext();)
-                numbers.insert(m.next().captured(1).toInt());
+            for (QRegularExpressionMatchIterator m = re.globalMatch(text); m.hasNext();) {
+                const QRegularExpressionMatch found = m.next();
+                for (int i = 1; i <= found.lastCapturedIndex(); ++i)
+                    numbers.insert(found.captured(i).toInt());
+            }
     }
     for (const EditionWord& w : editionWords())
         numbers.insert(w.number);
@@ -209,7 +216,8 @@ TEST(LanguageFile, EnglishFileHoldsEveryTextTheCodeUses)
     english.LanguageIndex = 1;
     ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR), english), LanguageRead::Done);
     const std::set<int> used = textNumbersInSources();
-    ASSERT_TRUE(used.contains(116) && used.contains(181)) << "the scan finds uiText() and the caption tables";
+    ASSERT_TRUE(used.contains(116) && used.contains(181) && used.contains(186))
+        << "the scan finds uiText(), the caption tables and the design-file commands' texts";
     for (int n : used) {
         if (n == 0)
             continue; // text 0 is the language's name

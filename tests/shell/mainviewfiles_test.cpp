@@ -1,6 +1,7 @@
 // The design files in the real main window, as a user goes through them: a new design
 // saved, the return to the menu, the design opened again from the start window and from
-// the toolbar, the browser cancelled, and the backup while the design is open.
+// the toolbar, the browser cancelled, the backup while the design is open, and the save's
+// refusals in the English edition.
 #include "files/backup.h"
 #include "files/designbrowser.h"
 #include "dimensions/dimensionmode.h"
@@ -14,6 +15,7 @@
 
 #include "shell/common/appstate.h"
 #include "shell/editing.h"
+#include "shell/language.h"
 #include "shell/mainview.h"
 #include "shell/mainviewfiles.h"
 
@@ -222,6 +224,33 @@ TEST_F(MainViewFilesTest, DimensionLinesComeBackWithTheDesign)
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(label->text(), QStringLiteral("910"));
+}
+
+TEST_F(MainViewFilesTest, EnglishSaveTellsEachRefusalInItsOwnWords)
+{
+    languageTexts() = LanguageTexts{};
+    languageTexts().LanguageIndex = 1;
+    ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
+    ASSERT_TRUE(writeFileAtomically(path("plain"), "not a folder").ok());
+    session().DesignTitle = QStringLiteral("stool");
+    openWindow(1);
+    addPiece("450");
+    prompts.answerMessage(Answer::Yes)
+        .answerSaveFile(folder + QLatin1Char('/')) // no name
+        .answerMessage(Answer::Ok)
+        .answerSaveFile(path("a:b"))
+        .answerMessage(Answer::Ok)
+        .answerSaveFile(path("plain/stool")) // a file where the folder should be: the write fails
+        .answerMessage(Answer::Ok)
+        .answerSaveFile(std::nullopt);
+    c<QAbstractButton>("save_btn")->click();
+    QStringList told;
+    for (const ScriptedPrompts::Question& q : prompts.asked())
+        if (q.kind == ScriptedPrompts::Kind::Message)
+            told << q.text;
+    EXPECT_EQ(told, (QStringList{"Save the current design?", "The file name is not valid.",
+                                 "The file name is not valid: it holds a character that cannot be used in a file name.",
+                                 "The file could not be written to the disk."}));
 }
 
 TEST_F(MainViewFilesTest, BackupWhileOpenAndGoneAfterTheClose)
