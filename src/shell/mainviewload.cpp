@@ -2,6 +2,8 @@
 // design or an empty one with the default materials, and the first undo level.
 #include "mainview.h"
 
+#include "editing.h"
+
 #include "shell/common/appstate.h"
 #include "mainviewcontrols.h"
 #include "shell/common/controltable.h"
@@ -90,8 +92,10 @@ void MainView::load()
     if (ses.StartMode != 2)
         startNewDesign();
     fillMaterialLists();
-    if (design.CurrentPiece > 0) // runs the material handler of the edit panel
-        control<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(design.Pieces[design.CurrentPiece].MaterialIndex);
+    // The material handler listens to the user's picks only: a choice made here runs it
+    // itself, so the edit panel shows the opened piece's material sizes.
+    if (EditorController* editor = editorOf(this); editor && design.CurrentPiece > 0)
+        editor->chooseMaterialEntry(design.Pieces[design.CurrentPiece].MaterialIndex);
     s.LoadComplete = 1;
 }
 

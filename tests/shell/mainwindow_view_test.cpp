@@ -203,16 +203,15 @@ TEST_F(MainViewTest, OpenedDesignWithoutMaterialsGetsTheDefaultsAndItsFirstPiece
     services_.files.IsNewerFormatFile = [](Document&) { return Result<bool>(false); };
     services_.files.LoadDesign = [](MainView& w) { return openTwoPieces(w, 0); };
     document_->state.PhotoTaken.fill(true); // left by the previous design
-    int materialHandlerRuns = 0;
-    MainView& w = create();
-    QObject::connect(w.control<QComboBox>(QStringLiteral("Combo1")), &QComboBox::currentIndexChanged, &w,
-                     [&materialHandlerRuns] { ++materialHandlerRuns; });
-    w.load();
+    MainView& w = open();
     const Design& d = design();
     EXPECT_EQ(d.DesignMaterialCount, 6);
     EXPECT_EQ(d.CurrentPiece, 1);
     EXPECT_EQ(c<QComboBox>("Combo1")->currentIndex(), 1);
-    EXPECT_EQ(materialHandlerRuns, 1);
+    // The material handler ran: the edit panel shows the piece's material sizes.
+    EXPECT_EQ(c<QLabel>("Label9")->text(), QString::number(d.DesignMaterials[1].Thickness));
+    EXPECT_EQ(c<QLabel>("Label10")->text(), QString::number(d.DesignMaterials[1].Width));
+    EXPECT_EQ(c<QLabel>("Label12")->text(), QString::number(d.DesignMaterials[1].StockLength));
     EXPECT_EQ(document_->history.UndoLevel, 1);
     EXPECT_EQ(document_->history.UndoPieceCounts[1], 2);
     for (const char* enabled : {"Frame7", "Frame8", "load_btn", "Command2(1)", "Command2(8)"})
