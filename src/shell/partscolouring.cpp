@@ -65,9 +65,11 @@ CutlistServices cutlistServices()
 {
     CutlistServices s;
     s.attach = [](MainView& w) {
+        auto* check3 = w.control<QAbstractButton>(QStringLiteral("Check3"));
+        // The views' state outlives the window; each showing starts with its own box.
+        w.state().ColourByPart = check3->isChecked();
         // Setting the box from code is a Click too, as a user's click is.
-        QObject::connect(w.control<QAbstractButton>(QStringLiteral("Check3")), &QAbstractButton::toggled, &w,
-                         [&w] { check3Click(w); });
+        QObject::connect(check3, &QAbstractButton::toggled, &w, [&w] { check3Click(w); });
         QObject::connect(w.control<QAbstractButton>(QStringLiteral("Command14")), &QAbstractButton::clicked, &w,
                          [&w] { cuttingListButton(w); });
     };

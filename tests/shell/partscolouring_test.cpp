@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -76,6 +77,30 @@ TEST_F(PartsColouringTest, TickingNumbersThePartsAndColoursTheViews)
     EXPECT_EQ(pixelsOfRow(1) + pixelsOfRow(2) + pixelsOfRow(3), 0);
     EXPECT_EQ(design().Pieces[1].PartsRow, 1); // the rows stay until the next build
     EXPECT_EQ(rebuilds, (std::vector<int>{4, 4}));
+}
+
+TEST_F(PartsColouringTest, TheWindowShownAgainDrawsInPlainColours)
+{
+    addPiece(0, QStringLiteral("300"));
+    addPiece(1, QStringLiteral("900"));
+    check3()->click();
+    ASSERT_GT(pixelsOfRow(1) + pixelsOfRow(2), 0);
+
+    // Back to the start window, then the same pieces open in a new showing.
+    const auto numbered = std::make_shared<Design>(design());
+    window.reset();
+    session().StartMode = 2;
+    services.files.IsNewerFormatFile = [](Document&) { return Result<bool>(false); };
+    services.files.LoadDesign = [numbered](MainView& w) {
+        w.document().design = *numbered;
+        return Status();
+    };
+    open();
+    window->show();
+    window->layOut();
+    ASSERT_EQ(design().PieceCount, 2);
+    EXPECT_FALSE(check3()->isChecked());
+    EXPECT_EQ(pixelsOfRow(1) + pixelsOfRow(2) + pixelsOfRow(3), 0);
 }
 
 TEST_F(PartsColouringTest, NothingToShowWithoutPieces)
