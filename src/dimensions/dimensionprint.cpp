@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -132,6 +133,57 @@ void printRecords(PrintDocument& doc, const DimensionPrintInput& in, DimensionLa
     }
 }
 
+// A live record's line on paper and the top-left of its value; nothing for a note.
+struct PrintedRecord {
+    DimensionLineGeometry line;
+    QPointF value;
+};
+std::optional<PrintedRecord> printedRecord(const DimensionLine& r, double rh, double rv, double labelHeight)
+{
+    // A horizontal dimension's value stands where the canvas puts its label.
+    if (r.Axis == QLatin1String("X"))
+        return PrintedRecord{paperLine(r, rh, rv, u), {r.LabelPos.h - rh, r.LabelPos.v - rv - u - labelHeight}};
+    if (r.Axis == QLatin1String("Y"))
+        return PrintedRecord{paperLine(r, rh, rv, u), {r.LabelPos.h - rh - u, r.LabelPos.v - rv - 5}};
+    return std::nullopt;
+}
+
+// How many times larger the page's scale must be for the outlines, the lines and the
+// values to stay on the page with the drawing moved down as printed. The fit by shape
+// leaves little room under the front view on a landscape page, and a label may stand
+// anywhere; 1 when everything is on the page. Texts grow with the scale, points do not.
+double growthToShowAll(PrintDocument& doc, const DimensionPrintInput& in, DimensionLayout& l, QSizeF fit,
+                       double labelHeight)
+{
+    constexpr double margin = 20;
+    const double acrossRoom = fit.width() - margin;
+    const double downRoom = fit.height() - (fit.height() + fit.width()) / 30 - margin;
+    double k = 1;
+    const auto reach = [&k](double at, double size, double room) {
+        if (at > 0 && room - size > 0)
+            k = std::max(k, at / (room - size));
+    };
+    const auto point = [&](PointHV p) {
+        reach(p.h, 0, acrossRoom);
+        reach(p.v, 0, downRoom);
+    };
+    const DimensionExtents& e = in.extents;
+    const QPointF frontCorner = canvasPoint(l, 1, e.MaxX, e.MaxY), sideCorner = canvasPoint(l, 3, e.MaxZ, e.MaxY);
+    point({std::max(frontCorner.x(), sideCorner.x()), std::max(frontCorner.y(), sideCorner.y())});
+    printRecords(doc, in, l, setRecordOrigin, [&](const DimensionLine& r, double rh, double rv) {
+        const std::optional<PrintedRecord> printed = printedRecord(r, rh, rv, labelHeight);
+        if (!printed)
+            return;
+        for (PointHV p : {printed->line.anchorStart, printed->line.anchorEnd, printed->line.lineStart,
+                          printed->line.lineEnd})
+            point(p);
+        const QString value = printedValue(r.Value);
+        reach(printed->value.x(), doc.textWidth(value), acrossRoom);
+        reach(printed->value.y(), doc.textHeight(value), downRoom);
+    });
+    return k;
+}
+
 // The paper's layout of the drawing printout: every origin 200 larger than the canvas's,
 // the depth 200 less.
 void layOutPaper(const DimensionExtents& e, DimensionLayout& l)
@@ -208,22 +260,23 @@ bool PrintDimensionDrawing(PrintDocument& doc, const DimensionPrintInput& in, Di
     if (in.design.PieceCount <= 0)
         return true;
     const QSizeF fit = dimensionPageFit(in.extents, in.labelExtents, doc.pageWidth(), doc.pageHeight());
-    const double sw = fit.width(), sh = fit.height();
+    double sw = fit.width(), sh = fit.height();
     doc.setScale(0, 0, sw, sh);
     layOutPaper(in.extents, l);
+    const double labelHeight = in.screenLabelHeight ? in.screenLabelHeight(dimensionLabelPoints(in.zoomValue)) : 0;
+    if (const double k = growthToShowAll(doc, in, l, fit, labelHeight); k > 1) {
+        sw = roundHalfEven(sw * k);
+        sh = roundHalfEven(sh * k);
+        doc.setScale(0, 0, sw, sh);
+    }
     printTitleBlock(doc, in, sw,
                     {{in.text(85, QStringLiteral("作品名 ")) + in.designTitle, {}}, {dateItem(in), {}}});
     doc.setScale(0, -(sh + sw) / 30, sw, sh); // the drawing a little lower than its layout
     printOutlines(doc, in, 2, [&l](int view, double h, double v) { return canvasPoint(l, view, h, v); });
-    // A horizontal dimension's value stands where the canvas puts its label.
-    const double labelHeight = in.screenLabelHeight ? in.screenLabelHeight(dimensionLabelPoints(in.zoomValue)) : 0;
     printRecords(doc, in, l, setRecordOrigin, [&](const DimensionLine& r, double rh, double rv) {
-        if (r.Axis == QLatin1String("X")) {
-            PrintDimensionLine(doc, paperLine(r, rh, rv, u), r.Axis, DimensionLineColour);
-            printAt(doc, r.LabelPos.h - rh, r.LabelPos.v - rv - u - labelHeight, printedValue(r.Value));
-        } else if (r.Axis == QLatin1String("Y")) {
-            PrintDimensionLine(doc, paperLine(r, rh, rv, u), r.Axis, DimensionLineColour);
-            printAt(doc, r.LabelPos.h - rh - u, r.LabelPos.v - rv - 5, printedValue(r.Value));
+        if (const std::optional<PrintedRecord> printed = printedRecord(r, rh, rv, labelHeight)) {
+            PrintDimensionLine(doc, printed->line, r.Axis, DimensionLineColour);
+            printAt(doc, printed->value.x(), printed->value.y(), printedValue(r.Value));
         }
     });
     return doc.endDoc();

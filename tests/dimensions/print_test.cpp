@@ -100,6 +100,25 @@ TEST_F(PrintTest, ThePrintButtonPrintsTheTitleBlockAndEveryValue)
     }
 }
 
+TEST_F(PrintTest, ADimensionWellBelowTheDrawingStaysOnTheLandscapePage)
+{
+    // The landscape fit leaves little room under the front view; a label placed a few
+    // centimetres lower on screen must still print.
+    dimension({0, 700}, {411, 700}, {-200, 300});
+    setPage(QPageLayout::Landscape);
+    prompts.answerPrinter(QStringLiteral("PDF"));
+    w.control("Command35")->click();
+    const PdfFacts facts = readPdf(pdf);
+    ASSERT_EQ(facts.pages.size(), 1u);
+    const PdfPage& page = facts.pages[0];
+    for (const char* value : {"411", "450", "700", "400"}) {
+        const QRectF at = page.find(QString::fromLatin1(value));
+        ASSERT_FALSE(at.isEmpty()) << value << ": " << page.text().toStdString();
+        EXPECT_TRUE(QRectF(0, 0, page.width, page.height).contains(at)) << value;
+    }
+    EXPECT_LT(page.find(QStringLiteral("450")).bottom(), page.find(QStringLiteral("411")).top());
+}
+
 TEST_F(PrintTest, ACancelledChoicePrintsNothing)
 {
     prompts.answerPrinter(std::nullopt);
