@@ -80,7 +80,7 @@ bool Mokuwari_Form::printCapture(PrintDocument& doc)
     return true;
 }
 
-// Steps before the first page: the window made ready, the page setup, the document.
+// Steps before the first page: the window made ready, the print dialog, the document.
 // Null when the user cancelled or the printer failed (then told and the window restored).
 std::unique_ptr<PrintDocument> Mokuwari_Form::beginCapture()
 {
@@ -91,12 +91,13 @@ std::unique_ptr<PrintDocument> Mokuwari_Form::beginCapture()
     control<QWidget>(this, QStringLiteral("Command2"))->hide();
     scroll_->hide();
     Printers& printers = *ctx_.printers;
-    QPageLayout layout = printers.pageLayout(printers.currentIndex());
     std::unique_ptr<PrintDocument> doc;
-    if (prompts().pageSetup(printers.currentName(), layout)) {
+    // The system's print dialog: its printer and number of copies hold for the printout.
+    if (prompts().printDialog(printers)) {
         for (int k = 1; k <= barCount(); ++k)
             showBar(k, false);
         // A4, turned to the picture's shape so that it prints as large as the sheet allows.
+        QPageLayout layout = printers.pageLayout(printers.currentIndex());
         layout.setPageSize(QPageSize(QPageSize::A4));
         layout.setOrientation(height() < width() ? QPageLayout::Landscape : QPageLayout::Portrait);
         printers.setPageLayout(printers.currentIndex(), layout);

@@ -47,7 +47,7 @@ public:
     int barCount() const { return static_cast<int>(plan_.bars.size()); }
     bool built() const { return built_; }
     // Prints the window's client area page by page as the bars fill it, each picture
-    // fitted to one sheet, after the page setup; tells the user that printing started or
+    // fitted to one sheet, after the print dialog; tells the user that printing started or
     // was cancelled.
     void PrintCapturedPages();
 

@@ -41,7 +41,7 @@ TEST(CapturePrintout, OnePageForAFewBarsAndTheWindowGivenBack)
     ScriptedPrompts prompts;
     FormFixture f(chair());
     f.open();
-    prompts.answerPageSetup(f.printers.pageLayout(0)).answerMessage(Answer::Ok);
+    prompts.answerPrintDialog(ScriptedPrompts::PrintChoice{}).answerMessage(Answer::Ok);
     f.form->PrintCapturedPages();
     EXPECT_EQ(prompts.lastText(), QStringLiteral("印刷を開始しました。"));
     EXPECT_EQ(readPdf(f.pdf).pages.size(), 1u);
@@ -56,7 +56,7 @@ TEST(CapturePrintout, ATallPlanPrintsAPagePerWindowFull)
     ScriptedPrompts prompts;
     FormFixture f(battens(60));
     f.open();
-    prompts.answerPageSetup(f.printers.pageLayout(0)).answerMessage(Answer::Ok);
+    prompts.answerPrintDialog(ScriptedPrompts::PrintChoice{}).answerMessage(Answer::Ok);
     f.form->PrintCapturedPages();
     // Rows of 510 twips in about 10500 twips of window: some 20 bars a page, the cost box after.
     const size_t pages = readPdf(f.pdf).pages.size();
@@ -65,12 +65,12 @@ TEST(CapturePrintout, ATallPlanPrintsAPagePerWindowFull)
     EXPECT_EQ(f.find<QLabel>("Page_Label")->text(), QStringLiteral("Page %1").arg(pages));
 }
 
-TEST(CapturePrintout, CancelledPageSetupPrintsNothing)
+TEST(CapturePrintout, CancelledPrintDialogPrintsNothing)
 {
     ScriptedPrompts prompts;
     FormFixture f(chair());
     f.open();
-    prompts.answerPageSetup(std::nullopt).answerMessage(Answer::Ok);
+    prompts.answerPrintDialog(std::nullopt).answerMessage(Answer::Ok);
     f.form->PrintCapturedPages();
     EXPECT_EQ(prompts.lastText(), QStringLiteral("印刷はキャンセルされました"));
     EXPECT_FALSE(QFile::exists(f.pdf));
@@ -82,7 +82,7 @@ TEST(CapturePrintout, AWindowGoneDuringAWaitIsNotUsedAgain)
     ScriptedPrompts prompts;
     FormFixture f(battens(60));
     f.open();
-    prompts.answerPageSetup(f.printers.pageLayout(0));
+    prompts.answerPrintDialog(ScriptedPrompts::PrintChoice{});
     Mokuwari_Form* form = f.form.release();
     // The user's close arrives while the printout lets the window's events run.
     QMetaObject::invokeMethod(form, &QObject::deleteLater, Qt::QueuedConnection);
@@ -95,7 +95,7 @@ TEST(CapturePrintout, AWindowClosedDuringAWaitEndsThePrintout)
     ScriptedPrompts prompts;
     FormFixture f(battens(60));
     f.open();
-    prompts.answerPageSetup(f.printers.pageLayout(0)).answerMessage(Answer::Ok);
+    prompts.answerPrintDialog(ScriptedPrompts::PrintChoice{}).answerMessage(Answer::Ok);
     QMetaObject::invokeMethod(f.form.get(), &QWidget::close, Qt::QueuedConnection);
     f.form->PrintCapturedPages();
     EXPECT_EQ(prompts.lastText(), QStringLiteral("印刷はキャンセルされました"));
