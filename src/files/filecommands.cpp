@@ -51,7 +51,7 @@ bool nameAccepted(DesignFileContext& c, const QString& name)
         return false;
     }
     if (QFileInfo::exists(QDir(c.DesignFolder).filePath(name))) {
-        MessageTexts t = chooseTexts(c.texts, QStringLiteral("すでに同じ名前の作品が登録されています。上書きしてよろしいですか?"), 187, 219);
+        MessageTexts t = chooseTexts(c.texts, QStringLiteral("すでに同じ名前の作品が登録されています。上書きしてよろしいですか?"), 285, 219);
         if (c.texts.japanese())
             t.title = QStringLiteral("注意メッセージ");
         return prompts().message(t.text, t.title, MessageButtons::OkCancel, MessageIcon::Information) == Answer::Ok;

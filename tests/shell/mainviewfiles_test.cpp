@@ -232,6 +232,7 @@ TEST_F(MainViewFilesTest, EnglishSaveTellsEachRefusalInItsOwnWords)
     languageTexts().LanguageIndex = 1;
     ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
     ASSERT_TRUE(writeFileAtomically(path("plain"), "not a folder").ok());
+    ASSERT_TRUE(writeFileAtomically(path("old.dtf"), "kept").ok());
     session().DesignTitle = QStringLiteral("stool");
     openWindow(1);
     addPiece("450");
@@ -242,6 +243,8 @@ TEST_F(MainViewFilesTest, EnglishSaveTellsEachRefusalInItsOwnWords)
         .answerMessage(Answer::Ok)
         .answerSaveFile(path("plain/stool")) // a file where the folder should be: the write fails
         .answerMessage(Answer::Ok)
+        .answerSaveFile(path("old.dtf")) // a design of that name is there: not overwritten
+        .answerMessage(Answer::Cancel)
         .answerSaveFile(std::nullopt);
     c<QAbstractButton>("save_btn")->click();
     QStringList told;
@@ -250,7 +253,9 @@ TEST_F(MainViewFilesTest, EnglishSaveTellsEachRefusalInItsOwnWords)
             told << q.text;
     EXPECT_EQ(told, (QStringList{"Save the current design?", "The file name is not valid.",
                                  "The file name is not valid: it holds a character that cannot be used in a file name.",
-                                 "The file could not be written to the disk."}));
+                                 "The file could not be written to the disk.",
+                                 "A design of this name is already there. Do you want to overwrite it?"}));
+    EXPECT_EQ(readWholeFile(path("old.dtf")).value(), QByteArray("kept"));
 }
 
 TEST_F(MainViewFilesTest, BackupWhileOpenAndGoneAfterTheClose)
