@@ -159,9 +159,11 @@ SaveOutcome SaveDesignAs(DesignFileContext& c)
         tell(bytes.error());
         return SaveOutcome::NotSaved;
     }
+    // The Japanese edition carries no language table; its title is text 219's Japanese.
+    const QString dialogTitle = c.texts.japanese() ? QStringLiteral("保管") : c.texts.table(219);
     for (;;) {
         const std::optional<QString> chosen =
-            prompts().saveFileName(c.texts.table(219), c.DesignFolder, c.DesignTitle, QStringLiteral("*.dtf"));
+            prompts().saveFileName(dialogTitle, c.DesignFolder, c.DesignTitle, QStringLiteral("*.dtf"));
         if (!chosen)
             return SaveOutcome::NotSaved;
         QString name;

@@ -145,6 +145,25 @@ TEST_F(FileCommandsTest, NoOrCancelSavesNothingAndSaysNothing)
     EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
+TEST_F(FileCommandsTest, TheSaveDialogIsTitledInTheEditionsLanguage)
+{
+    struct Case {
+        bool japanese;
+        const char* title;
+    } cases[] = {{true, "保管"}, {false, "Save"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.title);
+        c.texts.japanese = [k] { return k.japanese; };
+        c.texts.table = [](int n) { return n == 219 ? QStringLiteral("Save") : QStringLiteral("text %1").arg(n); };
+        ScriptedPrompts p;
+        p.answerMessage(Answer::Yes).answerSaveFile(std::nullopt);
+        SaveDesignAs(c);
+        ASSERT_EQ(p.asked().size(), 2u);
+        EXPECT_EQ(p.asked()[1].kind, ScriptedPrompts::Kind::SaveFile);
+        EXPECT_EQ(p.asked()[1].title, QString::fromUtf8(k.title));
+    }
+}
+
 TEST_F(FileCommandsTest, ExistingFileIsOverwrittenOnlyWhenConfirmed)
 {
     const QString other = dir.filePath(QStringLiteral("other"));
