@@ -155,7 +155,7 @@ std::optional<PrintedRecord> printedRecord(const DimensionLine& r, double rh, do
 double growthToShowAll(PrintDocument& doc, const DimensionPrintInput& in, DimensionLayout& l, QSizeF fit,
                        double labelHeight)
 {
-    constexpr double margin = 20;
+    constexpr double margin = u; // a drawing unit clear of the edge
     const double acrossRoom = fit.width() - margin;
     const double downRoom = fit.height() - (fit.height() + fit.width()) / 30 - margin;
     double k = 1;
