@@ -45,3 +45,8 @@ QStringList unfittedPieceLines(const Design& design, const CuttingPlan& plan)
     }
     return lines;
 }
+
+QString costTableNote()
+{
+    return uiText(289, QStringLiteral("(材料マスターの単価を元に算出しています。)"));
+}

@@ -16,6 +16,10 @@ QString costTableRow(const Design& design, const MaterialGroup& group, bool japa
 QString costTableRule(CostTableUse use, bool japanese);
 QString costTableTotal(double total, CostTableUse use, bool japanese);
 
+// The other edition's heading is "Material cost" and, smaller, this note on how the cost
+// is reckoned (the Japanese heading says it in brackets).
+QString costTableNote();
+
 // The pieces the plan set aside: a heading and one line per piece with its row label,
 // material name and length (empty when every piece is on a bar).
 QStringList unfittedPieceLines(const Design& design, const CuttingPlan& plan);

@@ -119,7 +119,7 @@ void Mokuwari_Form::drawCostBox(double top)
     if (jp)
         lines.push_back({{{QStringLiteral(" 材料代　(材料マスターの単価を元に算出しています。)"), 10}}});
     else
-        lines.push_back({{{uiText(178, {}), 12}, {uiText(236, {}), 8}}});
+        lines.push_back({{{uiText(178, {}), 12}, {costTableNote(), 8}}});
     for (const MaterialGroup& g : plan_.groups)
         lines.push_back({{{costTableRow(ctx_.design, g, jp), 10}}});
     lines.push_back({{{costTableRule(CostTableUse::Window, jp), 10}}});

@@ -124,7 +124,7 @@ void printCostHeading(PrintDocument& doc, double y)
     const double line = doc.textHeight(QStringLiteral(" "));
     doc.CurrentY = y + 250 + line / 4;
     doc.setFont(QStringLiteral("Arial"), 8);
-    doc.print(uiText(236, {}), LineEnd::Stay);
+    doc.print(costTableNote(), LineEnd::Stay);
     doc.setFont(QStringLiteral("Arial"), 10);
     doc.CurrentY = y + 250 + line;
 }

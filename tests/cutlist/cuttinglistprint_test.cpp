@@ -95,4 +95,11 @@ TEST(CuttingListPrintout, CostTableLongerThanAPageGoesOnOverTheNext)
     for (const PdfPage& page : facts.pages)
         EXPECT_LE(lowestWord(page), BottomMargin + 1);
     EXPECT_TRUE(facts.pages.back().text().contains(QStringLiteral("Total material cost Yen 12,000.00")));
+    // The heading's note tells how the cost is reckoned (not the 3D view's tooltip).
+    QString heading;
+    for (const PdfPage& page : facts.pages)
+        heading += page.text() + QLatin1Char(' ');
+    EXPECT_TRUE(heading.contains(QStringLiteral("Material cost (from the unit prices of the material list)")))
+        << heading.toStdString();
+    EXPECT_FALSE(heading.contains(QStringLiteral("Left click")));
 }
