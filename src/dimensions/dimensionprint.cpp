@@ -71,6 +71,16 @@ double printTitleBlock(PrintDocument& doc, const DimensionPrintInput& in, double
     return blank;
 }
 
+// The work-name item: its label, a blank (the other edition's label has none of its
+// own) and the design's title.
+QString workNameItem(const DimensionPrintInput& in)
+{
+    QString label = in.text(85, QStringLiteral("作品名 "));
+    if (!label.endsWith(QLatin1Char(' ')))
+        label += QLatin1Char(' ');
+    return label + in.designTitle;
+}
+
 QString dateItem(const DimensionPrintInput& in)
 {
     return in.text(156, QStringLiteral("作成日 ")) + in.now.toString(QStringLiteral(" yyyy/MM/dd")) +
@@ -270,7 +280,7 @@ bool PrintDimensionDrawing(PrintDocument& doc, const DimensionPrintInput& in, Di
         doc.setScale(0, 0, sw, sh);
     }
     printTitleBlock(doc, in, sw,
-                    {{in.text(85, QStringLiteral("作品名 ")) + in.designTitle, {}}, {dateItem(in), {}}});
+                    {{workNameItem(in), {}}, {dateItem(in), {}}});
     doc.setScale(0, -(sh + sw) / 30, sw, sh); // the drawing a little lower than its layout
     printOutlines(doc, in, 2, [&l](int view, double h, double v) { return canvasPoint(l, view, h, v); });
     printRecords(doc, in, l, setRecordOrigin, [&](const DimensionLine& r, double rh, double rv) {
@@ -295,7 +305,7 @@ bool PrintDimensionDrawingWithFile(PrintDocument& doc, const DimensionPrintInput
     doc.setScale(0, 0, fit.width(), fit.height());
     // The file item's gap is measured with a blank after the colon that is not printed.
     const double tw = printTitleBlock(doc, in, fit.width(),
-                                      {{in.text(85, QStringLiteral("作品名 ")) + in.designTitle, {}},
+                                      {{workNameItem(in), {}},
                                        {QStringLiteral("File:") + in.designFileName,
                                         QStringLiteral("File: ") + in.designFileName},
                                        {dateItem(in), {}}});

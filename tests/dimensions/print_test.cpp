@@ -4,8 +4,11 @@
 
 #include "dimensions/dimensionprint.h"
 #include "pdf_facts.h"
+#include "platform/printdocument.h"
+#include "platform/printers.h"
 
 #include <QTemporaryDir>
+#include <memory>
 
 TEST(DimensionPageFit, FitsTheDrawingToThePageShape)
 {
@@ -117,6 +120,43 @@ TEST_F(PrintTest, ADimensionWellBelowTheDrawingStaysOnTheLandscapePage)
         EXPECT_TRUE(QRectF(0, 0, page.width, page.height).contains(at)) << value;
     }
     EXPECT_LT(page.find(QStringLiteral("450")).bottom(), page.find(QStringLiteral("411")).top());
+}
+
+TEST(DimensionPrintout, TheOtherEditionsTitleLabelStandsApartFromTheName)
+{
+    auto design = std::make_unique<Design>();
+    buildChair(*design);
+    const auto table = std::make_unique<DimensionTable>();
+    DimensionExtents e;
+    e.MinX = e.MinY = e.MinZ = 0;
+    e.MaxX = 450, e.MaxY = 700, e.MaxZ = 400;
+    DimensionPrintInput in{*design, *table, e};
+    in.text = [](int n, const QString& jp) {
+        switch (n) {
+        case 85: return QStringLiteral("Title");
+        case 156: return QStringLiteral("Date ");
+        case 177: return QStringLiteral("Dimension drawing");
+        default: return jp;
+        }
+    };
+    in.designTitle = QStringLiteral("chair");
+    in.now = QDateTime(QDate(2026, 12, 12), QTime(10, 0));
+    QTemporaryDir dir;
+    Printers printers{QStringList{}};
+    printers.setPdfOutput(dir.filePath(QStringLiteral("drawing.pdf")));
+    DimensionLayout layout;
+    for (bool withFile : {false, true}) {
+        SCOPED_TRACE(withFile);
+        auto doc = PrintDocument::begin(printers, QStringLiteral("drawing"));
+        ASSERT_TRUE(doc);
+        ASSERT_TRUE(withFile ? PrintDimensionDrawingWithFile(*doc, in, layout) : PrintDimensionDrawing(*doc, in, layout));
+        const PdfFacts facts = readPdf(dir.filePath(QStringLiteral("drawing.pdf")));
+        ASSERT_EQ(facts.pages.size(), 1u);
+        const QRectF label = facts.pages[0].find(QStringLiteral("Title"));
+        const QRectF name = facts.pages[0].find(QStringLiteral("chair"));
+        ASSERT_FALSE(label.isEmpty() || name.isEmpty()) << facts.pages[0].text().toStdString();
+        EXPECT_LT(label.right(), name.left());
+    }
 }
 
 TEST_F(PrintTest, ACancelledChoicePrintsNothing)
