@@ -96,6 +96,9 @@ void MainView::prepareViews()
     ViewTexts& t = views_->texts();
     t.FrontTitle = uiText(55, QStringLiteral("前から見た図"));
     t.TopTitle = uiText(56, QStringLiteral("上から見た図"));
+    t.WidthPrefix = uiText(79, QStringLiteral("横幅最大="));
+    t.HeightPrefix = uiText(80, QStringLiteral("高さ最大="));
+    t.DepthPrefix = uiText(81, QStringLiteral("奥行最大"));
     t.MoveTitle = uiText(191, QStringLiteral("移動"));
     t.MovePrompt = uiText(192, QStringLiteral("移動距離は? (mm単位) (式の記入も出来ます。例 1800-150 ) "));
     t.RangeRefusal = rangeRefusalText();

@@ -448,6 +448,9 @@ TEST_F(MainViewTest, OtherLanguageReplacesTheBuiltTextsControlByControl)
     const ViewTexts& views = window_->views().texts();
     EXPECT_EQ(views.FrontTitle, QStringLiteral("text 55"));
     EXPECT_EQ(views.TopTitle, QStringLiteral("text 56"));
+    EXPECT_EQ(views.WidthPrefix, QStringLiteral("text 79"));
+    EXPECT_EQ(views.HeightPrefix, QStringLiteral("text 80"));
+    EXPECT_EQ(views.DepthPrefix, QStringLiteral("text 81"));
     EXPECT_EQ(views.MoveTitle, QStringLiteral("text 191"));
     EXPECT_EQ(views.MovePrompt, QStringLiteral("text 192"));
 }
@@ -473,6 +476,7 @@ TEST_F(MainViewTest, JapaneseModeKeepsEveryBuiltText)
     EXPECT_EQ(c<QAbstractButton>("Anime_Check")->text(), QStringLiteral("自動回転"));
     EXPECT_EQ(c("Command2(2)")->toolTip(), QStringLiteral("削除"));
     EXPECT_EQ(window_->views().texts().FrontTitle, QStringLiteral("前から見た図"));
+    EXPECT_EQ(window_->views().texts().DepthPrefix, QStringLiteral("奥行最大"));
 }
 
 TEST_F(MainViewTest, OneWheelNotchIsOneStepOverEveryScrollingChild)
