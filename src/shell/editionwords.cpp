@@ -40,6 +40,28 @@ constexpr EditionWord Words[] = {
     {"designfile", "line %1: the orientation %2 is outside 1..6.", 294, "%1行目: 向き %2 が 1..6 の範囲外です。"},
     {"designfile", "%1 cannot be opened: the file is empty.", 252, "%1 を開けません: ファイルが空です。"},
 };
+// The toolkit's own words on message boxes and file dialogs. The Japanese edition shows
+// them in Japanese, as its system's dialogs would; the other edition keeps the toolkit's.
+struct ToolkitWord {
+    const char* context;
+    const char* source;
+    const char* japanese;
+};
+constexpr ToolkitWord ToolkitWords[] = {
+    {"QPlatformTheme", "OK", "OK"},
+    {"QPlatformTheme", "&Yes", "はい(&Y)"},
+    {"QPlatformTheme", "&No", "いいえ(&N)"},
+    {"QPlatformTheme", "Cancel", "キャンセル"},
+    {"QPlatformTheme", "Retry", "再試行"},
+    {"QPlatformTheme", "Save", "保存"},
+    {"QPlatformTheme", "Open", "開く"},
+    {"QFileDialog", "Look in:", "場所:"},
+    {"QFileDialog", "File &name:", "ファイル名(&N):"},
+    {"QFileDialog", "Files of type:", "ファイルの種類:"},
+    {"QFileDialog", "&Save", "保存(&S)"},
+    {"QFileDialog", "&Open", "開く(&O)"},
+    {"QFileDialog", "Save As", "名前を付けて保存"},
+};
 // clang-format on
 
 } // namespace
@@ -56,5 +78,10 @@ QString EditionTranslator::translate(const char* context, const char* sourceText
         // An empty text (a language file without this number) leaves the source words.
         return uiText(w.number, QString::fromUtf8(w.japanese));
     }
+    if (!isJapaneseMode())
+        return {};
+    for (const ToolkitWord& w : ToolkitWords)
+        if (std::strcmp(w.context, context) == 0 && std::strcmp(w.source, sourceText) == 0)
+            return QString::fromUtf8(w.japanese);
     return {};
 }

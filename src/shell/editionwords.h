@@ -1,7 +1,8 @@
 // The words that the layers below the windows (file, number and network failures) put
 // into their messages, in the edition's language: a Japanese literal in the JP mode,
 // else a numbered text of the language file. Those layers write them through Qt's
-// translate(); this translator gives them their edition's wording.
+// translate(); this translator gives them their edition's wording, and in the JP mode
+// gives the toolkit's own message-box buttons and file-dialog words in Japanese.
 #pragma once
 
 #include <QTranslator>
