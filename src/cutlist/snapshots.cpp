@@ -2,7 +2,6 @@
 #include "cutlist/snapshots.h"
 
 #include "platform/atomicfile.h"
-#include "platform/twips.h"
 #include "shell/common/appstate.h"
 
 #include <QBuffer>
@@ -12,13 +11,9 @@
 
 namespace {
 
-constexpr double SnapshotSquareTwips = 2895;
-
 bool validPhoto(int k) { return k >= 0 && k < 3; }
 
 } // namespace
-
-int snapshotSquarePixels() { return twipsToPixels(SnapshotSquareTwips); }
 
 QImage pictureOnSurface(const QImage& rendered, QSize size)
 {
@@ -51,9 +46,10 @@ Status WriteSnapshotBitmap(SnapshotContext& c, int k, const QImage& rendered)
 {
     Q_ASSERT(validPhoto(k));
     const QImage whole = pictureOnSurface(rendered, c.viewSize());
-    const int side = snapshotSquarePixels();
-    // The buffer keeps the square whatever the write did: the save then stores it.
-    c.buffers[static_cast<size_t>(k)] = pictureOnSurface(rendered, QSize(side, side));
+    // The buffer keeps the whole view, whatever the write did: the save then stores the
+    // same photo. A fixed square from the view's top-left corner would replace the photo
+    // with a corner of it, since the view is larger than the square.
+    c.buffers[static_cast<size_t>(k)] = whole;
     return writeSnapshotFile(c.photoFile(k), whole);
 }
 

@@ -13,9 +13,6 @@
 
 class QWidget;
 
-// The side of the square a buffer keeps after its file was written: 2895 twips.
-int snapshotSquarePixels();
-
 // The rendered picture drawn unscaled from the top-left corner of a black surface of
 // `size`; a picture that is null (a device that never started) leaves it all black.
 QImage pictureOnSurface(const QImage& rendered, QSize size);
@@ -38,8 +35,8 @@ struct SnapshotContext {
     std::function<void(int k, const QString& file)> showThumbnail; // Image1(k)
 };
 
-// Writes the picture in buffer k at the 3D view's size, then keeps the 2895-twip
-// square from its top-left corner in the buffer for the next save.
+// Writes the picture at the 3D view's size as photo k and keeps the same picture in
+// buffer k for the next save.
 Status WriteSnapshotBitmap(SnapshotContext& c, int k, const QImage& rendered);
 // Stores buffer k as photo k's file. A buffer that holds no picture writes nothing, so
 // a stored photo is never replaced by an empty one.

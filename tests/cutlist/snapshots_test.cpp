@@ -2,7 +2,6 @@
 // save stores, and what a missing device or a failed write leaves.
 #include "cutlist/snapshots.h"
 
-#include "platform/twips.h"
 #include "scripted_prompts.h"
 #include "short_write.h"
 #include "language_scope.h"
@@ -48,7 +47,7 @@ struct SnapshotFixture : ::testing::Test {
     QImage file(int k) const { return QImage(folder + QStringLiteral("/img/chairimg%1.bmp").arg(k)); }
 };
 
-TEST_F(SnapshotFixture, PhotoButtonWritesTheWholeViewAndKeepsTheSquareForTheSave)
+TEST_F(SnapshotFixture, PhotoButtonWritesTheWholeViewAndTheSaveStoresTheSame)
 {
     SnapshotContext c = context();
     ASSERT_TRUE(takePhoto(c, 1).ok()); // the folder and its parents are made
@@ -60,12 +59,9 @@ TEST_F(SnapshotFixture, PhotoButtonWritesTheWholeViewAndKeepsTheSquareForTheSave
     EXPECT_TRUE(taken[1]);
     EXPECT_EQ(thumbnails[1], folder + QStringLiteral("/img/chairimg1.bmp"));
 
+    // The save stores the photo as the button wrote it, not a corner of it.
     ASSERT_TRUE(SaveSnapshot(c, 1).ok());
-    const int side = twipsToPixels(2895);
-    const QImage saved = file(1);
-    ASSERT_EQ(saved.size(), QSize(side, side));
-    EXPECT_EQ(saved.pixelColor(side - 1, 10), QColor(Qt::red));
-    EXPECT_EQ(saved.pixelColor(10, side - 1), QColor(Qt::black));
+    EXPECT_EQ(file(1), written);
 }
 
 TEST_F(SnapshotFixture, TheColouringDecidesHowTheSceneIsBuiltBeforeThePhoto)
@@ -116,7 +112,7 @@ TEST_F(SnapshotFixture, FirstSnapshotIsInPartColoursAndLeavesPhotoZeroUntaken)
     EXPECT_EQ(calls, (QStringList{QStringLiteral("parts"), QStringLiteral("check3")}));
     EXPECT_FALSE(taken[0]);
     EXPECT_EQ(file(0).size(), QSize(400, 200));
-    EXPECT_EQ(buffers[0].size(), QSize(twipsToPixels(2895), twipsToPixels(2895)));
+    EXPECT_EQ(buffers[0].size(), QSize(400, 200));
 }
 
 TEST_F(SnapshotFixture, AnEmptyBufferNeverReplacesAStoredPhoto)

@@ -83,11 +83,11 @@ TEST_F(AssemblyWindow, PhotosAreStoredBySaveAndComeBackWithTheDesign)
     EXPECT_FALSE(c<QLabel>("Image1(2)")->pixmap().isNull());
     EXPECT_TRUE(c<QLabel>("Image1(1)")->pixmap().isNull());
 
+    const QImage taken = photo(2);
     save();
-    const QSize square(twipsToPixels(2895), twipsToPixels(2895));
-    EXPECT_EQ(photo(0).size(), square);
+    EXPECT_EQ(photo(0).size(), viewSize()) << "the save stores the whole photo, not a corner";
     EXPECT_TRUE(photo(1).isNull()) << "photo 1 was never taken";
-    EXPECT_EQ(photo(2).size(), square);
+    EXPECT_EQ(photo(2), taken);
     const QImage stored = photo(2);
 
     // Opened again in a new window: thumbnails and buffers hold the stored photos, and
@@ -107,7 +107,7 @@ TEST_F(AssemblyWindow, TheFirstSaveTakesPhotoZeroAndTheColouringComesBack)
     openWindow(1);
     addPiece("910");
     save();
-    EXPECT_EQ(photo(0).size(), QSize(twipsToPixels(2895), twipsToPixels(2895)));
+    EXPECT_EQ(photo(0).size(), viewSize());
     EXPECT_FALSE(window->state().PhotoTaken[0]) << "the next save takes it again";
     EXPECT_FALSE(c<QAbstractButton>("Check3")->isChecked());
     EXPECT_FALSE(c<QLabel>("Image1(0)")->pixmap().isNull());
