@@ -61,6 +61,11 @@ constexpr ToolkitWord ToolkitWords[] = {
     {"QFileDialog", "&Save", "保存(&S)"},
     {"QFileDialog", "&Open", "開く(&O)"},
     {"QFileDialog", "Save As", "名前を付けて保存"},
+    {"QFileSystemModel", "Name", "名前"},
+    {"QFileSystemModel", "Size", "サイズ"},
+    {"QFileSystemModel", "Type", "種類"},
+    {"QFileSystemModel", "Date Modified", "更新日時"},
+    {"QFileSystemModel", "Computer", "コンピュータ"},
 };
 // clang-format on
 

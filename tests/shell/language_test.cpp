@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -287,8 +288,8 @@ TEST_F(FreshStart, MessageBoxesAndFileDialogsSpeakTheEditionsLanguage)
     const OnScopeExit uninstall{[&words] { QCoreApplication::removeTranslator(&words); }};
     struct Case {
         bool japanese;
-        const char *yes, *no, *lookIn;
-    } cases[] = {{true, "はい(&Y)", "いいえ(&N)", "場所:"}, {false, "&Yes", "&No", "Look in:"}};
+        const char *yes, *no, *lookIn, *modified;
+    } cases[] = {{true, "はい(&Y)", "いいえ(&N)", "場所:", "更新日時"}, {false, "&Yes", "&No", "Look in:", "Date Modified"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.yes);
         languageTexts() = LanguageTexts{};
@@ -306,5 +307,7 @@ TEST_F(FreshStart, MessageBoxesAndFileDialogsSpeakTheEditionsLanguage)
         const auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
         ASSERT_TRUE(lookIn);
         EXPECT_EQ(lookIn->text(), QString::fromUtf8(k.lookIn));
+        const QFileSystemModel files; // the file dialog's columns
+        EXPECT_EQ(files.headerData(3, Qt::Horizontal).toString(), QString::fromUtf8(k.modified));
     }
 }
