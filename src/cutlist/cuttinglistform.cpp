@@ -167,8 +167,9 @@ void Mokuwari_Form::print()
     if (!ctx_.printers)
         return;
     const CuttingListPrintInput in{ctx_.design, ctx_.colours, label(this, "S_NAME")->text(), label(this, "S_DATE")->text()};
-    if (std::optional<CuttingPlan> printed = PrintCuttingList(*ctx_.printers, in))
-        plan_ = std::move(*printed); // the window's tables hold the printout's plan, equal to its own
+    if (!built_)
+        plan_ = makeCuttingPlan(ctx_.design); // clicked before the first drawing
+    PrintCuttingList(*ctx_.printers, in, plan_);
 }
 
 void Mokuwari_Form::closeEvent(QCloseEvent* event)

@@ -189,18 +189,15 @@ void drawCuttingList(PrintDocument& doc, const CuttingListPrintInput& in, const 
     doc.setItalic(false);
 }
 
-std::optional<CuttingPlan> PrintCuttingList(Printers& printers, const CuttingListPrintInput& in)
+void PrintCuttingList(Printers& printers, const CuttingListPrintInput& in, const CuttingPlan& plan)
 {
     prompts().choosePrinter(printers);
     if (printers.PrinterDialogResult == -1)
-        return std::nullopt;
+        return;
     std::unique_ptr<PrintDocument> doc = PrintDocument::begin(printers, uiText(180, QStringLiteral("材料取り")));
     if (!doc)
-        return std::nullopt;
-    CuttingPlan plan = makeCuttingPlan(in.design);
+        return;
     writeGroupNumbers(in.design, plan);
     drawCuttingList(*doc, in, plan);
-    if (!doc->endDoc())
-        return std::nullopt;
-    return plan;
+    doc->endDoc();
 }

@@ -1,4 +1,4 @@
-// The cutting-list printout: the plan once more, drawn with the printer's own operations
+// The cutting-list printout: the window's plan, drawn with the printer's own operations
 // bar by bar, page after page, with the material cost table at the end.
 #pragma once
 
@@ -6,7 +6,6 @@
 #include "shell/common/appstate.h"
 
 #include <QString>
-#include <optional>
 
 class PrintDocument;
 class Printers;
@@ -18,9 +17,9 @@ struct CuttingListPrintInput {
     QString date;     // the window's S_DATE
 };
 
-// Asks for the printer (Dialog1) and prints; a cancel prints nothing and changes no
-// piece. Returns the plan that was printed, or nothing when cancelled or failed.
-std::optional<CuttingPlan> PrintCuttingList(Printers& printers, const CuttingListPrintInput& in);
+// Asks for the printer (Dialog1) and prints `plan`, the window's own; a cancel prints
+// nothing and changes no piece.
+void PrintCuttingList(Printers& printers, const CuttingListPrintInput& in, const CuttingPlan& plan);
 
 // Draws the plan on `doc` from its first page, without ending the document.
 void drawCuttingList(PrintDocument& doc, const CuttingListPrintInput& in, const CuttingPlan& plan);

@@ -2,6 +2,7 @@
 // first showing, and the print button that prints the window's picture.
 #include "materiallistform.h"
 
+#include "cutlist/assemblyrows.h"
 #include "model/editcommands.h"
 #include "platform/printdocument.h"
 #include "platform/printers.h"
@@ -34,9 +35,7 @@ const ControlRecord Controls[] = {
 constexpr double RowLeft = 1200, RowTop = 5880, RowWidth = 9255, RowHeight = 315;
 constexpr double WindowWidth = 11055, WindowHeight = 12465;
 
-// A number in general form, right-aligned in five columns; a longer one is shown whole.
-QString field(const QString& number) { return number.rightJustified(5, QLatin1Char(' ')); }
-
+// A number in general form; the rows right-align it in five columns, a longer one whole.
 QString generalNumber(double value) { return QString::number(value, 'g', 15); }
 
 QLabel* rowLabel(QWidget* parent, int i, double top)
@@ -65,9 +64,9 @@ QString materialListRow(const Design& design, int piece)
 {
     const PieceRecord& p = design.Pieces[static_cast<size_t>(piece)];
     const MaterialRecord& m = materialOrEmpty(design, p.MaterialIndex);
-    return QString::number(piece).rightJustified(3, QLatin1Char(' ')) + QStringLiteral("  ")
-           + m.Name.leftJustified(12, QLatin1Char(' '), true) + QStringLiteral("  ") + field(generalNumber(m.Thickness))
-           + QStringLiteral("mm x") + field(generalNumber(m.Width)) + QStringLiteral("mm x  ") + field(floatText(p.Length))
+    return rightAligned(QString::number(piece), 3) + QStringLiteral("  ") + m.Name.leftJustified(12, QLatin1Char(' '), true)
+           + QStringLiteral("  ") + rightAligned(generalNumber(m.Thickness), 5) + QStringLiteral("mm x")
+           + rightAligned(generalNumber(m.Width), 5) + QStringLiteral("mm x  ") + rightAligned(floatText(p.Length), 5)
            + QStringLiteral("mm  ");
 }
 

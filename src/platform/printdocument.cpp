@@ -145,15 +145,6 @@ QPointF PrintDocument::toDevice(double x, double y) const
     return {(x - ScaleLeft) * devWidth_ / ScaleWidth, (y - ScaleTop) * devHeight_ / ScaleHeight};
 }
 
-double PrintDocument::toDeviceX(double length) const { return length * devWidth_ / ScaleWidth; }
-double PrintDocument::toDeviceY(double length) const { return length * devHeight_ / ScaleHeight; }
-
-QPainter& PrintDocument::painter()
-{
-    prepareDrawing();
-    return *painter_;
-}
-
 void PrintDocument::prepareDrawing()
 {
     if (failed_ || !painter_->isActive())
@@ -203,43 +194,41 @@ void PrintDocument::print(const QString& text, LineEnd end)
     }
 }
 
-void PrintDocument::line(double x1, double y1, double x2, double y2, std::optional<QColor> colour)
+bool PrintDocument::startFigure(double x2, double y2)
 {
     prepareDrawing();
     CurrentX = x2;
     CurrentY = y2;
-    if (failed_)
+    return !failed_;
+}
+
+void PrintDocument::line(double x1, double y1, double x2, double y2, std::optional<QColor> colour)
+{
+    if (!startFigure(x2, y2))
         return;
     painter_->setPen(QPen(colour.value_or(ForeColor), DrawWidth, Qt::SolidLine, Qt::SquareCap));
     painter_->drawLine(toDevice(x1, y1), toDevice(x2, y2));
 }
 
-void PrintDocument::box(double x1, double y1, double x2, double y2, std::optional<QColor> colour)
+void PrintDocument::drawBox(double x1, double y1, double x2, double y2, const QColor& outline, const QBrush& fill)
 {
-    prepareDrawing();
-    CurrentX = x2;
-    CurrentY = y2;
-    if (failed_)
+    if (!startFigure(x2, y2))
         return;
     const QRectF r = QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized();
-    painter_->setPen(QPen(colour.value_or(ForeColor), DrawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter_->setBrush(FillTransparent ? QBrush(Qt::NoBrush) : QBrush(FillColor));
+    painter_->setPen(QPen(outline, DrawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter_->setBrush(fill);
     painter_->drawRect(r);
     painter_->setBrush(Qt::NoBrush);
 }
 
+void PrintDocument::box(double x1, double y1, double x2, double y2, std::optional<QColor> colour)
+{
+    drawBox(x1, y1, x2, y2, colour.value_or(ForeColor), FillTransparent ? QBrush(Qt::NoBrush) : QBrush(FillColor));
+}
+
 void PrintDocument::filledBox(double x1, double y1, double x2, double y2, const QColor& colour)
 {
-    prepareDrawing();
-    CurrentX = x2;
-    CurrentY = y2;
-    if (failed_)
-        return;
-    const QRectF r = QRectF(toDevice(x1, y1), toDevice(x2, y2)).normalized();
-    painter_->setPen(QPen(colour, DrawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter_->setBrush(colour);
-    painter_->drawRect(r);
-    painter_->setBrush(Qt::NoBrush);
+    drawBox(x1, y1, x2, y2, colour, QBrush(colour));
 }
 
 void PrintDocument::picture(const QImage& image, double x, double y, double width, double height)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QBrush;
 class QPainter;
 class QPrinter;
 
@@ -73,17 +74,15 @@ public:
     // been told and a partial PDF has been removed.
     bool endDoc();
 
-    // The printer's device, for drawing code that paints through a QPainter of its own
-    // kind; coordinates then are device pixels of the printable area.
-    QPainter& painter();
-    // Scale units to device pixels of the printable area.
-    QPointF toDevice(double x, double y) const;
-    double toDeviceX(double length) const;
-    double toDeviceY(double length) const;
-
 private:
     PrintDocument(std::unique_ptr<QPrinter> printer, QString pdfFile, PrinterTexts texts);
     void prepareDrawing();
+    // Scale units to device pixels of the printable area.
+    QPointF toDevice(double x, double y) const;
+    // The drawing preamble of a figure ending at (x2, y2): the current position moves
+    // there; false when the document has failed and nothing is to be drawn.
+    bool startFigure(double x2, double y2);
+    void drawBox(double x1, double y1, double x2, double y2, const QColor& outline, const QBrush& fill);
     void fail();
     void removePdf();
 
