@@ -163,10 +163,11 @@ void Prev_Form::fill()
         control<QLabel>(this, controlName("Image1", k))->setPixmap(photo.isNull() ? QPixmap() : QPixmap::fromImage(photo));
     }
     auto* heading = control<QLabel>(rows_, QStringLiteral("Label4(0)"));
-    heading->setText(headingText(lengthFieldWidth(ctx_.parts)));
+    const int lengthWidth = lengthFieldWidth(ctx_.parts);
+    heading->setText(headingText(lengthWidth));
     setBackground(heading, QColor(250, 250, 250)); // the rows copy this background
     placeRows();
-    writeRowTexts();
+    writeRowTexts(lengthWidth);
     control<QLabel>(this, QStringLiteral("作品名"))->setText(ctx_.DesignTitle);
     control<QLabel>(this, QStringLiteral("ファイル名"))->setText(ctx_.DesignFileName);
     control<QLabel>(this, QStringLiteral("作成日"))->setText(drawingDate());
@@ -220,9 +221,8 @@ void Prev_Form::placeRows()
     rows_->resize(twipsToPixels(RowLeft + (column + 1) * columnStep), twipsToPixels(bottom));
 }
 
-void Prev_Form::writeRowTexts()
+void Prev_Form::writeRowTexts(int lengthWidth)
 {
-    const int lengthWidth = lengthFieldWidth(ctx_.parts);
     for (int i = 1; i <= ctx_.parts.PartsListCount; ++i) {
         const size_t at = static_cast<size_t>(i - 1);
         swatches_[at]->setText(rightAligned(QString::number(i), 3) + QStringLiteral("  "));

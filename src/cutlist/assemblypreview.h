@@ -50,7 +50,7 @@ protected:
 private:
     void buildControls();
     void placeRows();
-    void writeRowTexts();
+    void writeRowTexts(int lengthWidth);
     QLabel* rowCopy(const QLabel* pattern, const QString& name, double left, double top);
 
     AssemblyContext ctx_;

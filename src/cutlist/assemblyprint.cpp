@@ -18,9 +18,11 @@ constexpr double BoxLeft = Margin + 120, TextLeft = Margin + 125, PhotoLeft = Ma
 
 struct Layout {
     double W = 0, H = 0, S = 0, h = 0, N = 0, R = 0, x1 = 0, x2 = 0, x3 = 0, y0 = 0;
+    int lengthWidth = 4; // the length field's width in characters
 };
 
-QString padCut(const QString& text, int n) { return (text + QString(30 + n, QLatin1Char(' '))).left(n); }
+// `text` padded with blanks or cut to exactly n characters.
+QString padCut(const QString& text, int n) { return text.leftJustified(n, QLatin1Char(' '), true); }
 
 void header(PrintDocument& doc, const AssemblyPrintInput& in, const Layout& l)
 {
@@ -69,7 +71,6 @@ void headings(PrintDocument& doc, const AssemblyPrintInput& in, const Layout& l)
 
 void rows(PrintDocument& doc, const AssemblyPrintInput& in, const Layout& l)
 {
-    const int lengthWidth = lengthFieldWidth(in.parts);
     double y = l.y0 + l.h;
     for (int r = 1; r <= in.parts.PartsListCount; ++r) {
         const size_t colour = static_cast<size_t>(partColourNumber(r));
@@ -84,7 +85,7 @@ void rows(PrintDocument& doc, const AssemblyPrintInput& in, const Layout& l)
         };
         at(TextLeft, printRowNumber(r, in.japanese), toQColor(in.colours.TextColors[colour]));
         at(l.x1, nameField(materialOrEmpty(in.design, first.MaterialIndex).Name), Qt::black);
-        at(l.x2, lengthField(in.parts, r, lengthWidth), Qt::black);
+        at(l.x2, lengthField(in.parts, r, l.lengthWidth), Qt::black);
         const QString count = QStringLiteral("x") + QString::number(in.parts.PartsListCounts[static_cast<size_t>(r)]);
         at(l.x3, rightAligned(count, 4), Qt::black);
         y += l.h;
@@ -111,7 +112,8 @@ Layout measure(PrintDocument& doc, const AssemblyPrintInput& in)
     doc.setFont(doc.font().family(), 9);
     // The length heading's column grows with the length field, so long lengths do not
     // run into the count.
-    const int lengthGrowth = lengthFieldWidth(in.parts) - 4;
+    l.lengthWidth = lengthFieldWidth(in.parts);
+    const int lengthGrowth = l.lengthWidth - 4;
     const QString A = padCut(in.texts[4], 20);
     const QString B = padCut(in.texts[6], 15 + 2 * lengthGrowth);
     l.x1 = TextLeft + l.N;

@@ -19,7 +19,7 @@ PreviewTextTable previewTexts()
             uiText(10, QStringLiteral("長さ "))};
 }
 
-QString nameField(const QString& name) { return (name + QString(10, QLatin1Char(' '))).left(8); }
+QString nameField(const QString& name) { return name.leftJustified(8, QLatin1Char(' '), true); }
 
 QString rightAligned(const QString& text, int width)
 {

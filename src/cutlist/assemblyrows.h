@@ -27,5 +27,5 @@ QString previewRowText(const Design& design, const PartsListTable& parts, int ro
 // The printout's row number through AlignRight: a field of 4 columns, widened in the
 // Japanese edition (two columns a full-width digit) so row 123 keeps its three digits.
 QString printRowNumber(int row, bool japanese);
-// " YYYY/MM/DD HH:MM" of now, as the preview and the printout date the drawing.
+// " YYYY/MM/DD HH:MM" of now, as the windows and their printouts date what they show.
 QString drawingDate();

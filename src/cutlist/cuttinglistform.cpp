@@ -2,11 +2,11 @@
 // appeared, the scroll bar over the bar panel.
 #include "cuttinglistform.h"
 
+#include "cutlist/assemblyrows.h"
 #include "cutlist/cuttinglistprint.h"
 #include "platform/twips.h"
 #include "shell/common/controltable.h"
 
-#include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -134,8 +134,7 @@ void Mokuwari_Form::load()
         ctx_.session.DesignTitle = QStringLiteral("None");
     label(this, "F_NAME")->setText(ctx_.session.DesignFileName);
     label(this, "S_NAME")->setText(ctx_.session.DesignTitle);
-    const QDateTime now = QDateTime::currentDateTime();
-    label(this, "S_DATE")->setText(now.toString(QStringLiteral(" yyyy/MM/dd")) + now.toString(QStringLiteral(" HH:mm")));
+    label(this, "S_DATE")->setText(drawingDate());
     label(this, "Page_Label")->setText(QStringLiteral("Page ##/##"));
     applyTexts();
     // The window is as tall as the main window; the scroll bar stays inside it.

@@ -10,7 +10,6 @@
 #include "shell/common/controltable.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -139,9 +138,7 @@ void List_Form::fill()
     heading->setText(materialListHeading());
     control<QLabel>(this, QStringLiteral("作品名"))->setText(session_.DesignTitle);
     control<QLabel>(this, QStringLiteral("ファイル名"))->setText(session_.DesignFileName);
-    const QDateTime now = QDateTime::currentDateTime();
-    control<QLabel>(this, QStringLiteral("作成日"))
-        ->setText(now.toString(QStringLiteral(" yyyy/MM/dd")) + now.toString(QStringLiteral(" HH:mm")));
+    control<QLabel>(this, QStringLiteral("作成日"))->setText(drawingDate());
     heading->setStyleSheet(QStringLiteral("QLabel { background: rgb(220, 220, 220); border: 1px solid black; }"));
     filled_ = true;
 }
