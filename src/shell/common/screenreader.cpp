@@ -2,6 +2,8 @@
 // the controls.
 #include "screenreader.h"
 
+#include "controltable.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -58,16 +60,6 @@ int captionRoom(const QWidget* w)
     return 0;
 }
 
-void setWords(QWidget* w, const QString& words)
-{
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(words);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(words);
-    else if (auto* g = qobject_cast<QGroupBox*>(w))
-        g->setTitle(words);
-}
-
 // A frame's font reaches its children; they keep the font they had.
 void setOwnFont(QWidget* w, const QFont& font)
 {
@@ -102,9 +94,7 @@ void fitCaption(QWidget* w)
     }
     w->setToolTip(words);
     w->setAccessibleName(words);
-    setWords(w, w->fontMetrics().elidedText(words, Qt::ElideRight, room));
-    if (w->property("autoSize").toBool())
-        w->adjustSize();
+    setCaption(w, w->fontMetrics().elidedText(words, Qt::ElideRight, room));
 }
 
 } // namespace
