@@ -46,18 +46,10 @@ struct AssemblyWindow : MainViewFixture {
     {
         window.reset();
         session().StartMode = startMode;
-        window = std::make_unique<MainView>(*document, services);
-        window->load();
-        window->show();
+        open().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    void addPiece(const char* length)
-    {
-        c<QAbstractButton>("Command26")->click();
-        c<QListWidget>("List3")->setCurrentRow(1);
-        c<QLineEdit>("Text1")->setText(QString::fromUtf8(length));
-        c<QAbstractButton>("Command2(0)")->click();
-    }
+    void addPiece(const char* length) { MainViewFixture::addPiece(1, QString::fromUtf8(length)); }
     void save(bool again = false)
     {
         prompts.answerMessage(Answer::Yes).answerSaveFile(QDir(folder).filePath(QStringLiteral("chair.dtf")));

@@ -13,8 +13,7 @@ struct MainViewEditingTest : MainViewFixture {
     void SetUp() override
     {
         MainViewFixture::SetUp();
-        window = std::make_unique<MainView>(*document, services);
-        window->load();
+        open();
     }
 };
 
@@ -39,10 +38,7 @@ TEST_F(MainViewEditingTest, AddCopyTurnAndUndoInTheWindow)
 {
     EditorController* editor = editorOf(window.get());
     ASSERT_NE(editor, nullptr);
-    c<QAbstractButton>("Command26")->click();
-    c<QListWidget>("List3")->setCurrentRow(0);
-    c<QLineEdit>("Text1")->setText(QStringLiteral("910"));
-    c<QAbstractButton>("Command2(0)")->click();
+    addPiece(0, QStringLiteral("910"));
     Design& d = design();
     ASSERT_EQ(d.PieceCount, 1);
     EXPECT_EQ(d.Pieces[1].Length, 910);

@@ -77,7 +77,6 @@ struct MainViewFilesTest : MainViewFixture {
     {
         MainViewFixture::SetUp();
         services.files = fileServices();
-        services.dimensions = dimensionServices();
         session() = AppSession{};
         session().DesignFolder = folder;
         QDir().mkpath(folder);
@@ -93,17 +92,9 @@ struct MainViewFilesTest : MainViewFixture {
     void openWindow(int16_t startMode)
     {
         session().StartMode = startMode;
-        window = std::make_unique<MainView>(*document, services);
-        window->load();
-        window->show();
+        open().show();
     }
-    void addPiece(const char* length)
-    {
-        c<QAbstractButton>("Command26")->click();
-        c<QListWidget>("List3")->setCurrentRow(1);
-        c<QLineEdit>("Text1")->setText(QString::fromUtf8(length));
-        c<QAbstractButton>("Command2(0)")->click();
-    }
+    void addPiece(const char* length) { MainViewFixture::addPiece(1, QString::fromUtf8(length)); }
     QString path(const char* name) const { return QDir(folder).filePath(QString::fromUtf8(name)); }
 
     QTemporaryDir dir;

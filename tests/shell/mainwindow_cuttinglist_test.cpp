@@ -28,12 +28,8 @@ struct CuttingListButtonTest : MainViewFixture {
     void addPieces()
     {
         const struct { int material; const char* length; } pieces[] = {{0, "300"}, {1, "900"}, {0, "600"}};
-        for (const auto& p : pieces) {
-            c<QAbstractButton>("Command26")->click();
-            c<QListWidget>("List3")->setCurrentRow(p.material);
-            c<QLineEdit>("Text1")->setText(QString::fromUtf8(p.length));
-            c<QAbstractButton>("Command2(0)")->click();
-        }
+        for (const auto& p : pieces)
+            addPiece(p.material, QString::fromUtf8(p.length));
         ASSERT_EQ(design().PieceCount, 3);
     }
     // Presses the button; the user looks at the drawn plan and closes the window.

@@ -20,10 +20,7 @@ struct MainWindowDimensions : MainViewFixture {
         open();
         window->show();
         // A piece of 910 added as a user adds it; the toolbar is enabled by that.
-        c<QAbstractButton>("Command26")->click();
-        c<QListWidget>("List3")->setCurrentRow(0);
-        c<QLineEdit>("Text1")->setText(QStringLiteral("910"));
-        c<QAbstractButton>("Command2(0)")->click();
+        addPiece(0, QStringLiteral("910"));
         ASSERT_EQ(design().PieceCount, 1);
         c<QAbstractButton>("Command2(8)")->click();
     }

@@ -19,11 +19,7 @@ class PieceTreeTest : public testing::Test {
 public:
     PieceTreeTest()
     {
-        services_.view3d = quietView3D(&rebuilds_);
-        services_.cutlist = cutlistServices();
-        services_.files = noDesignFiles();
-        services_.dimensions = dimensionServices();
-        services_.assembly = assemblyServices();
+        services_ = quietServices(&rebuilds_);
     }
     void SetUp() override
     {

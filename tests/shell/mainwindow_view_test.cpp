@@ -34,12 +34,8 @@ class MainViewTest : public testing::Test {
 protected:
     MainViewTest()
     {
-        services_.view3d = quietView3D();
-        services_.cutlist = cutlistServices();
+        services_ = quietServices();
         services_.view3d.RestartScene3D = [this](MainView&) { ++restarts_; };
-        services_.files = noDesignFiles();
-        services_.dimensions = dimensionServices();
-        services_.assembly = assemblyServices();
     }
     void SetUp() override
     {

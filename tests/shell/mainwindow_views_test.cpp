@@ -26,22 +26,14 @@ struct MainViewViewsTest : MainViewFixture {
     void open()
     {
         window.reset();
-        window = std::make_unique<MainView>(*document, services);
-        window->load();
-        window->show();
+        MainViewFixture::open().show();
         window->layOut();
     }
     Views2D& views() { return window->views(); }
     const ViewScene& front() { return views().scene(ViewId::Front); }
     const ViewScene& top() { return views().scene(ViewId::Top); }
     void click(const char* name) { c<QAbstractButton>(name)->click(); }
-    void addPiece(const char* length)
-    {
-        click("Command26");
-        c<QListWidget>("List3")->setCurrentRow(0);
-        c<QLineEdit>("Text1")->setText(QString::fromUtf8(length));
-        click("Command2(0)");
-    }
+    void addPiece(const char* length) { MainViewFixture::addPiece(0, QString::fromUtf8(length)); }
     void pointerOver(QWidget* w, QPointF at)
     {
         QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);

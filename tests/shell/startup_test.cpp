@@ -31,12 +31,7 @@ struct Opening {
 // as soon as it shows; a design it opens is read as one with a single material.
 Services notingServices(std::vector<Opening>& openings)
 {
-    Services s;
-    s.view3d = quietView3D();
-    s.cutlist = cutlistServices();
-    s.files = noDesignFiles();
-    s.dimensions = dimensionServices();
-    s.assembly = assemblyServices();
+    Services s = quietServices();
     s.files.attach = [&openings](MainView& w) {
         const AppSession& a = session();
         openings.push_back({a.StartMode, a.DesignFolder, a.DesignFileName, a.DesignTitle});

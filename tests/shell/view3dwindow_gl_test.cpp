@@ -33,11 +33,8 @@ struct View3DWindow : MainViewFixture {
             SKIP_UNLESS_REQUIRED("no OpenGL context can be made here (run under Xvfb)");
         MainViewFixture::SetUp();
         services.view3d = view3DServices();
-        services.dimensions = dimensionServices();
         session().TextureCheck = 1;
-        window = std::make_unique<MainView>(*document, services);
-        window->load();
-        window->show();
+        open().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         scene = sceneOf(window.get());
         ASSERT_NE(scene, nullptr);
@@ -54,12 +51,8 @@ struct View3DWindow : MainViewFixture {
     // front view, and the view reset so that it shows them from the front.
     void addThreePieces()
     {
-        for (int i = 0; i < 3; ++i) {
-            c<QAbstractButton>("Command26")->click();
-            c<QListWidget>("List3")->setCurrentRow(0);
-            c<QLineEdit>("Text1")->setText(QStringLiteral("900"));
-            c<QAbstractButton>("Command2(0)")->click();
-        }
+        for (int i = 0; i < 3; ++i)
+            addPiece(0, QStringLiteral("900"));
         ASSERT_EQ(design().PieceCount, 3);
         for (int i = 1; i <= 3; ++i) {
             design().Pieces[i].X = 0;

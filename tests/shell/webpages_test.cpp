@@ -251,12 +251,7 @@ TEST_F(VersionCheckTest, ManualAndHomePageOpenOnTheSupportHost)
 
 TEST_F(VersionCheckTest, MainWindowControlsReachThePages)
 {
-    Services services;
-    services.view3d = quietView3D();
-    services.cutlist = cutlistServices();
-    services.files = noDesignFiles();
-    services.dimensions = dimensionServices();
-    services.assembly = assemblyServices();
+    Services services = quietServices();
     services.files.SaveDesignAs = [this](MainView&) {
         steps << QStringLiteral("save");
         return true;

@@ -54,14 +54,23 @@ inline FileServices noDesignFiles()
     return s;
 }
 
+// The services of a main window on a new design: the quiet 3D view, no design files, and
+// the program's dimension mode, parts colouring and photos.
+inline Services quietServices(std::vector<int>* rebuilds = nullptr)
+{
+    Services s;
+    s.view3d = quietView3D(rebuilds);
+    s.files = noDesignFiles();
+    s.dimensions = dimensionServices();
+    s.cutlist = cutlistServices();
+    s.assembly = assemblyServices();
+    return s;
+}
+
 struct MainViewFixture : ::testing::Test {
     MainViewFixture()
     {
-        services.view3d = quietView3D(&rebuilds);
-        services.files = noDesignFiles();
-        services.dimensions = dimensionServices();
-        services.cutlist = cutlistServices();
-        services.assembly = assemblyServices();
+        services = quietServices(&rebuilds);
         services.web.endProgram = [] { ADD_FAILURE() << "the program was ended"; };
     }
     void SetUp() override
