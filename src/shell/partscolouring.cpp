@@ -16,6 +16,7 @@
 
 namespace {
 
+// The piece list refilled (which redraws the views), or the views redrawn without one.
 void refreshPieceList(MainView& w)
 {
     if (EditorController* editor = editorOf(&w))
@@ -49,9 +50,9 @@ void check3Click(MainView& w)
     // The 2D views colour the outlines by part while the box is checked.
     w.state().ColourByPart = on;
     if (on) {
+        // Built or not, the piece list is refilled, and that redraws the views.
         if (!buildPartsListInWindow(w))
             refreshPieceList(w);
-        w.views().RedrawViews();
         return;
     }
     w.views().RedrawViews();
