@@ -10,6 +10,14 @@ void Design::setPieceCount(int32_t count)
         CurrentPiece = PieceCount;
 }
 
+const MaterialRecord& materialOrEmpty(const Design& design, int index)
+{
+    static const MaterialRecord none;
+    if (index < 0 || index >= Capacity::MaterialSlots)
+        return none;
+    return design.DesignMaterials[index];
+}
+
 namespace {
 
 enum class CornerCopy { None, InOrder, Turned };
@@ -42,11 +50,8 @@ int16_t GetPieceGeometry(Design& design, int32_t piece, int16_t orientation, Pie
         return 0;
 
     const double L = p.Length;
-    double W = 0, T = 0;
-    if (p.MaterialIndex >= 0 && p.MaterialIndex < Capacity::MaterialSlots) {
-        W = design.DesignMaterials[p.MaterialIndex].Width;
-        T = design.DesignMaterials[p.MaterialIndex].Thickness;
-    }
+    const MaterialRecord& m = materialOrEmpty(design, p.MaterialIndex);
+    const double W = m.Width, T = m.Thickness;
     // Extents along X, Y and Z by orientation.
     const double ext[6][3] = {{L, T, W}, {W, T, L}, {T, L, W}, {L, W, T}, {T, W, L}, {W, L, T}};
     const double* e = ext[orientation - 1];

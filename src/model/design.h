@@ -21,6 +21,10 @@ struct Design {
     void setPieceCount(int32_t count);
 };
 
+// The material of entry `index`, or an empty record for an index outside the list
+// (so a length check never reads past the table).
+const MaterialRecord& materialOrEmpty(const Design& design, int index);
+
 // Fills `g` with the extents and corner blocks of piece `piece` laid in `orientation`.
 // A negative length is set to 0 in the design first. A material index outside the
 // table reads as a zero section; an orientation outside 1..6 leaves the extents as the

@@ -27,14 +27,6 @@ LengthCheck Ita_length_check(float length, const MaterialRecord& material)
     return {roundHalfEven(length), false};
 }
 
-const MaterialRecord& materialOrEmpty(const Design& design, int index)
-{
-    static const MaterialRecord none;
-    if (index < 0 || index >= Capacity::MaterialSlots)
-        return none;
-    return design.DesignMaterials[index];
-}
-
 QString floatText(float value)
 {
     if (!std::isfinite(value))

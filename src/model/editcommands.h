@@ -16,10 +16,6 @@ struct LengthCheck {
 };
 LengthCheck Ita_length_check(float length, const MaterialRecord& material);
 
-// The material of entry `index`, or an empty record for an index outside the list
-// (so a length check never reads past the table).
-const MaterialRecord& materialOrEmpty(const Design& design, int index);
-
 // A 32-bit length as the boxes show it: the shortest text that reads back as the same
 // float ("455.5", "0.1"); whole numbers below 1e9 in plain digits ("10000000").
 QString floatText(float value);

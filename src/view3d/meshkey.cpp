@@ -11,10 +11,9 @@ PieceMeshKey pieceMeshKey(const Design& design, int32_t piece, const SceneCentre
     k.Z = p.Z;
     k.Length = p.Length;
     k.Corners = p.Corners;
-    if (p.MaterialIndex >= 0 && p.MaterialIndex < Capacity::MaterialSlots) {
-        k.MaterialWidth = design.DesignMaterials[static_cast<size_t>(p.MaterialIndex)].Width;
-        k.MaterialThickness = design.DesignMaterials[static_cast<size_t>(p.MaterialIndex)].Thickness;
-    }
+    const MaterialRecord& m = materialOrEmpty(design, p.MaterialIndex);
+    k.MaterialWidth = m.Width;
+    k.MaterialThickness = m.Thickness;
     k.Orientation = p.Orientation;
     k.Shown = p.Shown != 0;
     k.Colour = colour;

@@ -233,7 +233,6 @@ void Views2D::stretchStepIn(ViewId view, float x, float y)
     if (!front)
         label.Caption = lengthText(texts_.LengthWord, p.Length);
 
-    const bool materialKnown = p.MaterialIndex >= 0 && p.MaterialIndex < Capacity::MaterialSlots;
     StretchInput in;
     in.Mode = state_.DragMode;
     in.X = x;
@@ -243,8 +242,7 @@ void Views2D::stretchStepIn(ViewId view, float x, float y)
     in.ImageTop = single(im.Top);
     in.ImageWidth = single(im.Width);
     in.ImageHeight = single(im.Height);
-    in.StockLength =
-        materialKnown ? single(design_.DesignMaterials[static_cast<size_t>(p.MaterialIndex)].StockLength) : 0.0f;
+    in.StockLength = single(materialOrEmpty(design_, p.MaterialIndex).StockLength);
     in.Tolerance = snapTolerance(state_.ViewScale);
     in.Grid = gridRule();
     collectOtherBoxes(view, cur);
