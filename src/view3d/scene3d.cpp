@@ -105,7 +105,8 @@ void Scene3D::BuildScene3D()
     ObjectFrame = engine_.CreateFrame();
     dropMeshKeys();
     for (int32_t i = 1; i <= pieceCount(); ++i)
-        placeInObjectFrame(i, buildPieceMesh(i, c, true, design_.Pieces[i].Shown ? choosePieceTexture(i) : nullptr));
+        placeInObjectFrame(i, buildPieceMesh(i, c, true, pieceMeshColour(design_, i, in_, true),
+                                             design_.Pieces[i].Shown ? choosePieceTexture(i) : nullptr));
 }
 
 void Scene3D::RestartScene3D()
@@ -165,7 +166,7 @@ void Scene3D::AddPieceMesh()
     PieceGeometry g;
     GetPieceGeometry(design_, cur, design_.Pieces[cur].Orientation, g);
     if (design_.Pieces[cur].Shown)
-        buildPrism(*mesh, cur, g, c, true, false, choosePieceTexture(cur));
+        buildPrism(*mesh, cur, g, c, true, pieceMeshColour(design_, cur, in_), choosePieceTexture(cur));
     engine_.setTextureQuality(1);
     if (ObjectFrame)
         ObjectFrame->SetPosition(0, 0, ObjectFrameDistance);
@@ -190,7 +191,7 @@ std::shared_ptr<MeshBuilder> Scene3D::rebuiltPieceMesh(int32_t piece, const Scen
         engine_.setTextureQuality(0);
         return kept;
     }
-    auto mesh = buildPieceMesh(piece, c, false, texture);
+    auto mesh = buildPieceMesh(piece, c, false, colour, texture);
     MeshKeys[piece] = key;
     return mesh;
 }
@@ -209,13 +210,13 @@ std::shared_ptr<Texture> Scene3D::choosePieceTexture(int32_t piece)
 }
 
 std::shared_ptr<MeshBuilder> Scene3D::buildPieceMesh(int32_t piece, const SceneCentre& c, bool provisional,
-                                                     const std::shared_ptr<Texture>& texture)
+                                                     uint32_t colour, const std::shared_ptr<Texture>& texture)
 {
     auto mesh = engine_.CreateMeshBuilder();
     PieceGeometry g;
     GetPieceGeometry(design_, piece, design_.Pieces[piece].Orientation, g);
     if (design_.Pieces[piece].Shown)
-        buildPrism(*mesh, piece, g, c, provisional, provisional, texture);
+        buildPrism(*mesh, piece, g, c, provisional, colour, texture);
     mesh->setPerspective(true);
     engine_.setTextureQuality(0);
     const float s = meshScale(in_.Size3D);
@@ -224,14 +225,14 @@ std::shared_ptr<MeshBuilder> Scene3D::buildPieceMesh(int32_t piece, const SceneC
 }
 
 void Scene3D::buildPrism(MeshBuilder& mesh, int32_t piece, const PieceGeometry& g, const SceneCentre& c,
-                         bool footprint, bool provisional, const std::shared_ptr<Texture>& texture)
+                         bool footprint, uint32_t colour, const std::shared_ptr<Texture>& texture)
 {
     const PieceRecord& p = design_.Pieces[piece];
     auto prism = engine_.CreateMeshBuilder();
     mesh.setPerspective(true);
     const PrismOutlines o = prismOutlines(design_, piece, g, c, footprint);
     ExtrudeOutline(*prism, &o.Bottom, &o.Top, g.Height + p.Y - c.Y, static_cast<float>(-g.Height), 0);
-    prism->setColor(pieceMeshColour(design_, piece, in_, provisional));
+    prism->setColor(colour);
     prism->setMaterial(*engine_.CreateMaterial(10));
     const float scaleV = engine_.DxVersion() > 4 ? -1.0f : 1.0f;
     const auto wrap = engine_.CreateWrap(RmCode::WrapChrome, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, -1, 1, scaleV);

@@ -104,13 +104,14 @@ private:
     // The texture choice for a shown piece, which carries over from piece to piece, and
     // the texture its prism gets (null without TextureMode).
     std::shared_ptr<Texture> choosePieceTexture(int32_t piece);
-    // One piece's mesh, scaled; `provisional` (the first build after a start) builds the
-    // plain footprint without colouring by part.
+    // One piece's mesh in `colour`, scaled; `provisional` (the first build after a start)
+    // builds the plain footprint.
     std::shared_ptr<MeshBuilder> buildPieceMesh(int32_t piece, const SceneCentre& c, bool provisional,
-                                                const std::shared_ptr<Texture>& texture);
-    // The piece's prism added to `mesh`; `footprint` ignores the stored corner insets.
+                                                uint32_t colour, const std::shared_ptr<Texture>& texture);
+    // The piece's prism in `colour` added to `mesh`; `footprint` ignores the stored corner
+    // insets.
     void buildPrism(MeshBuilder& mesh, int32_t piece, const PieceGeometry& g, const SceneCentre& c, bool footprint,
-                    bool provisional, const std::shared_ptr<Texture>& texture);
+                    uint32_t colour, const std::shared_ptr<Texture>& texture);
     std::shared_ptr<Texture> textureFor(SceneTexture t) const;
     void placeInObjectFrame(int32_t piece, const std::shared_ptr<MeshBuilder>& mesh);
     int32_t pieceCount() const;
