@@ -65,10 +65,11 @@ Status SaveSnapshot(SnapshotContext& c, int k)
 Status TakeFirstSnapshot(SnapshotContext& c)
 {
     c.BuildPartsList(); // leaves the 3D view rendered in part colours
-    const Status written = WriteSnapshotBitmap(c, 0, c.renderedImage());
-    c.showThumbnail(0, written ? c.photoFile(0) : QString());
+    QImage& buffer = c.buffers[0];
+    buffer = pictureOnSurface(c.renderedImage(), c.viewSize());
+    c.showThumbnail(0, buffer);
     c.check3Click();
-    return written;
+    return {};
 }
 
 Status takePhoto(SnapshotContext& c, int k)
@@ -80,7 +81,12 @@ Status takePhoto(SnapshotContext& c, int k)
         c.rebuildAndRender();
     c.PhotoTaken[static_cast<size_t>(k)] = true;
     c.rebuildAndRender();
-    const Status written = WriteSnapshotBitmap(c, k, c.renderedImage());
-    c.showThumbnail(k, written ? c.photoFile(k) : QString());
+    const QImage rendered = c.renderedImage();
+    Status written;
+    if (c.writeAtOnce())
+        written = WriteSnapshotBitmap(c, k, rendered);
+    else
+        c.buffers[static_cast<size_t>(k)] = pictureOnSurface(rendered, c.viewSize());
+    c.showThumbnail(k, c.buffers[static_cast<size_t>(k)]);
     return written;
 }

@@ -26,13 +26,16 @@ struct SnapshotContext {
     std::span<bool, 3> PhotoTaken;   // photo k was taken, or found when the design was opened
     std::array<QImage, 3>& buffers;  // Picture2(0..2): the pictures the save stores
     std::function<QString(int k)> photoFile;     // the file of photo k beside the design
+    // False while the design's title is another design's: a photo then waits in its
+    // buffer for the save, which asks before it replaces that design's files.
+    std::function<bool()> writeAtOnce;
     std::function<QSize()> viewSize;             // Picture1 in pixels
     std::function<QImage()> renderedImage;       // Direct3DRM.Image
     std::function<void()> rebuildAndRender;      // RebuildScene3D(PieceCount), Render
     std::function<void()> BuildPartsList;        // the build with its message and 3D colours
     std::function<void()> check3Click;           // the colouring the check box asks for
     std::function<bool()> colourByPart;          // Check3 is checked
-    std::function<void(int k, const QString& file)> showThumbnail; // Image1(k)
+    std::function<void(int k, const QImage& photo)> showThumbnail; // Image1(k)
 };
 
 // Writes the picture at the 3D view's size as photo k and keeps the same picture in
@@ -41,8 +44,10 @@ Status WriteSnapshotBitmap(SnapshotContext& c, int k, const QImage& rendered);
 // Stores buffer k as photo k's file. A buffer that holds no picture writes nothing, so
 // a stored photo is never replaced by an empty one.
 Status SaveSnapshot(SnapshotContext& c, int k);
-// Photo 0 from the 3D view in part colours, for a save whose photo 0 was never taken.
-// Leaves PhotoTaken(0) as it is.
+// Photo 0 from the 3D view in part colours into its buffer and thumbnail, for a save
+// whose photo 0 was never taken; the save writes it with the design. Leaves
+// PhotoTaken(0) as it is.
 Status TakeFirstSnapshot(SnapshotContext& c);
-// Click of photo button k.
+// Click of photo button k: the picture goes into buffer k and thumbnail k, and into its
+// file at once unless writeAtOnce() says the file is another design's.
 Status takePhoto(SnapshotContext& c, int k);

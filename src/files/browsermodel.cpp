@@ -80,7 +80,7 @@ static QImage readable(const QString& path)
 QImage loadSnapshot(const QString& folder, const QString& fileName)
 {
     const QString name = designBaseName(fileName) + QStringLiteral("img0.bmp");
-    QImage image = readable(findFileIgnoringCase(folder, QStringLiteral("img"), name));
+    QImage image = readable(findPhotoFile(folder, designBaseName(fileName), 0));
     if (image.isNull())
         image = readable(findEntryIgnoringCase(folder, name));
     return image;

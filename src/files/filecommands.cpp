@@ -59,22 +59,27 @@ bool nameAccepted(DesignFileContext& c, const QString& name)
     return true;
 }
 
-// Snapshot 0 is taken when it never was, then every snapshot taken is stored. The
-// first failure skips the rest; the design file is written all the same.
+// Photo 0 is taken into its buffer when it never was: it colours the pieces by part,
+// which may reorder them, so it comes before the design file is written.
+void takeMissingSnapshot(DesignFileContext& c)
+{
+    if (!c.PhotoTaken[0] && c.hooks.takeFirstSnapshot)
+        if (Status s = c.hooks.takeFirstSnapshot(); !s)
+            tell(s.error());
+}
+
+// Every snapshot taken is stored beside the written design file. The first failure
+// skips the rest.
 Status storeSnapshots(DesignFileContext& c)
 {
-    const DesignFileHooks& h = c.hooks;
     // The "img" folder is made here, so a design's first save needs no second try.
     if (QDir folder(c.DesignFolder); folder.exists())
         folder.mkdir(QStringLiteral("img"));
-    if (!c.PhotoTaken[0] && h.takeFirstSnapshot)
-        if (Status s = h.takeFirstSnapshot(); !s)
-            return s;
-    if (!h.saveSnapshot)
+    if (!c.hooks.saveSnapshot)
         return {};
     for (int k = 0; k < 3; ++k)
         if (k == 0 || c.PhotoTaken[k])
-            if (Status s = h.saveSnapshot(k); !s)
+            if (Status s = c.hooks.saveSnapshot(k); !s)
                 return s;
     return {};
 }
@@ -88,7 +93,7 @@ void call(const std::function<void()>& hook)
 void showSnapshots(DesignFileContext& c)
 {
     for (int k = 0; k < 3; ++k) {
-        const QString file = findSnapshotFile(c.DesignFolder, c.DesignTitle, k);
+        const QString file = findPhotoFile(c.DesignFolder, c.DesignTitle, k);
         c.PhotoTaken[k] = !file.isEmpty();
         if (c.photoBuffers)
             (*c.photoBuffers)[static_cast<size_t>(k)] = file.isEmpty() ? QImage() : QImage(file);
@@ -123,6 +128,8 @@ void applyRead(DesignFileContext& c, const LoadedDesign& loaded)
     call(c.hooks.refreshPieceList);
     if (c.hooks.setDesignReady)
         c.hooks.setDesignReady(true);
+    if (c.ownDesignFile)
+        *c.ownDesignFile = designPath(c);
     showSnapshots(c);
 }
 
@@ -138,10 +145,25 @@ QString snapshotPath(const QString& designFolder, const QString& title, int k)
     return designFolder + QStringLiteral("/img/") + title + QStringLiteral("img") + QString::number(k) + QStringLiteral(".bmp");
 }
 
-QString findSnapshotFile(const QString& designFolder, const QString& title, int k)
+QString photoWritePath(const QString& designFolder, const QString& title, int k)
 {
-    const QString wanted = QFileInfo(snapshotPath(designFolder, title, k)).fileName();
-    return findFileIgnoringCase(designFolder, QStringLiteral("img"), wanted);
+    const QString existing = findPhotoFile(designFolder, title, k);
+    return existing.isEmpty() ? snapshotPath(designFolder, title, k) : existing;
+}
+
+bool photosAreOwnedBy(const QString& designFolder, const QString& title, const QString& ownDesignFile)
+{
+    const QString designName = title + DesignExtension;
+    const QString own = QFileInfo(ownDesignFile).canonicalFilePath();
+    bool another = false;
+    for (const QString& entry : QDir(designFolder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (entry.compare(designName, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!own.isEmpty() && QFileInfo(QDir(designFolder).filePath(entry)).canonicalFilePath() == own)
+            return true;
+        another = true;
+    }
+    return !another;
 }
 
 QString withDesignExtension(const QString& name)
@@ -171,14 +193,16 @@ SaveOutcome SaveDesignAs(DesignFileContext& c)
         if (!nameAccepted(c, name))
             continue;
         c.DesignTitle = name.chopped(DesignExtension.size());
-        const Status snapshots = storeSnapshots(c);
+        takeMissingSnapshot(c);
         // The snapshot may reorder the pieces, which leaves the file's size as it was.
-        if (const Status written = writeDesignFile(QDir(c.DesignFolder).filePath(name), c.design, c.dimensions);
-            !written) {
+        const QString file = QDir(c.DesignFolder).filePath(name);
+        if (const Status written = writeDesignFile(file, c.design, c.dimensions); !written) {
             tell(writeFailureText(c.texts, classifyWriteFailure(c.DesignFolder, bytes.value().size())));
             continue;
         }
-        if (!snapshots)
+        if (c.ownDesignFile)
+            *c.ownDesignFile = file;
+        if (const Status snapshots = storeSnapshots(c); !snapshots)
             tell(snapshots.error());
         return SaveOutcome::Saved;
     }

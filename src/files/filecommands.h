@@ -28,8 +28,9 @@ struct DefaultMaterialList;
 struct DesignFileHooks {
     std::function<void()> quitEngine3D;           // shut the 3D engine down
     std::function<void()> restartScene3D;         // start the 3D scene again on the design
-    std::function<Status()> takeFirstSnapshot;    // snapshot 0 of the 3D view (may reorder pieces)
-    std::function<Status(int)> saveSnapshot;      // store snapshot k (0..2) as snapshotPath()
+    // Snapshot 0 of the 3D view into its buffer (may reorder pieces); writes no file.
+    std::function<Status()> takeFirstSnapshot;
+    std::function<Status(int)> saveSnapshot;      // store snapshot k (0..2) as photoWritePath()
     std::function<void()> clearDimensionControls; // the dimension drawing's labels and markers
     // The design browser, modal: true when the user opened a design, whose names it then
     // left in the context; false when it was closed without one.
@@ -63,19 +64,29 @@ struct DesignFileContext {
     // Picture2(0..2): an open puts each stored photo here, so the next save writes back
     // the same pictures; a photo not found leaves its buffer empty.
     std::array<QImage, 3>* photoBuffers = nullptr;
+    // The design file this window opened or last saved: the photos of that file's title
+    // are this design's own. Empty for a new design.
+    QString* ownDesignFile = nullptr;
 };
 
-// The snapshot files beside a design: "img/<title>img<k>.bmp" in its folder. Written in
-// this one spelling; looked up without regard to letter case, as files copied from
-// Windows may be spelt "Img0.BMP".
+// The snapshot files beside a design: "img/<title>img<k>.bmp" in its folder. A new photo
+// is written in this spelling; one that exists in another letter case (files copied from
+// Windows may be spelt "Img0.BMP") is found by findPhotoFile() and replaced under its own
+// name, so that one design never has two files of one photo.
 QString snapshotPath(const QString& designFolder, const QString& title, int k);
-QString findSnapshotFile(const QString& designFolder, const QString& title, int k);
+QString photoWritePath(const QString& designFolder, const QString& title, int k);
+// True when photos taken now may be written at once under `title`: no design file of
+// that title (in any letter case) lies in the folder, or the one that does is
+// `ownDesignFile`. Otherwise the title is another design's, whose photos a photo button
+// must not replace: the photos wait in their buffers for the save, which asks first.
+bool photosAreOwnedBy(const QString& designFolder, const QString& title, const QString& ownDesignFile);
 
 // The name with ".dtf" appended unless it already ends so, in any letter case.
 QString withDesignExtension(const QString& name);
 
 // The save: asks whether to save, shows the save dialog until a file is written or the
-// user cancels, stores the snapshots and writes the design. Every failure is told here
+// user cancels, takes snapshot 0 when it never was, writes the design, and only then
+// stores the snapshots, so a design file that cannot be written leaves no photo behind. Every failure is told here
 // and the dialog comes back; a text the format cannot store is told and nothing is saved.
 enum class SaveOutcome {
     Declined, // the user did not want to save

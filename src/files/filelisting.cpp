@@ -60,6 +60,55 @@ QString findFileIgnoringCase(const QString& folder, const QString& subFolder, co
     return {};
 }
 
+bool isDesignFileTitled(const QString& name, const QString& title)
+{
+    return name.size() == title.size() + 4 && name.startsWith(title, Qt::CaseSensitive)
+           && name.endsWith(QStringLiteral(".dtf"), Qt::CaseInsensitive);
+}
+
+QString findPhotoFile(const QString& designFolder, const QString& title, int k)
+{
+    if (designFolder.isEmpty())
+        return {};
+    const QString wanted = title + QStringLiteral("img") + QString::number(k) + QStringLiteral(".bmp");
+    const QDir folder(designFolder);
+    const QStringList designs = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    // Rank 0: the exact spelling; 1: the title as spelt, the rest in another case;
+    // 2: the title in another case, no design of that spelling being there.
+    auto rank = [&](const QString& entry) {
+        if (entry == wanted)
+            return 0;
+        if (entry.startsWith(title, Qt::CaseSensitive))
+            return 1;
+        const QString otherTitle = entry.left(title.size());
+        const bool owned = std::any_of(designs.begin(), designs.end(),
+                                       [&](const QString& d) { return isDesignFileTitled(d, otherTitle); });
+        return owned ? -1 : 2;
+    };
+    QString best;
+    int bestScore = 0;
+    const QStringList subFolders = folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& sub : subFolders) {
+        if (sub.compare(QStringLiteral("img"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QDir photos(folder.filePath(sub));
+        for (const QString& entry : photos.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            if (entry.compare(wanted, Qt::CaseInsensitive) != 0)
+                continue;
+            const int r = rank(entry);
+            if (r < 0)
+                continue;
+            // Within a rank, "img" itself before "IMG": it is the folder the program writes.
+            const int score = r * 2 + (sub == QLatin1String("img") ? 1 : 2);
+            if (best.isEmpty() || score < bestScore) {
+                best = photos.filePath(entry);
+                bestScore = score;
+            }
+        }
+    }
+    return best;
+}
+
 QDateTime fileChangeTime(const QString& path)
 {
     const QFileInfo info(path);

@@ -17,6 +17,15 @@ QString findEntryIgnoringCase(const QString& folder, const QString& name);
 // The same, reaching through one sub-folder: findFileIgnoringCase(f, "img", "aimg0.bmp").
 QString findFileIgnoringCase(const QString& folder, const QString& subFolder, const QString& name);
 
+// Photo k of the design titled `title`: "img/<title>img<k>.bmp" in `designFolder`, its
+// "img" and the file's ending in any letter case (Windows copies are spelt "Img0.BMP").
+// The title part may differ in letter case only when no design file of that spelling
+// lies in the folder: on Linux "Chair" and "chair" are two designs, and neither may take
+// the other's photos. The exact spelling first; empty when none.
+QString findPhotoFile(const QString& designFolder, const QString& title, int k);
+// True when `name` is a design file ("*.dtf" in any case) titled `title` in that spelling.
+bool isDesignFileTitled(const QString& name, const QString& title);
+
 // Last change of a file, to the second as the old file dates were; invalid when missing.
 QDateTime fileChangeTime(const QString& path);
 // "yyyy/mm/dd hh:mm:ss", whose text order is the time order; "" for a missing file.

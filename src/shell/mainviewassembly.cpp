@@ -25,10 +25,9 @@ void rebuildAndRender(MainView& w)
     w.services().view3d.Render3D(w);
 }
 
-void showThumbnail(MainView& w, int k, const QString& file)
+void showThumbnail(MainView& w, int k, const QImage& photo)
 {
-    auto* thumbnail = w.control<QLabel>(controlName("Image1", k));
-    thumbnail->setPixmap(file.isEmpty() ? QPixmap() : QPixmap(file));
+    w.control<QLabel>(controlName("Image1", k))->setPixmap(QPixmap::fromImage(photo));
 }
 
 // The photos of this window: its buffers and flags, its 3D view and its thumbnails.
@@ -36,14 +35,15 @@ SnapshotContext snapshotContext(MainView& w)
 {
     MainViewState& s = w.state();
     SnapshotContext c{std::span<bool, 3>(s.PhotoTaken), s.PhotoBuffers};
-    c.photoFile = [](int k) { return snapshotPath(session().DesignFolder, session().DesignTitle, k); };
+    c.photoFile = [](int k) { return photoWritePath(session().DesignFolder, session().DesignTitle, k); };
+    c.writeAtOnce = [&s] { return photosAreOwnedBy(session().DesignFolder, session().DesignTitle, s.OwnDesignFile); };
     c.viewSize = [&w] { return w.control(QStringLiteral("Picture1"))->contentsRect().size(); };
     c.renderedImage = [] { return Engine3D().Image(); };
     c.rebuildAndRender = [&w] { rebuildAndRender(w); };
     c.BuildPartsList = [&w] { w.services().cutlist.BuildPartsList(w); };
     c.check3Click = [&w] { w.services().cutlist.Check3Click(w); };
     c.colourByPart = [&w] { return check3(w)->isChecked(); };
-    c.showThumbnail = [&w](int k, const QString& file) { showThumbnail(w, k, file); };
+    c.showThumbnail = [&w](int k, const QImage& photo) { showThumbnail(w, k, photo); };
     return c;
 }
 

@@ -60,6 +60,7 @@ MainViewFiles::MainViewFiles(MainView& window)
     context_.hooks = windowHooks();
     context_.autoBackup = &backup_;
     context_.photoBuffers = &window.state().PhotoBuffers;
+    context_.ownDesignFile = &window.state().OwnDesignFile;
     connectButtons();
     window.installEventFilter(this);
 }

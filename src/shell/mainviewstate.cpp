@@ -23,6 +23,7 @@ void forgetPreviousDesign(Document& document)
 {
     document.state.PhotoTaken.fill(false);
     document.state.PhotoBuffers.fill(QImage());
+    document.state.OwnDesignFile.clear();
     document.dimensions.DimensionLines.fill(DimensionLine{});
     document.dimensions.DimensionCount = 0;
     document.dimensions.CurrentDimension = 0;

@@ -25,6 +25,9 @@ struct MainViewState : ViewState {
     std::array<bool, 3> PhotoTaken{}; // snapshots 0..2 of the design exist
     // Picture2(0..2): the pictures of this design's photos that the save stores.
     std::array<QImage, 3> PhotoBuffers{};
+    // The design file this window opened or last saved; empty for a new design. Photos
+    // of a title that names another design's file wait for the save.
+    QString OwnDesignFile;
 
     double Pi = 0;
     double MeshAlpha = 0;

@@ -7,6 +7,7 @@
 #include "language_scope.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,20 +29,22 @@ struct SnapshotFixture : ::testing::Test {
     std::array<QImage, 3> buffers;
     QImage rendered = filled(QSize(300, 150), Qt::red);
     QStringList calls;
-    std::array<QString, 3> thumbnails;
+    std::array<QImage, 3> thumbnails;
     bool colourByPart = false;
+    bool titleIsOwn = true; // no other design's photos carry the title
 
     SnapshotContext context()
     {
         SnapshotContext c{std::span<bool, 3>(taken), buffers};
         c.photoFile = [this](int k) { return folder + QStringLiteral("/img/chairimg%1.bmp").arg(k); };
+        c.writeAtOnce = [this] { return titleIsOwn; };
         c.viewSize = [] { return QSize(400, 200); };
         c.renderedImage = [this] { return rendered; };
         c.rebuildAndRender = [this] { calls << QStringLiteral("rebuild"); };
         c.BuildPartsList = [this] { calls << QStringLiteral("parts"); };
         c.check3Click = [this] { calls << QStringLiteral("check3"); };
         c.colourByPart = [this] { return colourByPart; };
-        c.showThumbnail = [this](int k, const QString& file) { thumbnails[static_cast<size_t>(k)] = file; };
+        c.showThumbnail = [this](int k, const QImage& photo) { thumbnails[static_cast<size_t>(k)] = photo; };
         return c;
     }
     QImage file(int k) const { return QImage(folder + QStringLiteral("/img/chairimg%1.bmp").arg(k)); }
@@ -57,7 +60,7 @@ TEST_F(SnapshotFixture, PhotoButtonWritesTheWholeViewAndTheSaveStoresTheSame)
     EXPECT_EQ(written.pixelColor(350, 10), QColor(Qt::black)) << "black where the picture does not reach";
     EXPECT_EQ(written.pixelColor(10, 180), QColor(Qt::black));
     EXPECT_TRUE(taken[1]);
-    EXPECT_EQ(thumbnails[1], folder + QStringLiteral("/img/chairimg1.bmp"));
+    EXPECT_EQ(thumbnails[1].size(), written.size());
 
     // The save stores the photo as the button wrote it, not a corner of it.
     ASSERT_TRUE(SaveSnapshot(c, 1).ok());
@@ -111,8 +114,22 @@ TEST_F(SnapshotFixture, FirstSnapshotIsInPartColoursAndLeavesPhotoZeroUntaken)
     ASSERT_TRUE(TakeFirstSnapshot(c).ok());
     EXPECT_EQ(calls, (QStringList{QStringLiteral("parts"), QStringLiteral("check3")}));
     EXPECT_FALSE(taken[0]);
-    EXPECT_EQ(file(0).size(), QSize(400, 200));
+    EXPECT_TRUE(file(0).isNull()) << "the save writes it once the design file is written";
     EXPECT_EQ(buffers[0].size(), QSize(400, 200));
+    EXPECT_EQ(thumbnails[0].size(), QSize(400, 200));
+}
+
+TEST_F(SnapshotFixture, APhotoOfAnotherDesignsTitleWaitsInItsBufferForTheSave)
+{
+    titleIsOwn = false;
+    SnapshotContext c = context();
+    ASSERT_TRUE(takePhoto(c, 1).ok());
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/img/chairimg1.bmp")));
+    EXPECT_TRUE(taken[1]);
+    EXPECT_EQ(buffers[1].size(), QSize(400, 200));
+    EXPECT_EQ(thumbnails[1].pixelColor(10, 10), QColor(Qt::red)) << "the thumbnail shows it from the buffer";
+    ASSERT_TRUE(SaveSnapshot(c, 1).ok());
+    EXPECT_EQ(file(1).size(), QSize(400, 200));
 }
 
 TEST_F(SnapshotFixture, AnEmptyBufferNeverReplacesAStoredPhoto)
@@ -132,8 +149,8 @@ TEST_F(SnapshotFixture, AFailedWriteIsReportedAndKeepsTheBuffer)
     const Status s = takePhoto(c, 0);
     ASSERT_FALSE(s.ok());
     EXPECT_TRUE(s.error().contains(QStringLiteral("写真を保存できませんでした。"))) << s.error().toStdString();
-    EXPECT_TRUE(thumbnails[0].isEmpty());
     EXPECT_FALSE(buffers[0].isNull()) << "the next save still has the photo";
+    EXPECT_FALSE(thumbnails[0].isNull()) << "the photo was taken; only its file is missing";
 }
 
 } // namespace

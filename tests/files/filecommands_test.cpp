@@ -199,15 +199,21 @@ TEST_F(FileCommandsTest, TextWithAQuoteIsRefusedBeforeTheDialog)
     EXPECT_TRUE(p.lastText().contains(QStringLiteral("6\" shelf")));
 }
 
-TEST_F(FileCommandsTest, SnapshotsAreStoredBeforeTheDesign)
+TEST_F(FileCommandsTest, PhotoZeroIsTakenBeforeTheDesignAndStoredAfterIt)
 {
-    c.hooks.takeFirstSnapshot = [this] { calls.push_back("take0"); return Status(); };
+    c.hooks.takeFirstSnapshot = [this] {
+        calls.push_back("take0"); // may reorder the pieces: before the file is written
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("s.dtf"))));
+        return Status();
+    };
     c.hooks.saveSnapshot = [this](int k) {
         calls.push_back("save" + std::to_string(k));
         EXPECT_TRUE(QFileInfo(QDir(folder).filePath(QStringLiteral("img"))).isDir());
-        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("s.dtf"))));
+        EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("s.dtf"))));
         return k == 2 ? Status::failure(QStringLiteral("snapshot 2 failed")) : Status();
     };
+    QString own;
+    c.ownDesignFile = &own;
     photos = {false, false, true};
     ScriptedPrompts p;
     p.answerMessage(Answer::Yes).answerSaveFile(path(QStringLiteral("s"))).answerMessage(Answer::Ok);
@@ -215,6 +221,22 @@ TEST_F(FileCommandsTest, SnapshotsAreStoredBeforeTheDesign)
     EXPECT_EQ(calls, (std::vector<std::string>{"take0", "save0", "save2"}));
     EXPECT_EQ(p.lastText(), QStringLiteral("snapshot 2 failed"));
     EXPECT_EQ(readWholeFile(path(QStringLiteral("s.dtf"))).value(), expectedBytes());
+    EXPECT_EQ(own, path(QStringLiteral("s.dtf"))) << "its photos are this design's from now on";
+}
+
+TEST_F(FileCommandsTest, ADesignFileThatCannotBeWrittenLeavesNoPhoto)
+{
+    c.hooks.takeFirstSnapshot = [] { return Status(); };
+    c.hooks.saveSnapshot = [this](int) {
+        calls.push_back("save");
+        return Status();
+    };
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("d.dtf")))); // a folder of the design's name
+    ScriptedPrompts p;
+    p.answerMessage(Answer::Yes).answerSaveFile(path(QStringLiteral("d.dtf"))).answerMessage(Answer::Ok);
+    p.answerMessage(Answer::Ok).answerSaveFile(std::nullopt); // told it failed; cancelled
+    EXPECT_EQ(SaveDesignAs(c), SaveOutcome::NotSaved);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(FileCommandsTest, EnglishEditionTakesTheLanguageTable)

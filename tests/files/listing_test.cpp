@@ -126,6 +126,37 @@ TEST(Thumbnails, CellsFillColumnsOfFour)
     }
 }
 
+TEST(PhotoFiles, FoundInAnyLetterCaseButNeverAnotherDesignsPhoto)
+{
+    DesignFolder folder;
+    for (const char* f : {"chair.dtf", "Chair.DTF", "stool.dtf", "table.dtf"})
+        folder.write(QString::fromUtf8(f), "x");
+    for (const char* f : {"img/chairImg0.BMP", "img/Chairimg1.bmp", "img/STOOLimg2.bmp", "img/tableimg0.bmp",
+                          "img/TableImg0.bmp", "IMG/tableIMG1.bmp"})
+        folder.write(QString::fromUtf8(f), "BM");
+    struct Case {
+        const char* name;
+        const char* title;
+        int k;
+        const char* expected; // "" when none
+    } cases[] = {
+        {"ending in another case", "chair", 0, "img/chairImg0.BMP"},
+        {"title in another case, that design being there", "Chair", 0, ""},
+        {"the other design's own spelling", "Chair", 1, "img/Chairimg1.bmp"},
+        {"not taken for the design of the other spelling", "chair", 1, ""},
+        {"title in another case, no design of it", "stool", 2, "img/STOOLimg2.bmp"},
+        {"the exact spelling before the others", "table", 0, "img/tableimg0.bmp"},
+        {"an IMG folder counts too", "table", 1, "IMG/tableIMG1.bmp"},
+        {"none", "table", 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString found = findPhotoFile(folder.path(), QString::fromUtf8(c.title), c.k);
+        const QString expected = *c.expected ? folder.path() + QLatin1Char('/') + QString::fromUtf8(c.expected) : QString();
+        EXPECT_EQ(found, expected);
+    }
+}
+
 TEST(Thumbnails, SnapshotFromImgFolderThenBesideTheDesign)
 {
     DesignFolder folder;

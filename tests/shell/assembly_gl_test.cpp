@@ -3,7 +3,9 @@
 // thumbnails when the design is opened again.
 #include "mainview_support.h"
 
+#include "platform/atomicfile.h"
 #include "platform/folders.h"
+#include "platform/textfile.h"
 #include "platform/twips.h"
 #include "shell/mainviewfiles.h"
 #include "shell/view3dwindow.h"
@@ -103,6 +105,112 @@ TEST_F(AssemblyWindow, TheFirstSaveTakesPhotoZeroAndTheColouringComesBack)
     EXPECT_FALSE(window->state().PhotoTaken[0]) << "the next save takes it again";
     EXPECT_FALSE(c<QAbstractButton>("Check3")->isChecked());
     EXPECT_FALSE(c<QLabel>("Image1(0)")->pixmap().isNull());
+}
+
+// A photo button writes at once only under a title that is no other design's: a new
+// design given a saved design's title, or the newer file refused at the open, must
+// leave that design's photo alone until the user confirms the overwrite.
+TEST_F(AssemblyWindow, APhotoNeverReplacesAnotherDesignsPhoto)
+{
+    openWindow(1);
+    addPiece("910");
+    save(); // the saved design "chair"
+    window.reset();
+    const QByteArray chairFile = readWholeFile(QDir(folder).filePath(QStringLiteral("chair.dtf"))).value();
+    QImage stored(64, 48, QImage::Format_RGB32);
+    stored.fill(Qt::blue);
+
+    enum class Start { FreshTitle, SavedTitle, Opened, OpenedSavedAsBench, RefusedNewerFile };
+    struct Case {
+        const char* name;
+        Start start;
+        const char* photoFile;  // where photo 1 goes once it is written
+        bool writtenAtOnce;
+    } cases[] = {
+        {"a new design with a fresh title", Start::FreshTitle, "img/stoolimg1.bmp", true},
+        {"a new design with a saved design's title", Start::SavedTitle, "img/chairimg1.bmp", false},
+        {"the design opened", Start::Opened, "img/chairimg1.bmp", true},
+        {"the design opened and saved as another", Start::OpenedSavedAsBench, "img/benchimg1.bmp", true},
+        {"a newer file refused at the open", Start::RefusedNewerFile, "img/chairimg1.bmp", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        QDir(QDir(folder).filePath(QStringLiteral("img"))).removeRecursively();
+        QDir().mkpath(QDir(folder).filePath(QStringLiteral("img")));
+        for (const QString& f : QDir(folder).entryList(QDir::Files))
+            QFile::remove(QDir(folder).filePath(f));
+        QByteArray file = chairFile;
+        if (k.start == Start::RefusedNewerFile)
+            file = "\"V300\"\r\n" + chairFile;
+        ASSERT_TRUE(writeFileAtomically(QDir(folder).filePath(QStringLiteral("chair.dtf")), file).ok());
+        for (int p = 0; p < 3; ++p)
+            ASSERT_TRUE(stored.save(QDir(folder).filePath(QStringLiteral("img/chairimg%1.bmp").arg(p)), "BMP"));
+        session().DesignFolder = folder;
+        session().DesignTitle = QLatin1String(k.start == Start::FreshTitle ? "stool" : "chair");
+        session().DesignFileName = QStringLiteral("chair.dtf");
+        const bool opens = k.start == Start::Opened || k.start == Start::OpenedSavedAsBench;
+        if (k.start == Start::RefusedNewerFile)
+            prompts.answerMessage(Answer::Ok); // the newer file opens as a new design
+        openWindow(opens || k.start == Start::RefusedNewerFile ? 2 : 1);
+        if (!opens)
+            addPiece("455");
+        if (k.start == Start::OpenedSavedAsBench) {
+            prompts.answerMessage(Answer::Yes).answerSaveFile(QDir(folder).filePath(QStringLiteral("bench.dtf")));
+            c<QAbstractButton>("save_btn")->click();
+        }
+        c<QAbstractButton>("Command11")->click();
+        c<QAbstractButton>("Command3(1)")->click();
+        const QString written = QDir(folder).filePath(QLatin1String(k.photoFile));
+        EXPECT_EQ(QFileInfo::exists(written) && QImage(written) != stored, k.writtenAtOnce) << "after the photo";
+        EXPECT_FALSE(c<QLabel>("Image1(1)")->pixmap().isNull()) << "the thumbnail shows the photo";
+        EXPECT_TRUE(window->state().PhotoTaken[1]);
+        EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("img/chairimg0.bmp"))), stored);
+        if (k.writtenAtOnce)
+            continue;
+        EXPECT_EQ(QImage(written), stored) << "the other design's photo is untouched";
+
+        prompts.answerMessage(Answer::No);
+        c<QAbstractButton>("save_btn")->click();
+        EXPECT_EQ(QImage(written), stored) << "after declining the save";
+        prompts.answerMessage(Answer::Yes).answerSaveFile(QDir(folder).filePath(QStringLiteral("chair.dtf")));
+        prompts.answerMessage(Answer::Cancel).answerSaveFile(std::nullopt);
+        c<QAbstractButton>("save_btn")->click();
+        EXPECT_EQ(QImage(written), stored) << "after declining the overwrite";
+        save(true);
+        EXPECT_EQ(QImage(written).size(), viewSize()) << "after confirming the overwrite";
+        EXPECT_EQ(QDir(QDir(folder).filePath(QStringLiteral("img"))).entryList(QDir::Files).size(), 3);
+    }
+}
+
+TEST_F(AssemblyWindow, APhotoOpenedInAnotherLetterCaseIsSavedUnderItsOwnName)
+{
+    openWindow(1);
+    addPiece("910");
+    save();
+    const QDir img(QDir(folder).filePath(QStringLiteral("img")));
+    ASSERT_TRUE(QFile::rename(img.filePath(QStringLiteral("chairimg0.bmp")), img.filePath(QStringLiteral("chairImg0.BMP"))));
+    session().DesignFileName = QStringLiteral("chair.dtf");
+    openWindow(2);
+    EXPECT_TRUE(window->state().PhotoTaken[0]);
+    c<QAbstractButton>("Command11")->click();
+    c<QAbstractButton>("Command3(0)")->click();
+    save(true);
+    EXPECT_EQ(img.entryList(QDir::Files), QStringList{QStringLiteral("chairImg0.BMP")});
+    EXPECT_EQ(QImage(img.filePath(QStringLiteral("chairImg0.BMP"))).size(), viewSize());
+}
+
+TEST_F(AssemblyWindow, ASaveRefusedForAFolderOfItsNameWritesNoPhoto)
+{
+    openWindow(1);
+    addPiece("910");
+    c<QAbstractButton>("Command11")->click();
+    c<QAbstractButton>("Command3(1)")->click(); // "chair" is no design's yet: written at once
+    ASSERT_TRUE(QDir().mkpath(QDir(folder).filePath(QStringLiteral("d.dtf"))));
+    prompts.answerMessage(Answer::Yes).answerSaveFile(QDir(folder).filePath(QStringLiteral("d.dtf")));
+    prompts.answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerSaveFile(std::nullopt);
+    c<QAbstractButton>("save_btn")->click();
+    EXPECT_EQ(QDir(QDir(folder).filePath(QStringLiteral("img"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("chairimg1.bmp")});
 }
 
 TEST_F(AssemblyWindow, CancelHidesThePanelAndGivesThePlainColoursBack)
