@@ -255,6 +255,18 @@ bool handedOn(QPointer<QObject>& lastReceiver, QByteArray& lastSignature, QObjec
     return same;
 }
 
+// The window's own scroll bars (the zoom bars and the views' bars), as against the bars
+// that lists and trees scroll their lines with.
+bool isWindowBar(const QObject* o)
+{
+    if (!qobject_cast<const QScrollBar*>(o))
+        return false;
+    for (const ScrollBarRecord& r : mainViewScrollBars())
+        if (o->objectName() == QLatin1String(r.objectName))
+            return true;
+    return false;
+}
+
 QByteArray signatureOf(QEvent* e)
 {
     QByteArray s = QByteArray::number(quintptr(e)) + ':' + QByteArray::number(int(e->type()));
@@ -282,7 +294,9 @@ bool MainView::eventFilter(QObject* watched, QEvent* e)
     case QEvent::Wheel:
         if (!handedOn(lastReceiver_, lastSignature_, watched, signatureOf(e)))
             handleWheel(static_cast<QWheelEvent*>(e));
-        break;
+        // A bar under the pointer would also scroll itself by Qt's wheel lines, on top of
+        // the one step of the zoom bar in use.
+        return isWindowBar(watched);
     case QEvent::MouseMove:
         pointerMoved(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(e));
         break;
@@ -294,7 +308,7 @@ bool MainView::eventFilter(QObject* watched, QEvent* e)
         break;
     default: break;
     }
-    return false; // nothing is swallowed
+    return false; // nothing else is swallowed
 }
 
 void MainView::pointerMoved(QWidget* over, QMouseEvent* e)

@@ -335,6 +335,50 @@ TEST_F(MainViewTest, WheelStepsTheZoomBarThatEditorModeNamesByOneStep)
     }
 }
 
+TEST_F(MainViewTest, OneNotchOverAnyBarStepsOnlyTheZoomBarInUse)
+{
+    struct Case {
+        const char* name;
+        int16_t mode;
+        const char* over;
+        const char* stepped; // "" when no bar is in use
+    };
+    const Case cases[] = {
+        {"2D zoom bar", 1, "size", "size"},
+        {"3D zoom bar", 3, "size3d", "size3d"},
+        {"dimension zoom bar", 5, "sunpo_zoom", "sunpo_zoom"},
+        {"front view", 1, "Picture6", "size"},
+        {"3D zoom bar with the front view in use", 1, "size3d", "size"},
+        {"a view's own bar with the 3D view in use", 3, "DispSCY", "size3d"},
+        {"2D zoom bar with no view in use", 0, "size", ""},
+    };
+    open().show();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        window_->state().EditorMode = k.mode;
+        auto* under = qobject_cast<QScrollBar*>(c(k.over));
+        if (under)
+            under->setValue((under->minimum() + under->maximum()) / 2);
+        const int underBefore = under ? under->value() : 0;
+        auto* stepped = *k.stepped ? c<QScrollBar>(k.stepped) : nullptr;
+        if (stepped && stepped != under)
+            stepped->setValue(stepped->minimum() + 3);
+        const int steppedBefore = stepped ? stepped->value() : 0;
+        int zooms = 0;
+        QMetaObject::Connection counting;
+        if (stepped)
+            counting = QObject::connect(stepped, &QScrollBar::valueChanged, window_.get(), [&zooms] { ++zooms; });
+        wheel(c(k.over), -120);
+        QObject::disconnect(counting);
+        if (stepped) {
+            EXPECT_EQ(stepped->value(), steppedBefore + 1);
+            EXPECT_EQ(zooms, 1);
+        }
+        if (under && under != stepped)
+            EXPECT_EQ(under->value(), underBefore) << "the bar under the pointer scrolled itself";
+    }
+}
+
 TEST_F(MainViewTest, WheelFromInsideTheZoomHandlerStepsNothingMore)
 {
     open();
