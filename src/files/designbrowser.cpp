@@ -99,9 +99,9 @@ DesignBrowser::DesignBrowser(QWidget* owner) : QDialog(owner)
     initialsBox_->setEditable(true);
     initialsBox_->setInsertPolicy(QComboBox::NoInsert);
     initialsBox_->setCompleter(nullptr); // the old box took a typed initial as it stood
-    auto* emptyNote = control<QLabel>(this, QStringLiteral("Label1"));
-    emptyNote->setFrameStyle(QFrame::Box | QFrame::Plain);
-    emptyNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    emptyNote_ = control<QLabel>(this, QStringLiteral("Label1"));
+    emptyNote_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    emptyNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The box always shows the folder listed, so opening and deleting never take a
     // typed folder that the list does not show.
     folderBox_->setReadOnly(true);
@@ -140,6 +140,7 @@ DesignBrowser::DesignBrowser(QWidget* owner) : QDialog(owner)
     stripScroll_->setSingleStep(1);
     stripScroll_->setPageStep(1);
     thumbnailArea_->hide();
+    showNoteWhenEmpty();
 
     auto button = [this](const QString& name) { return control<QPushButton>(this, name); };
     connect(button(QStringLiteral("Command1")), &QPushButton::clicked, this, &DesignBrowser::openChosen);
@@ -165,7 +166,7 @@ void DesignBrowser::load()
     applyEditionTexts(this, Texts);
     // The folder box shows the folder that "フォルダ変更" changes; the list and the
     // thumbnails' bar are the window's choice of a design.
-    static const LabelFor labels[] = {{"Text1", "Command8"}};
+    static const LabelFor labels[] = {{"Text1", "Command8"}, {"Combo1", "Label3"}};
     settleTexts(this, labels);
     list_->setAccessibleName(windowTitle());
     stripScroll_->setAccessibleName(windowTitle());
@@ -182,6 +183,7 @@ void DesignBrowser::load()
     refreshFileList();
     list_->show();
     thumbnailArea_->hide();
+    showNoteWhenEmpty();
 }
 
 bool DesignBrowser::thumbnailsShown() const { return !thumbnailArea_->isHidden(); }
@@ -301,6 +303,14 @@ void DesignBrowser::chooseView()
         thumbnailArea_->show();
         list_->hide();
     }
+    showNoteWhenEmpty();
+}
+
+void DesignBrowser::showNoteWhenEmpty()
+{
+    // Covered by the list or the thumbnails it would still be read out to a screen
+    // reader, over a folder full of designs.
+    emptyNote_->setVisible(list_->isHidden() && thumbnailArea_->isHidden());
 }
 
 void DesignBrowser::applyFilter()

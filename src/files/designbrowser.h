@@ -43,6 +43,7 @@ private:
     void fillListRows();
     void showThumbnails();
     void chooseView();
+    void showNoteWhenEmpty();
     void applyFilter();
     void openChosen();
     void deleteChosen();
@@ -58,6 +59,7 @@ private:
     QComboBox* initialsBox_;
     QPushButton* imageToggle_;
     QTreeWidget* list_;
+    QLabel* emptyNote_; // Label1, shown only while neither the list nor the thumbnails show
     QWidget* thumbnailArea_;
     QWidget* strip_;
     QScrollBar* stripScroll_;

@@ -198,7 +198,8 @@ CopyForm::CopyForm(QWidget* parent, Design& design, UndoHistory& history)
         repeat_->addItem(QString::number(n));
     repeat_->setCurrentIndex(0);
     buildButtons(this, CopyTexts, 4830);
-    fitCaptions(this);
+    static const LabelFor labels[] = {{"Combo1", "Label2(6)"}};
+    settleTexts(this, labels);
     connect(control<QPushButton>(this, QStringLiteral("Command2")), &QPushButton::clicked, this, &CopyForm::start);
 }
 

@@ -1,6 +1,7 @@
 // Every window of the program in both editions, walked control by control as a screen
 // reader and a reader of the English edition meet them: each control that takes input
-// has a name, and no caption is wider than its control.
+// has a name (a combo box and the field inside it the label beside it), no label is read
+// out from under a control that hides it, and no caption is wider than its control.
 #include "mainview_support.h"
 
 #include "cutlist/assemblypreview.h"
@@ -127,6 +128,17 @@ QString accessibleName(QWidget* w)
     return a ? a->text(QAccessible::Name).trimmed() : QString();
 }
 
+// The words of the label a screen reader on Linux reads for a combo box, whose name there
+// is its value: the label that points at it.
+QString labelRelation(QWidget* w)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    for (const auto& [label, relation] : a->relations(QAccessible::Label))
+        if (qobject_cast<QLabel*>(label->object()))
+            return label->text(QAccessible::Name).trimmed();
+    return {};
+}
+
 // The caption a control shows and the room it has for it, in pixels. A label that grows
 // with its words has the room up to its container's edge.
 std::optional<std::pair<QString, int>> captionAndRoom(const QWidget* w)
@@ -160,6 +172,16 @@ TEST_F(WindowWalk, EveryControlThatTakesInputHasAName)
                     continue;
                 const QString name = accessibleName(w);
                 EXPECT_FALSE(name.isEmpty()) << window.objectName().toStdString() << " / " << w->objectName().toStdString();
+                if (auto* box = qobject_cast<QComboBox*>(w)) {
+                    const QString caption = labelRelation(w);
+                    EXPECT_FALSE(caption.isEmpty())
+                        << window.objectName().toStdString() << " / " << w->objectName().toStdString() << " has no label";
+                    EXPECT_EQ(w->accessibleName().toStdString(), caption.toStdString())
+                        << window.objectName().toStdString() << " / " << w->objectName().toStdString();
+                    if (box->isEditable())
+                        EXPECT_EQ(accessibleName(box->lineEdit()).toStdString(), w->accessibleName().toStdString())
+                            << window.objectName().toStdString() << " / the field inside " << w->objectName().toStdString();
+                }
                 // A control inside a frame is not named by the frame's title alone; a bar
                 // may be, when the frame says what it scrolls.
                 if (const auto* frame = qobject_cast<QGroupBox*>(w->parentWidget());
@@ -173,6 +195,25 @@ TEST_F(WindowWalk, EveryControlThatTakesInputHasAName)
             }
         });
     }
+}
+
+TEST_F(WindowWalk, NoLabelIsReadOutFromUnderAControlThatCoversIt)
+{
+    useEdition(false);
+    eachWindow([](QWidget& window) {
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&window) || accessibleName(label).isEmpty())
+                continue;
+            // A later sibling lies above it.
+            const QObjectList siblings = label->parentWidget()->children();
+            for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+                const auto* above = qobject_cast<QWidget*>(siblings[i]);
+                EXPECT_FALSE(above && above->isVisibleTo(&window) && above->geometry().contains(label->geometry()))
+                    << window.objectName().toStdString() << " / " << label->objectName().toStdString()
+                    << " is read out from under " << above->objectName().toStdString();
+            }
+        }
+    });
 }
 
 TEST_F(WindowWalk, ValueLabelsOfTheEditPanelSayWhatTheyHold)

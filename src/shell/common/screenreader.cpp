@@ -6,9 +6,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QStyle>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 QString shownWords(const QWidget* w)
@@ -23,6 +25,26 @@ QString shownWords(const QWidget* w)
     return words.remove(QLatin1Char('&')).trimmed();
 }
 
+namespace {
+
+void nameBy(QWidget* control, QWidget* label)
+{
+    const QString words = shownWords(label);
+    control->setAccessibleName(words);
+    auto* box = qobject_cast<QComboBox*>(control);
+    if (!box)
+        return;
+    // On Linux Qt reads a combo box's value as its name and reaches the words beside it
+    // only through the label relation; the field inside an editable box has no name of
+    // its own.
+    if (auto* caption = qobject_cast<QLabel*>(label))
+        caption->setBuddy(box);
+    if (QLineEdit* field = box->lineEdit())
+        field->setAccessibleName(words);
+}
+
+} // namespace
+
 void nameControls(QWidget* window, std::span<const LabelFor> labels)
 {
     // A control without words of its own is named by its tooltip.
@@ -32,10 +54,10 @@ void nameControls(QWidget* window, std::span<const LabelFor> labels)
     }
     for (const LabelFor& pair : labels) {
         QWidget* control = window->findChild<QWidget*>(QString::fromUtf8(pair.control));
-        const QWidget* label = window->findChild<QWidget*>(QString::fromUtf8(pair.label));
+        QWidget* label = window->findChild<QWidget*>(QString::fromUtf8(pair.label));
         Q_ASSERT_X(control && label, "nameControls", pair.control);
         if (control && label)
-            control->setAccessibleName(shownWords(label));
+            nameBy(control, label);
     }
 }
 

@@ -15,8 +15,9 @@ struct LabelFor {
 };
 
 // Run once a window's texts are set. A control without a caption of its own is named by
-// its tooltip; each control of `labels` by the words of its label. Qt would otherwise read a
-// picture button as nothing and a box in a frame by the frame's title.
+// its tooltip; each control of `labels` by the words of its label, a combo box also through
+// that label's relation and in the field inside it. Qt would otherwise read a picture button
+// as nothing, a box in a frame by the frame's title and a combo box by its value.
 void nameControls(QWidget* window, std::span<const LabelFor> labels = {});
 
 // The words a control shows: a button's or label's text, a frame's title.
