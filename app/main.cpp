@@ -7,6 +7,7 @@
 #include "shell/mainloop.h"
 #include "shell/services.h"
 
+#include "platform/folders.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ int main(int argc, char* argv[])
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kurvast"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
-    QApplication::setWindowIcon(QIcon(QApplication::applicationDirPath() + QStringLiteral("/kurvast.png")));
+    QApplication::setWindowIcon(QIcon(AppFolder() + QStringLiteral("/kurvast.png")));
     installFontSubstitutions();
     Application application;
     // File and network failures speak the edition's language.

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need (clang for the
 # fuzz targets, a German locale for the decimal-comma test, xdg-open for the web pages
-# and the file manager); installs only what is missing, so it can run again at no cost.
+# and the file manager, the desktop tools that check the installed menu entry and design
+# type, file for packaging); installs only what is missing, so it can run again at no cost.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libgl1-mesa-dri
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-noto-cjk fonts-liberation
-  xvfb xauth poppler-utils xdg-utils
+  xvfb xauth poppler-utils xdg-utils qt6-translations-l10n
+  desktop-file-utils shared-mime-info libfile-mimeinfo-perl file
   clang libclang-rt-dev locales
 )
 missing=()

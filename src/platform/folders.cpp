@@ -4,9 +4,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
-QString AppFolder() { return QCoreApplication::applicationDirPath(); }
+QString AppFolder() { return appFolderFor(QCoreApplication::applicationDirPath()); }
+
+QString appFolderFor(const QString& executableFolder)
+{
+    if (QFileInfo(executableFolder + QStringLiteral("/Language.txt")).isFile())
+        return executableFolder;
+    // Relative to the executable rather than the configured prefix, so an installed tree
+    // that was moved elsewhere (or unpacked under DESTDIR) still finds its files.
+    return QDir::cleanPath(executableFolder + QStringLiteral("/" KURVAST_DATADIR_FROM_BINDIR));
+}
 
 QString UserFolder()
 {
