@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-test/, and runs every test shuffled under Xvfb. Any sanitizer report fails, and so
+# build-test/, and runs every test shuffled under Xvfb (one installs the build into a
+# temporary root and checks its menu entry and design file type). Any sanitizer report fails, and so
 # does a test that would skip (no OpenGL, no decimal-comma locale). With clang, each
 # reader's fuzz target then runs for FUZZ_SECONDS (20) from its committed corpus.
 set -euo pipefail
