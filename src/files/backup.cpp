@@ -49,7 +49,7 @@ Status writeBackup(const QString& userFolder, const Design& design, const Dimens
 
 Result<QString> restoreBackup(const QString& userFolder, const QString& designFolder)
 {
-    auto bytes = readWholeFile(backupFilePath(userFolder));
+    auto bytes = readWholeFile(backupFilePath(userFolder), FileLimit::Design);
     if (!bytes)
         return Result<QString>::failure(bytes.error());
     QDir().mkpath(designFolder);

@@ -1,6 +1,7 @@
 // Filter, sort and thumbnail rules of the design browser.
 #include "browsermodel.h"
 
+#include "filecommands.h"
 #include "filelisting.h"
 
 #include <QPainter>
@@ -69,20 +70,12 @@ int stripWidth(int n) { return std::max(columnsInUse(n), VisibleColumns) * CellW
 
 int scrollMaximum(int n) { return std::max(0, columnsInUse(n) - VisibleColumns); }
 
-static QImage readable(const QString& path)
-{
-    QImage image;
-    if (!path.isEmpty())
-        image.load(path);
-    return image;
-}
-
 QImage loadSnapshot(const QString& folder, const QString& fileName)
 {
     const QString name = designBaseName(fileName) + QStringLiteral("img0.bmp");
-    QImage image = readable(findPhotoFile(folder, designBaseName(fileName), 0));
+    QImage image = readSnapshotPicture(findPhotoFile(folder, designBaseName(fileName), 0));
     if (image.isNull())
-        image = readable(findEntryIgnoringCase(folder, name));
+        image = readSnapshotPicture(findEntryIgnoringCase(folder, name));
     return image;
 }
 

@@ -3,6 +3,7 @@
 #include "datacopy.h"
 
 #include "filelisting.h"
+#include "model/capacities.h"
 #include "platform/atomicfile.h"
 #include "shell/common/appstate.h"
 
@@ -17,9 +18,9 @@ bool isSameFolder(const QString& a, const QString& b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-Status copyFileKeepingDate(const QString& from, const QString& to)
+Status copyFileKeepingDate(const QString& from, const QString& to, qint64 limit)
 {
-    const Result<QByteArray> bytes = readWholeFile(from);
+    const Result<QByteArray> bytes = readWholeFile(from, limit);
     if (!bytes)
         return Status::from(bytes);
     if (Status written = writeFileAtomically(to, bytes.value()); !written)
@@ -61,12 +62,12 @@ static void copySnapshots(const QString& source, const QString& destination, con
             // A plain copy keeps the picture beside the design; a replacement puts it
             // into the "img" folder, where the program reads snapshots first.
             const QString folder = kind == CopyKind::Plain ? destination : imageFolder(destination);
-            if (Status s = copyFileKeepingDate(beside, targetPath(folder, name)); !s)
+            if (Status s = copyFileKeepingDate(beside, targetPath(folder, name), FileLimit::Photo); !s)
                 failures << s.error();
         }
         const QString inImg = findFileIgnoringCase(source, QStringLiteral("img"), name);
         if (!inImg.isEmpty()) {
-            if (Status s = copyFileKeepingDate(inImg, targetPath(imageFolder(destination), name)); !s)
+            if (Status s = copyFileKeepingDate(inImg, targetPath(imageFolder(destination), name), FileLimit::Photo); !s)
                 failures << s.error();
         }
     }
@@ -84,7 +85,8 @@ CopyRunResult copyDesigns(const QString& source, const QString& destination, con
             continue;
         }
         const QString from = findEntryIgnoringCase(source, name);
-        if (from.isEmpty() || !QFileInfo(from).isFile()) {
+        // A name that is there but no regular file is refused by the copy, with its reason.
+        if (from.isEmpty()) {
             result.failures << QCoreApplication::translate("files", "Cannot read %1: no such file").arg(source + QLatin1Char('/') + name);
             continue;
         }
@@ -97,7 +99,7 @@ CopyRunResult copyDesigns(const QString& source, const QString& destination, con
             kind = CopyKind::Overwrite;
         }
         const QString to = existing.isEmpty() ? destination + QLatin1Char('/') + name : existing;
-        if (Status s = copyFileKeepingDate(from, to); !s) {
+        if (Status s = copyFileKeepingDate(from, to, FileLimit::Design); !s) {
             result.failures << s.error();
             continue;
         }

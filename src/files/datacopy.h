@@ -24,9 +24,9 @@ bool isSameFolder(const QString& a, const QString& b);
 // on with the next design.
 CopyRunResult copyDesigns(const QString& source, const QString& destination, const QStringList& names, bool newerOnly);
 
-// Copies one file, replacing `to` only once the copy is complete, and gives it the
-// date of `from`.
-Status copyFileKeepingDate(const QString& from, const QString& to);
+// Copies one regular file of at most `limit` bytes, replacing `to` only once the copy is
+// complete, and gives it the date of `from`.
+Status copyFileKeepingDate(const QString& from, const QString& to, qint64 limit);
 
 // The message that reports a run.
 QString copyRunMessage(const CopyRunResult& result);

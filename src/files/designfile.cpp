@@ -222,7 +222,7 @@ Status writeDesignFile(const QString& path, const Design& design, const Dimensio
 
 Result<QString> readFirstItem(const QString& path)
 {
-    auto bytes = readWholeFile(path);
+    auto bytes = readWholeFile(path, FileLimit::Design);
     if (!bytes)
         return Result<QString>::failure(bytes.error());
     ItemReader in(bytes.take());
@@ -240,7 +240,7 @@ Result<LoadedDesign> parseDesignFile(const QByteArray& bytes, const QString& pat
 
 Result<LoadedDesign> readDesignFile(const QString& path)
 {
-    auto bytes = readWholeFile(path);
+    auto bytes = readWholeFile(path, FileLimit::Design);
     if (!bytes)
         return Result<LoadedDesign>::failure(bytes.error());
     return parseDesignFile(bytes.value(), path);

@@ -8,6 +8,7 @@
 #include "model/materialfile.h"
 #include "model/undo.h"
 
+#include "platform/atomicfile.h"
 #include "platform/prompts.h"
 
 #include <QDir>
@@ -96,7 +97,7 @@ void showSnapshots(DesignFileContext& c)
         const QString file = findPhotoFile(c.DesignFolder, c.DesignTitle, k);
         c.PhotoTaken[k] = !file.isEmpty();
         if (c.photoBuffers)
-            (*c.photoBuffers)[static_cast<size_t>(k)] = file.isEmpty() ? QImage() : QImage(file);
+            (*c.photoBuffers)[static_cast<size_t>(k)] = readSnapshotPicture(file);
         if (c.hooks.showSnapshot)
             c.hooks.showSnapshot(k, file);
     }
@@ -164,6 +165,15 @@ bool photosAreOwnedBy(const QString& designFolder, const QString& title, const Q
         another = true;
     }
     return !another;
+}
+
+QImage readSnapshotPicture(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    // Read through the file reader, not QImage's own: that would wait for ever on a FIFO.
+    const Result<QByteArray> bytes = readWholeFile(path, FileLimit::Photo);
+    return bytes ? QImage::fromData(bytes.value()) : QImage();
 }
 
 QString withDesignExtension(const QString& name)

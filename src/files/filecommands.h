@@ -80,6 +80,9 @@ QString photoWritePath(const QString& designFolder, const QString& title, int k)
 // `ownDesignFile`. Otherwise the title is another design's, whose photos a photo button
 // must not replace: the photos wait in their buffers for the save, which asks first.
 bool photosAreOwnedBy(const QString& designFolder, const QString& title, const QString& ownDesignFile);
+// The picture of a snapshot file; a null image for a missing or unreadable file, for
+// one that is no regular file and for one larger than any snapshot.
+QImage readSnapshotPicture(const QString& path);
 
 // The name with ".dtf" appended unless it already ends so, in any letter case.
 QString withDesignExtension(const QString& name);

@@ -20,5 +20,21 @@ constexpr int Texts = 301;            // language texts 0..300
 constexpr double DesignRange = 1'000'000;
 } // namespace Capacity
 
+// The largest file each reader takes, in bytes. A larger one is refused before it is read,
+// so a damaged file or one that grows without end cannot fill the memory. The record
+// counts bound a design, but nothing bounds a material name or a note, so each limit
+// lies far above any real file of its kind.
+namespace FileLimit {
+constexpr long long MiB = 1024 * 1024;
+constexpr long long Design = 64 * MiB;    // a design or the backup: a full one is a few hundred KB
+constexpr long long Materials = 16 * MiB; // "Zairyo.dat": 202 lines of a few dozen bytes
+constexpr long long Colours = 1 * MiB;    // "color.tbl": 200 lines of two numbers, about 4 KB
+constexpr long long Settings = 1 * MiB;   // "app.sys": two keys and a folder name
+constexpr long long Language = 4 * MiB;   // a language file: 301 texts in two columns
+// A snapshot bitmap: a whole 4K screen in 32 bits is 32 MB; Qt decodes no picture whose
+// pixels take more than 128 MB in any case.
+constexpr long long Photo = 128 * MiB;
+} // namespace FileLimit
+
 // True for a finite number within the design range (negative numbers included).
 inline bool inDesignRange(double v) { return std::isfinite(v) && std::fabs(v) <= Capacity::DesignRange; }

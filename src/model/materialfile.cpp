@@ -82,7 +82,7 @@ Result<MaterialList> readOrCreate(const QString& userFolder, Status& createStatu
 
 Result<MaterialList> readMaterialFile(const QString& path)
 {
-    auto bytes = readWholeFile(path);
+    auto bytes = readWholeFile(path, FileLimit::Materials);
     if (!bytes)
         return Result<MaterialList>::failure(bytes.error());
     return parseMaterialFile(bytes.value(), path);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -119,10 +120,66 @@ Status writeFileAtomically(const QString& path, const QByteArray& bytes)
     return {};
 }
 
-Result<QByteArray> readWholeFile(const QString& path)
+namespace {
+
+Result<QByteArray> readFailure(const QString& path, int error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Result<QByteArray>::failure(QCoreApplication::translate("files", "Cannot read %1: %2").arg(path, file.errorString()));
-    return file.readAll();
+    return Result<QByteArray>::failure(QCoreApplication::translate("files", "Cannot read %1: %2").arg(path, qt_error_string(error)));
+}
+
+Result<QByteArray> tooLarge(const QString& path, qint64 limit)
+{
+    return Result<QByteArray>::failure(
+        QCoreApplication::translate("files", "Cannot read %1: it is larger than %2 MB.").arg(path).arg(limit / (1024 * 1024)));
+}
+
+// Reads until the end, but never more than limit + 1 bytes.
+Result<QByteArray> readAtMost(int fd, const QString& path, qint64 expected, qint64 limit)
+{
+    QByteArray bytes;
+    qint64 size = 0;
+    for (;;) {
+        if (size == bytes.size())
+            bytes.resize(std::min(limit + 1, std::max({size * 2, expected + 1, qint64(4096)})));
+        const ssize_t n = ::read(fd, bytes.data() + size, static_cast<size_t>(bytes.size() - size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return readFailure(path, errno);
+        if (n == 0)
+            break;
+        size += n;
+        if (size > limit)
+            return tooLarge(path, limit);
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+// The opened file's bytes; the kind and the size are those of the opened file, so a file
+// swapped after its name was looked at cannot slip through.
+Result<QByteArray> readOpened(int fd, const QString& path, qint64 limit)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return readFailure(path, errno);
+    if (!S_ISREG(st.st_mode))
+        return Result<QByteArray>::failure(
+            QCoreApplication::translate("files", "Cannot read %1: it is not a regular file.").arg(path));
+    if (st.st_size > limit)
+        return tooLarge(path, limit);
+    return readAtMost(fd, path, st.st_size, limit);
+}
+
+} // namespace
+
+Result<QByteArray> readWholeFile(const QString& path, qint64 limit)
+{
+    // Without O_NONBLOCK the open of a FIFO waits for a writer; a regular file reads the same.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return readFailure(path, errno);
+    Result<QByteArray> bytes = readOpened(fd, path, limit);
+    ::close(fd);
+    return bytes;
 }

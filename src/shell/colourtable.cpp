@@ -1,6 +1,8 @@
 // Default colours, and reading and writing "color.tbl".
 #include "colourtable.h"
 
+#include "model/capacities.h"
+
 #include "platform/atomicfile.h"
 #include "platform/textfile.h"
 
@@ -71,7 +73,7 @@ void LoadColorTable(const QString& userFolder, ColourTable& table)
         (void)SaveColorTable(userFolder, table);
         return;
     }
-    Result<QByteArray> bytes = readWholeFile(path);
+    Result<QByteArray> bytes = readWholeFile(path, FileLimit::Colours);
     if (bytes)
         readColorTableBytes(bytes.value(), table);
 }

@@ -21,6 +21,8 @@ constexpr EditionWord Words[] = {
     {"ItemReader", "a whole number", 271, "整数"},
     {"files", "Cannot write %1: %2", 270, "%1 に書き込めません。(%2)"},
     {"files", "Cannot read %1: %2", 269, "%1 を読めません。(%2)"},
+    {"files", "Cannot read %1: it is not a regular file.", 288, "%1 を読めません。通常のファイルではありません。"},
+    {"files", "Cannot read %1: it is larger than %2 MB.", 235, "%1 を読めません。%2 MB を超えています。"},
     {"files", "Cannot set the date of %1: %2", 268, "%1 の日付を設定できません。(%2)"},
     {"files", "Cannot write %1: no such folder", 267, "%1 に書き込めません。フォルダがありません。"},
     {"files", "Cannot read %1: no such file", 266, "%1 を読めません。ファイルがありません。"},

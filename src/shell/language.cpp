@@ -27,7 +27,7 @@ LanguageRead readFile(const QString& path, LanguageTexts& texts)
 {
     if (!QFileInfo(path).isFile())
         return LanguageRead::Missing;
-    Result<QByteArray> bytes = readWholeFile(path);
+    Result<QByteArray> bytes = readWholeFile(path, FileLimit::Language);
     if (!bytes)
         return LanguageRead::Missing;
     return readLanguageRecords(bytes.value(), texts);

@@ -86,7 +86,7 @@ DesignFileHooks MainViewFiles::windowHooks()
     h.takeFirstSnapshot = [w] { return w->services().assembly.TakeFirstSnapshot(*w); };
     h.saveSnapshot = [w](int k) { return w->services().assembly.SaveSnapshot(*w, k); };
     h.showSnapshot = [w](int k, const QString& file) {
-        w->control<QLabel>(controlName("Image1", k))->setPixmap(file.isEmpty() ? QPixmap() : QPixmap(file));
+        w->control<QLabel>(controlName("Image1", k))->setPixmap(QPixmap::fromImage(readSnapshotPicture(file)));
     };
     // The main loop gives the start window its normal state again itself.
     return h;

@@ -3,6 +3,8 @@
 
 #include "shell/common/appstate.h"
 
+#include "model/capacities.h"
+
 #include "platform/atomicfile.h"
 #include "platform/prompts.h"
 #include "platform/textfile.h"
@@ -55,7 +57,7 @@ ReadEnd readFullForm(const QByteArray& bytes, SettingsValues& values)
 
 ReadEnd readFile(const QString& userFolder, SettingsValues& values)
 {
-    Result<QByteArray> bytes = readWholeFile(settingsPath(userFolder));
+    Result<QByteArray> bytes = readWholeFile(settingsPath(userFolder), FileLimit::Settings);
     if (!bytes)
         return ReadEnd::Unreadable;
     return readFullForm(bytes.value(), values);
@@ -100,7 +102,7 @@ void LoadSettings(const QString& userFolder, SettingsValues& values, const std::
         rewritten = true;
     } else {
         // The first item alone tells the one-line form, which the design browser writes.
-        Result<QByteArray> bytes = readWholeFile(path);
+        Result<QByteArray> bytes = readWholeFile(path, FileLimit::Settings);
         if (bytes) {
             ItemReader reader(bytes.value());
             Result<QString> first = reader.text();

@@ -165,8 +165,11 @@ void Wizard::offerBackup()
         return;
     }
     Result<QString> copied = restoreBackup(UserFolder(), session().DesignFolder);
-    if (!copied)
+    if (!copied) {
+        // The backup stays for the next start; the user learns why nothing opened.
+        prompts().message(copied.error());
         return;
+    }
     AppSession& s = session();
     s.DesignFileName = copied.value();
     s.StartMode = 2;

@@ -33,7 +33,7 @@ struct BackupTest : ::testing::Test {
         design->PieceCount = 1;
         design->CurrentPiece = 1;
     }
-    QByteArray written() { return readWholeFile(backupFilePath(user)).value(); }
+    QByteArray written() { return readWholeFile(backupFilePath(user), FileLimit::Design).value(); }
 };
 
 // Answers every message and, the first time, lets the timer fire again from inside the
@@ -117,7 +117,7 @@ TEST_F(BackupTest, RestoreCopiesIntoTheDesignFolderAndDeleteRemoves)
     const Result<QString> restored = restoreBackup(user, data);
     ASSERT_TRUE(restored.ok());
     EXPECT_EQ(restored.value(), QStringLiteral("bkp.dtf"));
-    EXPECT_EQ(readWholeFile(QDir(data).filePath(restored.value())).value(), written());
+    EXPECT_EQ(readWholeFile(QDir(data).filePath(restored.value()), FileLimit::Design).value(), written());
     EXPECT_TRUE(backupExists(user));
     EXPECT_TRUE(deleteBackup(user).ok());
     EXPECT_FALSE(backupExists(user));
@@ -143,6 +143,6 @@ TEST_F(BackupTest, FullDiskKeepsTheDesignFileAndTheBackup)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeFileAtomically(c.path, "old bytes").ok());
         EXPECT_EQ(writeWithFullDisk(c.write), ShortWrite::Failed);
-        EXPECT_EQ(readWholeFile(c.path).value(), QByteArray("old bytes"));
+        EXPECT_EQ(readWholeFile(c.path, FileLimit::Design).value(), QByteArray("old bytes"));
     }
 }

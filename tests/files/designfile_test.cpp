@@ -104,7 +104,7 @@ TEST_F(DesignFileTest, WriterBytesInCp932WithDeletedDimensionsLeftOut)
 TEST_F(DesignFileTest, FixtureReadsBackToTheSameBytes)
 {
     load(fixture("v10g.dtf"));
-    EXPECT_EQ(bytes(), readWholeFile(fixture("v10g.dtf")).value());
+    EXPECT_EQ(bytes(), readWholeFile(fixture("v10g.dtf"), FileLimit::Design).value());
 }
 
 TEST_F(DesignFileTest, EveryLayoutIsRead)
@@ -170,13 +170,13 @@ TEST_F(DesignFileTest, QuoteInATextIsRefusedAndTheOldFileKept)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.dtf"));
     ASSERT_TRUE(writeDesignFile(path, *design, *dims).ok());
-    const QByteArray before = readWholeFile(path).value();
+    const QByteArray before = readWholeFile(path, FileLimit::Design).value();
     dims->DimensionLines[1] = dimension(999, QStringLiteral("2\" board"));
     dims->DimensionCount = 1;
     const Status s = writeDesignFile(path, *design, *dims);
     ASSERT_FALSE(s.ok());
     EXPECT_TRUE(s.error().contains(QStringLiteral("2\" board")));
-    EXPECT_EQ(readWholeFile(path).value(), before);
+    EXPECT_EQ(readWholeFile(path, FileLimit::Design).value(), before);
 }
 
 TEST(DesignFileTag, NewerReleasesSortAtOrAfterV200)

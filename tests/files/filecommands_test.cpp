@@ -63,7 +63,7 @@ struct FileCommandsTest : ::testing::Test {
     QByteArray expectedBytes() const { return designFileBytes(*design, *dims).value(); }
     void browserChooses(const QString& source, const QString& name)
     {
-        ASSERT_TRUE(writeFileAtomically(path(name), readWholeFile(source).value()).ok());
+        ASSERT_TRUE(writeFileAtomically(path(name), readWholeFile(source, FileLimit::Design).value()).ok());
         c.hooks.showDesignBrowser = [this, name] {
             fileName = name;
             title = name;
@@ -97,7 +97,7 @@ TEST_F(FileCommandsTest, ChosenNameGivesFileFolderAndTitle)
         EXPECT_EQ(SaveDesignAs(c), SaveOutcome::Saved);
         EXPECT_EQ(folder, sub);
         EXPECT_EQ(title, QString::fromUtf8(k.title));
-        EXPECT_EQ(readWholeFile(QDir(sub).filePath(QString::fromUtf8(k.file))).value(), expectedBytes());
+        EXPECT_EQ(readWholeFile(QDir(sub).filePath(QString::fromUtf8(k.file)), FileLimit::Design).value(), expectedBytes());
         EXPECT_TRUE(fileName.isEmpty()); // the save does not name the design
         ASSERT_EQ(p.asked().size(), 2u);
         EXPECT_EQ(p.asked()[0].text, SaveQuestion);
@@ -180,12 +180,12 @@ TEST_F(FileCommandsTest, ExistingFileIsOverwrittenOnlyWhenConfirmed)
         EXPECT_EQ(p.asked()[2].buttons, MessageButtons::OkCancel);
         EXPECT_EQ(p.asked()[2].icon, MessageIcon::Information);
         EXPECT_EQ(p.asked()[3].text, other + QStringLiteral("/t")); // the new folder is proposed
-        EXPECT_EQ(readWholeFile(target).value(), QByteArray("old"));
+        EXPECT_EQ(readWholeFile(target, FileLimit::Design).value(), QByteArray("old"));
     }
     ScriptedPrompts p;
     p.answerMessage(Answer::Yes).answerSaveFile(target).answerMessage(Answer::Ok);
     SaveDesignAs(c);
-    EXPECT_EQ(readWholeFile(target).value(), expectedBytes());
+    EXPECT_EQ(readWholeFile(target, FileLimit::Design).value(), expectedBytes());
 }
 
 TEST_F(FileCommandsTest, TextWithAQuoteIsRefusedBeforeTheDialog)
@@ -220,7 +220,7 @@ TEST_F(FileCommandsTest, PhotoZeroIsTakenBeforeTheDesignAndStoredAfterIt)
     SaveDesignAs(c);
     EXPECT_EQ(calls, (std::vector<std::string>{"take0", "save0", "save2"}));
     EXPECT_EQ(p.lastText(), QStringLiteral("snapshot 2 failed"));
-    EXPECT_EQ(readWholeFile(path(QStringLiteral("s.dtf"))).value(), expectedBytes());
+    EXPECT_EQ(readWholeFile(path(QStringLiteral("s.dtf")), FileLimit::Design).value(), expectedBytes());
     EXPECT_EQ(own, path(QStringLiteral("s.dtf"))) << "its photos are this design's from now on";
 }
 
@@ -380,10 +380,10 @@ TEST_F(FileCommandsTest, RefusedFilesLeaveTheOpenDesignAlone)
         QByteArray bytes;
         const char* message; // a fixed text, or "" for the reader's own message
     };
-    const QByteArray good = readWholeFile(fixture("v10g.dtf")).value();
+    const QByteArray good = readWholeFile(fixture("v10g.dtf"), FileLimit::Design).value();
     const Case cases[] = {
-        {"newer release", readWholeFile(fixture("v200.dtf")).value(), "このデータは最新のバージョンでしか編集できません。読み込みを中止します。"},
-        {"unknown tag", readWholeFile(fixture("v109.dtf")).value(), ""},
+        {"newer release", readWholeFile(fixture("v200.dtf"), FileLimit::Design).value(), "このデータは最新のバージョンでしか編集できません。読み込みを中止します。"},
+        {"unknown tag", readWholeFile(fixture("v109.dtf"), FileLimit::Design).value(), ""},
         {"cut short", good.left(good.size() - 5), ""},
         {"a position of 1e300", QByteArray(good).replace("0,1820,3,#FALSE#,100.25,", "0,1820,3,#FALSE#,1e300,"), ""},
         {"a length of nan", QByteArray(good).replace("0,1820,3,", "0,nan,3,"), ""},
@@ -417,7 +417,7 @@ TEST_F(FileCommandsTest, BrowserClosedWithoutAFileChangesNothing)
 {
     // The open design was saved as x.dtf and edited since: the file on disk holds another
     // design, which a cancelled browser must not read over the edits.
-    ASSERT_TRUE(writeFileAtomically(path(QStringLiteral("x.dtf")), readWholeFile(fixture("v10g.dtf")).value()).ok());
+    ASSERT_TRUE(writeFileAtomically(path(QStringLiteral("x.dtf")), readWholeFile(fixture("v10g.dtf"), FileLimit::Design).value()).ok());
     struct Case {
         const char* name;
         bool clearsName;
@@ -455,7 +455,7 @@ TEST_F(FileCommandsTest, LoadDesignOfAFileWithoutPiecesLeavesNoCurrentPiece)
 
 TEST_F(FileCommandsTest, VersionGateOfTheStartUp)
 {
-    ASSERT_TRUE(writeFileAtomically(path(QStringLiteral("new.DTF")), readWholeFile(fixture("v200.dtf")).value()).ok());
+    ASSERT_TRUE(writeFileAtomically(path(QStringLiteral("new.DTF")), readWholeFile(fixture("v200.dtf"), FileLimit::Design).value()).ok());
     fileName = title = QStringLiteral("new.DTF");
     EXPECT_EQ(IsNewerFormatFile(c).value(), true);
     EXPECT_EQ(fileName, QStringLiteral("new.DTF")); // the name already ends in ".dtf"

@@ -96,5 +96,5 @@ TEST_F(PolygonExportTest, ExportWritesSaveDtfInTheDesignFolder)
     QTemporaryDir dir;
     add(0, 0, 0, 100);
     ASSERT_TRUE(ExportPolygonText(*design, dir.path(), box).ok());
-    EXPECT_TRUE(readWholeFile(QDir(dir.path()).filePath(QStringLiteral("Save.dtf"))).value().startsWith("g\r\nv "));
+    EXPECT_TRUE(readWholeFile(QDir(dir.path()).filePath(QStringLiteral("Save.dtf")), FileLimit::Design).value().startsWith("g\r\nv "));
 }

@@ -25,7 +25,7 @@ struct MaterialEditorFixture : ::testing::Test {
     std::function<bool()> no = [this] { ++questions; return false; };
 
     QString path() const { return materialFilePath(dir.path()); }
-    QByteArray file() const { return readWholeFile(path()).value(); }
+    QByteArray file() const { return readWholeFile(path(), FileLimit::Materials).value(); }
     void writeFile(const QByteArray& bytes) { ASSERT_TRUE(writeFileAtomically(path(), bytes).ok()); }
     void addDesignMaterials(int n)
     {

@@ -46,7 +46,7 @@ TEST_F(MaterialFileFixture, MissingFileIsCreatedWithTheSixDefaults)
         EXPECT_EQ(m.Type, "1");
         EXPECT_EQ(m.UnitPrice, 0);
     }
-    EXPECT_EQ(readWholeFile(path()).value(),
+    EXPECT_EQ(readWholeFile(path(), FileLimit::Materials).value(),
               QByteArray("\"1x4\",\"1\",19,89,1820,0\r\n\"2x4\",\"1\",39,89,1820,0\r\n\"1x2\",\"1\",19,38,1820,0\r\n"
                          "\"2x6\",\"1\",39,129,1820,0\r\n\"1x6\",\"1\",19,129,1820,0\r\n\"2x2\",\"1\",39,39,1820,0\r\n"));
 }
@@ -74,7 +74,7 @@ TEST_F(MaterialFileFixture, TypeZeroInFirstLineMakesAllTypesOne)
     ASSERT_EQ(design->DesignMaterialCount, 2);
     EXPECT_EQ(design->DesignMaterials[1].Type, "1");
     EXPECT_EQ(design->DesignMaterials[1].UnitPrice, 980);
-    EXPECT_TRUE(readWholeFile(path()).value().contains("\"3\"")); // the file is not rewritten
+    EXPECT_TRUE(readWholeFile(path(), FileLimit::Materials).value().contains("\"3\"")); // the file is not rewritten
 }
 
 TEST_F(MaterialFileFixture, JapaneseNamesRoundTripInCp932)
@@ -83,7 +83,7 @@ TEST_F(MaterialFileFixture, JapaneseNamesRoundTripInCp932)
     list.DefaultMaterials[0] = {910, 12, 1820, 980, QStringLiteral("コンパネ"), QStringLiteral("3")};
     list.DefaultMaterialLast = 0;
     ASSERT_TRUE(SaveMaterialFile(list, folder()).ok());
-    EXPECT_EQ(readWholeFile(path()).value(),
+    EXPECT_EQ(readWholeFile(path(), FileLimit::Materials).value(),
               QByteArray("\"") + QByteArray::fromHex("835283938370836c") + "\",\"3\",12,910,1820,980\r\n");
     DefaultMaterialList back;
     ASSERT_TRUE(ReadDefaultMaterials(back, folder()).ok());
@@ -142,7 +142,7 @@ TEST_F(MaterialFileFixture, SavingDropsDeletedEntriesAndReplacesTheFile)
     list.DefaultMaterials[1] = {1, 1, 1, 1, DeletedMaterialName, QStringLiteral("1")};
     list.DefaultMaterialLast = 1;
     ASSERT_TRUE(SaveMaterialFile(list, folder()).ok());
-    EXPECT_EQ(readWholeFile(path()).value(), QByteArray("\"2x4\",\"2\",39,89,1820,0\r\n"));
+    EXPECT_EQ(readWholeFile(path(), FileLimit::Materials).value(), QByteArray("\"2x4\",\"2\",39,89,1820,0\r\n"));
 }
 
 TEST_F(MaterialFileFixture, NameWithDoubleQuoteIsRefusedAndFileKept)
@@ -152,5 +152,5 @@ TEST_F(MaterialFileFixture, NameWithDoubleQuoteIsRefusedAndFileKept)
     list.DefaultMaterials[0] = {89, 39, 1820, 0, QStringLiteral("2\"x4"), QStringLiteral("2")};
     list.DefaultMaterialLast = 0;
     EXPECT_FALSE(SaveMaterialFile(list, folder()).ok());
-    EXPECT_EQ(readWholeFile(path()).value(), lines(1));
+    EXPECT_EQ(readWholeFile(path(), FileLimit::Materials).value(), lines(1));
 }

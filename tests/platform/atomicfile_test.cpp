@@ -1,5 +1,6 @@
 // The atomic write: a failure, a full disk included, leaves the old file and says why;
-// its temporary files have one pattern and stale ones are removed.
+// its temporary files have one pattern and stale ones are removed. The whole-file read
+// takes regular files up to a limit only.
 #include "platform/atomicfile.h"
 
 #include <QDateTime>
@@ -8,8 +9,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "short_write.h"
+
+namespace {
+constexpr qint64 Limit = 1024 * 1024;
+} // namespace
 
 TEST(AtomicFile, WritesAndReplaces)
 {
@@ -17,7 +23,7 @@ TEST(AtomicFile, WritesAndReplaces)
     const QString path = dir.filePath(QStringLiteral("a.dat"));
     ASSERT_TRUE(writeFileAtomically(path, "first").ok());
     ASSERT_TRUE(writeFileAtomically(path, "second").ok());
-    EXPECT_EQ(readWholeFile(path).value(), QByteArray("second"));
+    EXPECT_EQ(readWholeFile(path, Limit).value(), QByteArray("second"));
 }
 
 TEST(AtomicFile, FailedWriteKeepsNothingAndReports)
@@ -36,7 +42,7 @@ TEST(AtomicFile, MissingFolderIsAnError)
 {
     QTemporaryDir dir;
     EXPECT_FALSE(writeFileAtomically(dir.filePath(QStringLiteral("no/such/a.dat")), "x").ok());
-    EXPECT_FALSE(readWholeFile(dir.filePath(QStringLiteral("none.dat"))).ok());
+    EXPECT_FALSE(readWholeFile(dir.filePath(QStringLiteral("none.dat")), Limit).ok());
 }
 
 TEST(AtomicFile, FullDiskKeepsTheOldBytesAndReports)
@@ -47,7 +53,7 @@ TEST(AtomicFile, FullDiskKeepsTheOldBytesAndReports)
     // Small enough to sit in any write buffer: the error must still be seen before the rename.
     const QByteArray bigger(40, 'n');
     EXPECT_EQ(writeWithFullDisk([&] { return writeFileAtomically(path, bigger).ok(); }), ShortWrite::Failed);
-    EXPECT_EQ(readWholeFile(path).value(), QByteArray("old"));
+    EXPECT_EQ(readWholeFile(path, Limit).value(), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.dat")});
 }
 
@@ -88,4 +94,45 @@ TEST(AtomicFile, StaleTemporariesGoWhenTheFolderIsNextWritten)
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     EXPECT_EQ(left, (QStringList{QStringLiteral("a.dtf"), QStringLiteral("a.dtf.Xy12Zw"),
                                  QStringLiteral("~kurvast-New123.tmp"), QStringLiteral("~kurvast-notours.tmp")}));
+}
+
+TEST(AtomicFile, ReadTakesRegularFilesUpToTheLimitOnly)
+{
+    QTemporaryDir dir;
+    const auto sized = [&](const char* name, qint64 size) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(writeFileAtomically(path, QByteArray(size, 'x')).ok());
+        return path;
+    };
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const struct {
+        const char* name;
+        QString path;
+        qint64 limit;
+        const char* refusal; // the reason the message gives; nullptr when the bytes are read
+    } cases[] = {
+        {"at the limit", sized("full", Limit), Limit, nullptr},
+        {"empty", sized("empty", 0), Limit, nullptr},
+        {"one byte over", sized("over", Limit + 1), Limit, "it is larger than"},
+        {"a FIFO does not wait for a writer", fifo, Limit, "it is not a regular file"},
+        {"a link to an endless device", zero, Limit, "it is not a regular file"},
+        {"a folder", dir.path(), Limit, "it is not a regular file"},
+        // Files under /proc state no size; reading stops one byte past the limit.
+        {"a size stated as 0", QStringLiteral("/proc/self/maps"), 16, "it is larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result<QByteArray> bytes = readWholeFile(c.path, c.limit);
+        if (!c.refusal) {
+            ASSERT_TRUE(bytes.ok()) << bytes.error().toStdString();
+            EXPECT_EQ(bytes.value(), QByteArray(QFileInfo(c.path).size(), 'x'));
+        } else {
+            ASSERT_FALSE(bytes.ok());
+            EXPECT_TRUE(bytes.error().startsWith(QStringLiteral("Cannot read ") + c.path)) << bytes.error().toStdString();
+            EXPECT_TRUE(bytes.error().contains(QLatin1String(c.refusal))) << bytes.error().toStdString();
+        }
+    }
 }

@@ -3,6 +3,7 @@
 // thumbnails when the design is opened again.
 #include "mainview_support.h"
 
+#include "model/capacities.h"
 #include "platform/atomicfile.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
@@ -116,7 +117,7 @@ TEST_F(AssemblyWindow, APhotoNeverReplacesAnotherDesignsPhoto)
     addPiece("910");
     save(); // the saved design "chair"
     window.reset();
-    const QByteArray chairFile = readWholeFile(QDir(folder).filePath(QStringLiteral("chair.dtf"))).value();
+    const QByteArray chairFile = readWholeFile(QDir(folder).filePath(QStringLiteral("chair.dtf")), FileLimit::Design).value();
     QImage stored(64, 48, QImage::Format_RGB32);
     stored.fill(Qt::blue);
 

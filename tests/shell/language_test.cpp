@@ -161,7 +161,7 @@ TEST(LanguageFile, ShippedFilesReadWhole)
     const QString resources = QStringLiteral(KURVAST_RESOURCES_DIR);
     // Both lie side by side in the sources; an installation holds one of them.
     LanguageTexts japanese;
-    Result<QByteArray> bytes = readWholeFile(resources + QStringLiteral("/Language.txt"));
+    Result<QByteArray> bytes = readWholeFile(resources + QStringLiteral("/Language.txt"), FileLimit::Language);
     ASSERT_TRUE(bytes.ok());
     ASSERT_EQ(readLanguageRecords(bytes.value(), japanese), LanguageRead::Done);
     EXPECT_EQ(japanese.LanguageCode, QStringLiteral("JP"));

@@ -246,7 +246,7 @@ TEST_F(MainViewFilesTest, EnglishSaveTellsEachRefusalInItsOwnWords)
                                  "The file name is not valid: it holds a character that cannot be used in a file name.",
                                  "The file could not be written to the disk.",
                                  "A design of this name is already there. Do you want to overwrite it?"}));
-    EXPECT_EQ(readWholeFile(path("old.dtf")).value(), QByteArray("kept"));
+    EXPECT_EQ(readWholeFile(path("old.dtf"), FileLimit::Design).value(), QByteArray("kept"));
 }
 
 TEST_F(MainViewFilesTest, BackupWhileOpenAndGoneAfterTheClose)
@@ -262,7 +262,7 @@ TEST_F(MainViewFilesTest, BackupWhileOpenAndGoneAfterTheClose)
     addPiece("450");
     files->backup().tick();
     ASSERT_TRUE(backupExists(UserFolder()));
-    EXPECT_EQ(readWholeFile(backupFilePath(UserFolder())).value(),
+    EXPECT_EQ(readWholeFile(backupFilePath(UserFolder()), FileLimit::Design).value(),
               designFileBytes(design(), document->dimensions).value());
 
     // A named design offers its save on closing; the backup goes whatever the answer.

@@ -64,7 +64,7 @@ struct MaterialDialogFixture : ::testing::Test {
             find<QLineEdit>(qPrintable(QStringLiteral("Text1(%1)").arg(i)))->setText(texts[i]);
     }
     void click(const char* button) { find<QPushButton>(button)->click(); }
-    QByteArray file() { return readWholeFile(materialFilePath(dir.path())).value(); }
+    QByteArray file() { return readWholeFile(materialFilePath(dir.path()), FileLimit::Materials).value(); }
 };
 
 } // namespace

@@ -36,7 +36,7 @@ protected:
     }
     static QByteArray readUserFile(const QString& name)
     {
-        Result<QByteArray> r = readWholeFile(UserFolder() + QLatin1Char('/') + name);
+        Result<QByteArray> r = readWholeFile(UserFolder() + QLatin1Char('/') + name, FileLimit::Design);
         return r ? r.value() : QByteArray();
     }
 

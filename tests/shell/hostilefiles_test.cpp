@@ -1,0 +1,208 @@
+// Every reader of a file from outside, given a FIFO, a link to /dev/zero and a file one
+// byte over its limit: none waits, none reads without end, each refuses the file the way
+// it refuses any unreadable one and leaves it as it was.
+#include "files/backup.h"
+#include "files/browsermodel.h"
+#include "files/datacopy.h"
+#include "files/designfile.h"
+#include "files/filecommands.h"
+#include "model/design.h"
+#include "model/materialfile.h"
+#include "shell/colourtable.h"
+#include "shell/common/appstate.h"
+#include "shell/language.h"
+#include "shell/settings.h"
+
+#include "scripted_prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+enum class Hostile { Fifo, LinkToZero, OneByteOver };
+
+// Once a reader has waited long enough, opens the FIFO for writing and closes it again,
+// over and over: a reader blocked in open() then reads an empty file and the test goes
+// on to report that it waited, instead of hanging until the test run's timeout.
+class FifoRescue {
+public:
+    explicit FifoRescue(const QString& fifo) : path_(QFile::encodeName(fifo)), thread_([this] { run(); }) {}
+    ~FifoRescue() { stop(); }
+    // True when some reader had to be released.
+    bool stop()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+        return released_;
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(mutex_);
+        for (std::chrono::milliseconds wait = std::chrono::seconds(3); !wake_.wait_for(lock, wait, [this] { return done_; });
+             wait = std::chrono::milliseconds(50)) {
+            if (const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+                released_ = true;
+                ::close(fd);
+            }
+        }
+    }
+    QByteArray path_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::atomic<bool> released_ = false;
+    std::thread thread_;
+};
+
+void makeHostile(Hostile kind, const QString& path, long long limit)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    switch (kind) {
+    case Hostile::Fifo:
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case Hostile::LinkToZero:
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+        break;
+    case Hostile::OneByteOver: {
+        // Sparse: no disk space and no time, whatever the limit.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(limit + 1));
+        break;
+    }
+    }
+}
+
+// True when the file is still what the test put there.
+bool leftAsItWas(Hostile kind, const QString& path, long long limit)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    switch (kind) {
+    case Hostile::Fifo:
+        return S_ISFIFO(st.st_mode);
+    case Hostile::LinkToZero:
+        return S_ISLNK(st.st_mode) && QFileInfo(path).symLinkTarget() == QStringLiteral("/dev/zero");
+    case Hostile::OneByteOver:
+        return S_ISREG(st.st_mode) && st.st_size == limit + 1;
+    }
+    return false;
+}
+
+struct Reader {
+    const char* name;
+    const char* file; // under the folder that serves as user, data and program folder
+    long long limit;
+    bool tells;       // reports the file; otherwise it goes on quietly with its defaults
+    // Runs the reader as the program does on the folder `root`: the text it reports, or
+    // for a quiet reader "" when it kept its defaults.
+    std::function<QString(const QString& root)> read;
+};
+
+QString data(const QString& root) { return root + QStringLiteral("/data"); }
+
+const Reader Readers[] = {
+    {"design file", "data/a.dtf", FileLimit::Design, true,
+     [](const QString& root) { return readDesignFile(data(root) + QStringLiteral("/a.dtf")).error(); }},
+    {"version gate's first read", "data/a.dtf", FileLimit::Design, true,
+     [](const QString& root) { return readFirstItem(data(root) + QStringLiteral("/a.dtf")).error(); }},
+    {"backup restore", "bkp/bkp.dtf", FileLimit::Design, true,
+     [](const QString& root) { return restoreBackup(root, data(root)).error(); }},
+    {"data copy", "data/a.dtf", FileLimit::Design, true,
+     [](const QString& root) {
+         const QString copy = root + QStringLiteral("/copy");
+         QDir().mkpath(copy);
+         const CopyRunResult run = copyDesigns(data(root), copy, {QStringLiteral("a.dtf")}, false);
+         return run.failures.join(QLatin1Char('\n')) + (QFileInfo::exists(copy + QStringLiteral("/a.dtf")) ? "+copied" : "");
+     }},
+    {"material file", "Zairyo.dat", FileLimit::Materials, true,
+     [](const QString& root) {
+         auto design = std::make_unique<Design>();
+         return LoadMaterialFile(*design, root).error();
+     }},
+    {"colour table", "color.tbl", FileLimit::Colours, false,
+     [](const QString& root) {
+         ColourTable table;
+         ResetColorTable(table);
+         const ColourTable defaults = table;
+         LoadColorTable(root, table);
+         return table.FillColors == defaults.FillColors && table.TextColors == defaults.TextColors ? QString()
+                                                                                                  : QStringLiteral("read");
+     }},
+    {"settings", "app.sys", FileLimit::Settings, false,
+     [](const QString& root) {
+         SettingsValues values{QStringLiteral("/before"), 1};
+         LoadSettings(root, values, [] { ADD_FAILURE() << "no migration for a file that is there"; });
+         return values.DesignFolder == data(root) ? QString() : values.DesignFolder;
+     }},
+    {"language file", "Language.txt", FileLimit::Language, false,
+     [](const QString& root) {
+         auto texts = std::make_unique<LanguageTexts>();
+         return LoadLanguage(root, *texts) == LanguageRead::Missing ? QString() : QStringLiteral("read");
+     }},
+    {"snapshot of an open design", "data/img/aimg0.bmp", FileLimit::Photo, false,
+     [](const QString& root) {
+         const QString file = findSnapshotFile(data(root), QStringLiteral("a"), 0);
+         return readSnapshotPicture(file).isNull() ? QString() : QStringLiteral("picture");
+     }},
+    {"design browser's thumbnail", "data/aimg0.bmp", FileLimit::Photo, false,
+     [](const QString& root) {
+         return Thumbnails::loadSnapshot(data(root), QStringLiteral("a.dtf")).isNull() ? QString() : QStringLiteral("picture");
+     }},
+};
+
+QString refusal(Hostile kind, const QString& path, long long limit)
+{
+    if (kind == Hostile::OneByteOver)
+        return QStringLiteral("Cannot read %1: it is larger than %2 MB.").arg(path).arg(limit / FileLimit::MiB);
+    return QStringLiteral("Cannot read %1: it is not a regular file.").arg(path);
+}
+
+} // namespace
+
+TEST(HostileFiles, EveryReaderRefusesFifosEndlessFilesAndFilesOverItsLimit)
+{
+    Application application;
+    const struct {
+        const char* name;
+        Hostile kind;
+    } kinds[] = {{"FIFO", Hostile::Fifo}, {"link to /dev/zero", Hostile::LinkToZero}, {"one byte over", Hostile::OneByteOver}};
+    for (const Reader& reader : Readers) {
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(std::string(reader.name) + ", " + k.name);
+            QTemporaryDir root;
+            const QString path = root.filePath(QString::fromLatin1(reader.file));
+            makeHostile(k.kind, path, reader.limit);
+            ScriptedPrompts noQuestions;
+            auto rescue = k.kind == Hostile::Fifo ? std::make_unique<FifoRescue>(path) : nullptr;
+            const QString told = reader.read(root.path());
+            EXPECT_FALSE(rescue && rescue->stop()) << "the reader waited for a writer";
+            EXPECT_EQ(told, reader.tells ? refusal(k.kind, path, reader.limit) : QString());
+            EXPECT_TRUE(leftAsItWas(k.kind, path, reader.limit));
+        }
+    }
+}
