@@ -62,9 +62,11 @@ MaterialOutcome MaterialEditor::load()
     typeChoice_ = 0;
     MaterialOutcome outcome;
     const Status read = ReadDefaultMaterials(defaults_, userFolder_);
-    // A file that could not be created leaves the six defaults in memory; only a file
-    // that exists and cannot be read locks the default list.
-    defaultsReadable_ = read.ok() || !QFileInfo(materialFilePath(userFolder_)).isFile();
+    // A file that could not be created leaves the six defaults in memory; anything there
+    // that cannot be read locks the default list, a FIFO or a link to a device included,
+    // so a save never puts a file in its place.
+    const QFileInfo file(materialFilePath(userFolder_));
+    defaultsReadable_ = read.ok() || !file.exists() || file.isDir();
     if (!read.ok())
         outcome = {defaultsReadable_ ? MaterialNotice::SaveFailed : MaterialNotice::DefaultsUnreadable, read.error()};
     selectDefault(0);

@@ -7,7 +7,9 @@
 #include "files/designfile.h"
 #include "files/filecommands.h"
 #include "model/design.h"
+#include "model/materialeditor.h"
 #include "model/materialfile.h"
+#include "model/undo.h"
 #include "shell/colourtable.h"
 #include "shell/common/appstate.h"
 #include "shell/language.h"
@@ -144,6 +146,16 @@ const Reader Readers[] = {
          auto design = std::make_unique<Design>();
          return LoadMaterialFile(*design, root).error();
      }},
+    {"material list editor", "Zairyo.dat", FileLimit::Materials, true,
+     [](const QString& root) {
+         auto design = std::make_unique<Design>();
+         auto defaults = std::make_unique<DefaultMaterialList>();
+         auto history = std::make_unique<UndoHistory>();
+         MaterialEditor editor(*design, *defaults, *history, root);
+         const MaterialOutcome loaded = editor.load();
+         // Only a locked default list keeps a later save from replacing the file.
+         return loaded.notice == MaterialNotice::DefaultsUnreadable ? loaded.detail : QStringLiteral("not locked");
+     }},
     {"colour table", "color.tbl", FileLimit::Colours, false,
      [](const QString& root) {
          ColourTable table;
@@ -201,7 +213,7 @@ TEST(HostileFiles, EveryReaderRefusesFifosEndlessFilesAndFilesOverItsLimit)
             auto rescue = k.kind == Hostile::Fifo ? std::make_unique<FifoRescue>(path) : nullptr;
             const QString told = reader.read(root.path());
             EXPECT_FALSE(rescue && rescue->stop()) << "the reader waited for a writer";
-            EXPECT_EQ(told, reader.tells ? refusal(k.kind, path, reader.limit) : QString());
+            EXPECT_EQ(told.toStdString(), (reader.tells ? refusal(k.kind, path, reader.limit) : QString()).toStdString());
             EXPECT_TRUE(leftAsItWas(k.kind, path, reader.limit));
         }
     }

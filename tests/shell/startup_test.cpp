@@ -261,6 +261,21 @@ TEST_F(StartWindowTest, BackupOffer)
     }
 }
 
+TEST_F(StartWindowTest, BackupTooLargeToRestoreIsToldAndKept)
+{
+    const QString backup = UserFolder() + QStringLiteral("/bkp/bkp.dtf");
+    writeUserFile(QStringLiteral("bkp/bkp.dtf"), "");
+    QFile sparse(backup);
+    ASSERT_TRUE(sparse.resize(FileLimit::Design + 1));
+    ScriptedPrompts script;
+    script.answerMessage(Answer::Yes).answerMessage(Answer::Ok);
+    ASSERT_TRUE(wizard.load({}, appFolder.path()));
+    ASSERT_EQ(script.asked().size(), 2u);
+    EXPECT_EQ(script.asked()[1].text, QStringLiteral("Cannot read %1: it is larger than 64 MB.").arg(backup));
+    EXPECT_TRUE(openings.empty());
+    EXPECT_EQ(QFileInfo(backup).size(), FileLimit::Design + 1) << "offered again at the next start";
+}
+
 TEST_F(StartWindowTest, DesignNamedOnTheCommandLine)
 {
     ScriptedPrompts script;
