@@ -6,6 +6,7 @@
 #include "files/datacopy.h"
 #include "files/designfile.h"
 #include "files/filecommands.h"
+#include "files/filelisting.h"
 #include "model/design.h"
 #include "model/materialeditor.h"
 #include "model/materialfile.h"
@@ -178,7 +179,7 @@ const Reader Readers[] = {
      }},
     {"snapshot of an open design", "data/img/aimg0.bmp", FileLimit::Photo, false,
      [](const QString& root) {
-         const QString file = findSnapshotFile(data(root), QStringLiteral("a"), 0);
+         const QString file = findPhotoFile(data(root), QStringLiteral("a"), 0);
          return readSnapshotPicture(file).isNull() ? QString() : QStringLiteral("picture");
      }},
     {"design browser's thumbnail", "data/aimg0.bmp", FileLimit::Photo, false,
