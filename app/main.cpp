@@ -22,7 +22,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(AppFolder() + QStringLiteral("/kurvast.png")));
     installFontSubstitutions();
     Application application;
-    // File and network failures speak the edition's language.
+    // File and network failures speak the edition's language. The start-up's reading of
+    // the language file adds Qt's own Japanese after it in the Japanese edition.
     EditionTranslator words;
     qtApp.installTranslator(&words);
     const Services services = programServices();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need (clang for the
 # fuzz targets, a German locale for the decimal-comma test, xdg-open for the web pages
-# and the file manager, the desktop tools that check the installed menu entry and design
-# type, file for packaging); installs only what is missing, so it can run again at no cost.
+# and the file manager, Qt's own Japanese for its dialogs in the Japanese edition, the
+# desktop tools that check the installed menu entry and design type, file for packaging);
+# installs only what is missing, so it can run again at no cost.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config

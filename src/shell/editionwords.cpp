@@ -3,7 +3,11 @@
 
 #include "shell/common/appstate.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -42,38 +46,48 @@ constexpr EditionWord Words[] = {
     {"designfile", "line %1: the orientation %2 is outside 1..6.", 294, "%1行目: 向き %2 が 1..6 の範囲外です。"},
     {"designfile", "%1 cannot be opened: the file is empty.", 252, "%1 を開けません: ファイルが空です。"},
 };
-// The toolkit's own words on message boxes and file dialogs. The Japanese edition shows
-// them in Japanese, as its system's dialogs would; the other edition keeps the toolkit's.
+// The words of Qt's dialogs that Qt's own Japanese translation lacks: the kind of a
+// folder in the file list and parts of the print dialog's options and printer properties.
 struct ToolkitWord {
     const char* context;
     const char* source;
     const char* japanese;
 };
 constexpr ToolkitWord ToolkitWords[] = {
-    {"QPlatformTheme", "OK", "OK"},
-    {"QPlatformTheme", "&Yes", "はい(&Y)"},
-    {"QPlatformTheme", "&No", "いいえ(&N)"},
-    {"QPlatformTheme", "Cancel", "キャンセル"},
-    {"QPlatformTheme", "Retry", "再試行"},
-    {"QPlatformTheme", "Save", "保存"},
-    {"QPlatformTheme", "Open", "開く"},
-    {"QFileDialog", "Look in:", "場所:"},
-    {"QFileDialog", "File &name:", "ファイル名(&N):"},
-    {"QFileDialog", "Files of type:", "ファイルの種類:"},
-    {"QFileDialog", "&Save", "保存(&S)"},
-    {"QFileDialog", "&Open", "開く(&O)"},
-    {"QFileDialog", "Save As", "名前を付けて保存"},
-    {"QFileSystemModel", "Name", "名前"},
-    {"QFileSystemModel", "Size", "サイズ"},
-    {"QFileSystemModel", "Type", "種類"},
-    {"QFileSystemModel", "Date Modified", "更新日時"},
-    {"QFileSystemModel", "Computer", "コンピュータ"},
+    {"QAbstractFileIconProvider", "Folder", "フォルダ"},
+    {"QAbstractFileIconProvider", "Drive", "ドライブ"},
+    {"QPrintSettingsOutput", "Pages", "ページ指定"},
+    {"QPrintSettingsOutput", "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+     "印刷するページか範囲をカンマで区切って指定します。範囲は 2 つの数をハイフンでつなぎます。例: 3,5-7,9 は 3、5、6、7、9 ページを印刷します。"},
+    {"QPrintSettingsOutput", "Double Sided Printing", "両面印刷"},
+    {"QPrintSettingsOutput", "Off", "片面"},
+    {"QPrintSettingsOutput", "Long side binding", "長辺綴じ"},
+    {"QPrintSettingsOutput", "Short side binding", "短辺綴じ"},
+    {"QPrintPropertiesWidget", "Advanced", "詳細設定"},
+    {"QPrintPropertiesWidget", "There are conflicts in some options. Please fix them.", "一部のオプションが競合しています。修正してください。"},
 };
 // clang-format on
 
 } // namespace
 
 std::span<const EditionWord> editionWords() { return Words; }
+
+QString toolkitWordsFile(const QString& folder) { return QDir(folder).filePath(QStringLiteral("qtbase_ja.qm")); }
+
+bool installToolkitWords(const QString& folder)
+{
+    std::unique_ptr<QTranslator>& installed = Application::current().toolkitWords;
+    if (installed)
+        return true;
+    auto words = std::make_unique<QTranslator>();
+    // Only this file: load() alone would go on to shorter names (qtbase.qm) without it.
+    if (!QFileInfo(toolkitWordsFile(folder)).isFile() || !words->load(toolkitWordsFile(folder)))
+        return false;
+    // Installed after the edition's translator, so it is asked first.
+    QCoreApplication::installTranslator(words.get());
+    installed = std::move(words);
+    return true;
+}
 
 QString EditionTranslator::translate(const char* context, const char* sourceText, const char*, int) const
 {

@@ -1,10 +1,11 @@
 // The words that the layers below the windows (file, number and network failures) put
 // into their messages, in the edition's language: a Japanese literal in the JP mode,
 // else a numbered text of the language file. Those layers write them through Qt's
-// translate(); this translator gives them their edition's wording, and in the JP mode
-// gives the toolkit's own message-box buttons and file-dialog words in Japanese.
+// translate(); this translator gives them their edition's wording. The Japanese edition
+// also shows Qt's own dialogs in Japanese, with Qt's translation of them.
 #pragma once
 
+#include <QString>
 #include <QTranslator>
 #include <span>
 
@@ -17,6 +18,14 @@ struct EditionWord {
 
 // Every such word, for the check that the language file holds each number.
 std::span<const EditionWord> editionWords();
+
+// Installs Qt's own Japanese for its dialogs (buttons, file and folder pickers, colour
+// chooser, page setup, print dialog), qtbase_ja.qm from `folder`, for the rest of the run;
+// the translator below adds the few words that file lacks. False when the file cannot be
+// read; a second call after a success does nothing.
+bool installToolkitWords(const QString& folder);
+// The file installToolkitWords() reads.
+QString toolkitWordsFile(const QString& folder);
 
 class EditionTranslator : public QTranslator {
 public:

@@ -3,10 +3,12 @@
 
 #include "shell/common/appstate.h"
 #include "shell/common/controltable.h"
+#include "shell/editionwords.h"
 #include "shell/language.h"
 
 #include "platform/folderpicker.h"
 #include "platform/folders.h"
+#include "platform/prompts.h"
 #include "platform/twips.h"
 #include "shell/common/screenreader.h"
 
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QVersionNumber>
 
@@ -61,13 +64,25 @@ void makeUserFolders(const QString& userFolder)
     QDir().mkpath(userFolder + QStringLiteral("/data/img"));
 }
 
-bool loadLanguageTexts(const QString& folder)
+bool loadLanguageTexts(const QString& folder, const QString& qtTranslations)
 {
     LanguageRead read = LoadLanguage(folder);
     if (read != LanguageRead::Truncated && languageTexts().LanguageIndex == 1)
         read = LoadLanguageUk(folder);
     if (read == LanguageRead::Truncated) {
         reportBrokenLanguageFile();
+        return false;
+    }
+    if (!isJapaneseMode())
+        return true;
+    // Without Qt's translation its dialogs would speak English: the page setup alone has
+    // more words (paper names, units) than the program could sensibly keep a copy of.
+    const QString translations =
+        qtTranslations.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qtTranslations;
+    if (!installToolkitWords(translations)) {
+        prompts().message(QStringLiteral("画面の文字に使う Qt の日本語訳 %1 が見つかりませんでした。"
+                                         "qt6-translations-l10n パッケージをインストールしてください。")
+                              .arg(QDir::toNativeSeparators(toolkitWordsFile(translations))));
         return false;
     }
     return true;

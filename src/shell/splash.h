@@ -13,7 +13,7 @@ public:
     explicit FrmSplash(std::function<qint64()> tick = {}, QWidget* parent = nullptr);
 
     // Runs before the window is shown. False when the program must end (a broken
-    // language file, after its message).
+    // language file or a missing translation of Qt's, after its message).
     bool load(const QString& appFolder);
     // The 100 ms timer: closes the window once more than 2500 ms have passed.
     void onTimer();
@@ -32,5 +32,7 @@ QString applicationTitle();
 QString versionNumbers();
 // Makes the user folder with its "data" and "data/img" folders; failures pass over.
 void makeUserFolders(const QString& userFolder);
-// Loads the language texts as the start-up does; false after a broken file's message.
-bool loadLanguageTexts(const QString& appFolder);
+// Loads the language texts as the start-up does and, in the Japanese edition, Qt's own
+// Japanese from `qtTranslations` (empty: Qt's translations folder). False after the
+// message of a broken language file or a missing translation of Qt's.
+bool loadLanguageTexts(const QString& appFolder, const QString& qtTranslations = {});

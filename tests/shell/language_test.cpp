@@ -11,13 +11,8 @@
 #include "model/materialfile.h"
 #include "platform/codepage.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QFileDialog>
-#include <QFileSystemModel>
-#include <QLabel>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <algorithm>
 #include <set>
@@ -279,35 +274,4 @@ TEST_F(FreshStart, FailureDetailsSpeakTheEditionsLanguage)
     languageTexts().LanguageIndex = 1;
     ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
     EXPECT_EQ(readMaterialFile(path).error(), QDir::toNativeSeparators(path) + QStringLiteral(" holds more than 202 materials."));
-}
-
-TEST_F(FreshStart, MessageBoxesAndFileDialogsSpeakTheEditionsLanguage)
-{
-    EditionTranslator words;
-    QCoreApplication::installTranslator(&words);
-    const OnScopeExit uninstall{[&words] { QCoreApplication::removeTranslator(&words); }};
-    struct Case {
-        bool japanese;
-        const char *yes, *no, *lookIn, *modified;
-    } cases[] = {{true, "はい(&Y)", "いいえ(&N)", "場所:", "更新日時"}, {false, "&Yes", "&No", "Look in:", "Date Modified"}};
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.yes);
-        languageTexts() = LanguageTexts{};
-        if (k.japanese) {
-            languageTexts().LanguageCode = QStringLiteral("JP");
-        } else {
-            languageTexts().LanguageIndex = 1;
-            ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
-        }
-        const QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Yes | QMessageBox::No);
-        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(k.yes));
-        EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(k.no));
-        QFileDialog dialog;
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        const auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
-        ASSERT_TRUE(lookIn);
-        EXPECT_EQ(lookIn->text(), QString::fromUtf8(k.lookIn));
-        const QFileSystemModel files; // the file dialog's columns
-        EXPECT_EQ(files.headerData(3, Qt::Horizontal).toString(), QString::fromUtf8(k.modified));
-    }
 }

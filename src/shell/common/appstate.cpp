@@ -1,6 +1,8 @@
 // The shared data of the windows and the text choice by language.
 #include "appstate.h"
 
+#include <QTranslator>
+
 namespace {
 
 Application* running = nullptr;

@@ -10,6 +10,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
+
+class QTranslator;
 
 struct LanguageTexts {
     QString LanguageCode;      // "JP" for the built-in Japanese texts; empty before any file was read
@@ -62,6 +65,8 @@ public:
     LanguageTexts texts;
     AppSession session;
     ColourTable colours;
+    // Qt's own words for its dialogs, installed while the run is the Japanese edition.
+    std::unique_ptr<QTranslator> toolkitWords;
 
     static Application& current();
 
