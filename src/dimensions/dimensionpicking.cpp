@@ -13,7 +13,7 @@ const QString AxisX = QStringLiteral("X");
 const QString AxisY = QStringLiteral("Y");
 
 // Texts of the language table used here.
-constexpr int ZeroLengthText = 94;
+constexpr int ZeroLengthText = 163;
 constexpr int ProgramTitleText = 188;
 constexpr int QuoteInNoteText = 286;
 constexpr int TableFullText = 287;

@@ -221,7 +221,7 @@ SaveOutcome SaveDesignAs(DesignFileContext& c)
 void saveButtonClicked(DesignFileContext& c)
 {
     if (c.design.PieceCount == 0) {
-        ask(c, QStringLiteral("保存するものがありません。"), 157, 219, MessageButtons::Ok);
+        ask(c, QStringLiteral("保存するものがありません。"), 164, 219, MessageButtons::Ok);
         return;
     }
     SaveDesignAs(c);
@@ -229,7 +229,7 @@ void saveButtonClicked(DesignFileContext& c)
 
 bool ReturnToMenu(DesignFileContext& c)
 {
-    if (ask(c, QStringLiteral("メインメニューに戻リますか?"), 182, 1, MessageButtons::YesNo) != Answer::Yes)
+    if (ask(c, QStringLiteral("メインメニューに戻リますか?"), 182, 185, MessageButtons::YesNo) != Answer::Yes)
         return false;
     SaveDesignAs(c);
     c.DesignFileName.clear();

@@ -144,5 +144,5 @@ void Scene3D::CheckIntersection()
     if (isJapaneseMode())
         prompts().message(QStringLiteral("交差するオブジェクトが見つかりました。"));
     else
-        prompts().message(uiText(94, {}), uiText(188, {}));
+        prompts().message(uiText(162, {}), uiText(188, {}));
 }

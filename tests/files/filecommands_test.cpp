@@ -253,7 +253,7 @@ TEST_F(FileCommandsTest, EnglishEditionTakesTheLanguageTable)
     p.answerMessage(Answer::No);
     EXPECT_FALSE(ReturnToMenu(c));
     const std::vector<std::pair<QString, QString>> expected = {
-        {"text157", "text219"}, {"text183", "text219"}, {"text219", folder + "/"}, {"text182", "text1"}};
+        {"text164", "text219"}, {"text183", "text219"}, {"text219", folder + "/"}, {"text182", "text185"}};
     ASSERT_EQ(p.asked().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);

@@ -249,6 +249,25 @@ TEST_F(MainViewFilesTest, EnglishSaveTellsEachRefusalInItsOwnWords)
     EXPECT_EQ(readWholeFile(path("old.dtf"), FileLimit::Design).value(), QByteArray("kept"));
 }
 
+TEST_F(MainViewFilesTest, EnglishSaveOfNothingAndReturnToTheMenuSayWhatTheyAre)
+{
+    languageTexts() = LanguageTexts{};
+    languageTexts().LanguageIndex = 1;
+    ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
+    openWindow(1);
+    addPiece("450");
+    c<QAbstractButton>("Command2(2)")->click(); // the only piece deleted: the save button stays
+    ASSERT_EQ(design().PieceCount, 0);
+    prompts.answerMessage(Answer::Ok).answerMessage(Answer::No);
+    c<QAbstractButton>("save_btn")->click();
+    c<QAbstractButton>("Command10")->click();
+    ASSERT_EQ(prompts.asked().size(), 2u);
+    EXPECT_EQ(prompts.asked()[0].text, QStringLiteral("There is nothing to save."));
+    EXPECT_EQ(prompts.asked()[0].title, QStringLiteral("Save"));
+    EXPECT_EQ(prompts.asked()[1].text, QStringLiteral("Return to the main menu?"));
+    EXPECT_EQ(prompts.asked()[1].title, QStringLiteral("Kurvast"));
+}
+
 TEST_F(MainViewFilesTest, BackupWhileOpenAndGoneAfterTheClose)
 {
     session().DesignTitle = QStringLiteral("box");

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -174,6 +175,18 @@ TEST_F(StartWindowTest, NewDesignTitleIsAskedUntilItIsValid)
     EXPECT_EQ(session().StartMode, 1);
     EXPECT_EQ(document->design.DesignMaterialCount, 0);
     EXPECT_TRUE(wizard.isHidden());
+}
+
+TEST_F(StartWindowTest, EnglishRefusedTitleIsTitledWithTheProgramsName)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KURVAST_RESOURCES_DIR "/Languageuk.txt"), appFolder.filePath(QStringLiteral("Languageuk.txt"))));
+    ASSERT_TRUE(wizard.load({}, appFolder.path()));
+    ScriptedPrompts script;
+    script.answerInput(QStringLiteral("a/b")).answerMessage(Answer::Ok).answerInput(std::nullopt);
+    button("Command1")->click();
+    ASSERT_EQ(script.asked().size(), 3u);
+    EXPECT_EQ(script.asked()[1].text, QStringLiteral("The name is not valid. The title cannot contain [ / ]."));
+    EXPECT_EQ(script.asked()[1].title, QStringLiteral("Kurvast"));
 }
 
 TEST_F(StartWindowTest, CancelledTitleChangesNothing)

@@ -228,6 +228,16 @@ TEST_F(WindowWalk, ValueLabelsOfTheEditPanelSayWhatTheyHold)
     }
 }
 
+TEST_F(WindowWalk, EnglishToolTipsSayWhatTheButtonsDo)
+{
+    useEdition(true);
+    open();
+    const std::pair<const char*, const char*> tips[] = {
+        {"Command2(8)", "Dimension mode"}, {"Option1(0)", "Vertical"}, {"Option1(1)", "Horizontal"}};
+    for (const auto& [button, tip] : tips)
+        EXPECT_EQ(c(button)->toolTip(), QString::fromUtf8(tip)) << button;
+}
+
 TEST_F(WindowWalk, EnglishCaptionsFitTheirControls)
 {
     useEdition(true);
