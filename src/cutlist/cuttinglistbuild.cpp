@@ -8,6 +8,7 @@
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "shell/common/controltable.h"
+#include "shell/common/screenreader.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -74,9 +75,10 @@ void Mokuwari_Form::placeBar(const StockBar& bar, double top, double height)
     picture->setPieces(barPieces(bar, height == Panel::SizeHeight));
     auto* name = barLabel(panel_, "Label2", k, panelRect(0, top, Panel::NameWidth, Panel::NameHeight), 12);
     name->setAlignment(Qt::AlignCenter);
-    name->setText(m.Name.trimmed());
+    // A long name or a wide board's size (12mmx900mm) takes a smaller font or is cut short.
+    setFittedText(name, m.Name.trimmed());
     auto* size = barLabel(panel_, "Label3", k, panelRect(0, top + Panel::NameHeight, Panel::NameWidth, Panel::SizeHeight), 0);
-    size->setText(materialSizeText(m));
+    setFittedText(size, materialSizeText(m));
     auto* number = barLabel(panel_, "No_Label", k,
                             panelRect(Panel::NumberLeft, top, Panel::NumberWidth, Panel::NumberHeight), 12);
     number->setText(formatNumberPattern(k, QStringLiteral("#0")));

@@ -18,6 +18,10 @@ namespace {
 
 const QColor Tan(235, 221, 158);
 constexpr double BarX0 = 2110;
+constexpr double HeaderDivider = 8825; // between the work name and the date
+constexpr double NumberBoxLeft = 1845, NumberBoxRight = 2100;
+constexpr double CostBoxLeft = 2110, CostTextLeft = 2115;
+constexpr double TextGap = 60; // about a millimetre between a box's edge and its words
 
 struct Page {
     PrintDocument& doc;
@@ -51,9 +55,26 @@ void printFrame(const Page& p, const CuttingListPrintInput& in)
     doc.box(620, 200, p.width - 500, 515, QColor(Qt::black));
     const bool jp = isJapaneseMode();
     printAt(doc, 625, 561, jp ? QStringLiteral("作品名 : ") + in.workName : uiText(85, {}) + QStringLiteral(": ") + in.workName, 9);
-    printAt(doc, 8821, 561, (jp ? QStringLiteral("作成日 ") : uiText(156, {})) + in.date, 9);
+    // The date starts clear of the divider, which would otherwise cross its first character.
+    printAt(doc, HeaderDivider + TextGap, 561, (jp ? QStringLiteral("作成日 ") : uiText(156, {})) + in.date, 9);
     doc.box(620, 560, p.width - 500, 875, QColor(Qt::black));
-    doc.box(620, 560, 8825, 875, QColor(Qt::black));
+    doc.box(620, 560, HeaderDivider, 875, QColor(Qt::black));
+}
+
+// The bar number centred in its box rather than on the box's left edge; a number of three
+// digits takes a smaller size to stay inside.
+void printBarNumber(PrintDocument& doc, int number, double y)
+{
+    const QString text = formatNumberPattern(number, QStringLiteral("#0"));
+    const double room = NumberBoxRight - NumberBoxLeft;
+    double points = 10;
+    doc.setFont(barFont(), points);
+    while (points > 6 && doc.textWidth(text) > room - 40) { // a little white on either side
+        points -= 0.5;
+        doc.setFont(barFont(), points);
+    }
+    printAt(doc, NumberBoxLeft + (room - doc.textWidth(text)) / 2, y + 10, text, points);
+    doc.box(NumberBoxLeft, y, NumberBoxRight, y + 315, QColor(Qt::black));
 }
 
 // One bar's row at y: its pieces to scale in their row colours, the free rest in tan, the
@@ -83,8 +104,7 @@ void printBar(const Page& p, const CuttingListPrintInput& in, const CuttingPlan&
         doc.box(620, y, 1835, y + 255, QColor(Qt::black));
         doc.box(620, y + 255, 1835, y + 450, QColor(Qt::black));
     }
-    printAt(doc, 1845, y + 10, formatNumberPattern(bar.number, QStringLiteral("#0")), 10);
-    doc.box(1845, y, 2100, y + 315, QColor(Qt::black));
+    printBarNumber(doc, bar.number, y);
 }
 
 // The rows of every bar; returns the row top after the last bar.
@@ -111,7 +131,7 @@ double printBars(const Page& p, const CuttingListPrintInput& in, const CuttingPl
 // the other language. Leaves the current position at the first row.
 void printCostHeading(PrintDocument& doc, double y)
 {
-    doc.CurrentX = 2115;
+    doc.CurrentX = CostTextLeft;
     doc.CurrentY = y + 250;
     doc.ForeColor = Qt::black;
     if (isJapaneseMode()) {
@@ -133,9 +153,9 @@ void printCostHeading(PrintDocument& doc, double y)
 // table starts.
 void printCostFrame(PrintDocument& doc, double top, double bottom, double wt, bool withHeading)
 {
-    doc.box(2110, top, 2110 + wt, bottom, QColor(Qt::black));
+    doc.box(CostBoxLeft, top, CostBoxLeft + wt, bottom, QColor(Qt::black));
     if (withHeading)
-        doc.box(2110, top + 240, 2110 + wt, bottom, QColor(Qt::black));
+        doc.box(CostBoxLeft, top + 240, CostBoxLeft + wt, bottom, QColor(Qt::black));
 }
 
 void printCostTable(const Page& p, const CuttingListPrintInput& in, const CuttingPlan& plan, double y)
@@ -151,10 +171,12 @@ void printCostTable(const Page& p, const CuttingListPrintInput& in, const Cuttin
     const double ht = doc.textHeight();
     if (y + 270 + ht * (lines.size() + 1) > p.bottom())
         p.newPage(y);
-    // As wide as the rule, or as the longest line of the pieces set aside.
+    // As wide as the rule, or as the longest line with a gap before the right edge: the
+    // other language's total line, padded with blanks narrower than the dashes, is wider
+    // than the rule.
     double wt = doc.textWidth(AlignRight(QString(74, QLatin1Char('-')), 74, jp));
     for (const QString& line : lines)
-        wt = std::max(wt, doc.textWidth(line) + 10);
+        wt = std::max(wt, CostTextLeft - CostBoxLeft + doc.textWidth(line) + TextGap);
     printCostHeading(doc, y);
     double top = y + 240;
     bool first = true;
@@ -168,7 +190,7 @@ void printCostTable(const Page& p, const CuttingListPrintInput& in, const Cuttin
             top = next - 30;
             first = false;
         }
-        doc.CurrentX = 2115;
+        doc.CurrentX = CostTextLeft;
         doc.print(line, LineEnd::Next);
     }
     printCostFrame(doc, first ? y + 240 : top, doc.CurrentY + 20, wt, first);

@@ -12,6 +12,7 @@
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 #include "shell/common/appstate.h"
+#include "shell/common/screenreader.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -35,8 +36,10 @@ QString sizeTitle(bool width)
 
 void setLabel(QLabel* label, double value)
 {
+    // The value boxes are narrow: 1821.5 takes a smaller font rather than losing its
+    // leading digits.
     if (label)
-        label->setText(calcNumberText(value));
+        setFittedText(label, calcNumberText(value), 2.0 / 3);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "mainview.h"
 
 #include "shell/common/appstate.h"
+#include "shell/common/screenreader.h"
 #include "colourdialog.h"
 #include "editing.h"
 #include "mainviewcontrols.h"
@@ -210,9 +211,10 @@ void MainView::msg_set(int16_t topic)
     const std::optional<NavigationTexts> texts = navigationTexts(topic, isJapaneseMode());
     if (!texts)
         return;
-    control<QLabel>(QStringLiteral("helptext0"))->setText(messageText(texts->helptext0));
-    control<QLabel>(QStringLiteral("Helptext1"))->setText(messageText(texts->Helptext1));
-    control<QLabel>(QStringLiteral("helptext2"))->setText(messageText(texts->helptext2));
+    // The longest texts need more lines than their labels have at the window's font.
+    setFittedText(control<QLabel>(QStringLiteral("helptext0")), messageText(texts->helptext0));
+    setFittedText(control<QLabel>(QStringLiteral("Helptext1")), messageText(texts->Helptext1));
+    setFittedText(control<QLabel>(QStringLiteral("helptext2")), messageText(texts->helptext2));
 }
 
 void MainView::watchPointer()

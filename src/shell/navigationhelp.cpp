@@ -47,8 +47,8 @@ constexpr Row EnglishRows[NavigationTopicCount] = {
     {"", "", ""},
     {"Click  [Add] to specify a material to edit.", "", ""},
     {"",
-     "To move a material on the view, click the center of the material and drag it.\nLength of material can be "
-     "adjusted by dragging either edges of the material(left or right).",
+     // Worded short enough for both steps to fit the panel at the window's font.
+     "To move a material, click its center and drag it.\nTo change its length, drag either end (left or right).",
      "[Right click] is not available"},
     {"Side view\nClick the arrow keys with pressing Shift key、\nMove the selected material to a certain distance",
      "Zoom in the image", "Zoom out the image"},

@@ -88,6 +88,17 @@ TEST(CuttingListWindow, PieceLongerThanItsStockIsReportedAndListed)
     EXPECT_EQ(lines.back().runs[0].text, QStringLiteral(" (1) 1x4  2400mm"));
 }
 
+TEST(CuttingListWindow, MaterialSizeOfAWideBoardFitsItsLabel)
+{
+    FormFixture f(makePlanDesign({{"ply", 1820, 2500, 900, 12}}, {{0, 1800}}), LanguageScope::English);
+    f.open();
+    const auto* size = f.find<QLabel>("Label3(1)");
+    EXPECT_EQ(size->text(), QStringLiteral("12mmx900mm"));
+    // A framed label starts its text half an "x" inside the frame.
+    const QFontMetrics fm(size->font());
+    EXPECT_LE(fm.horizontalAdvance(QLatin1Char('x')) / 2 + fm.horizontalAdvance(size->text()), size->contentsRect().width());
+}
+
 TEST(CuttingListWindow, ThinMaterialGetsBarsAsTallAsTheSizeLabel)
 {
     FormFixture f(makePlanDesign({{"lath", 1820, 100, 10, 5}}, {{0, 1000}}));

@@ -61,6 +61,45 @@ TEST(CuttingListPrintout, FrameBarsAndCostOnOnePage)
     EXPECT_LT(facts.pages[0].find(QStringLiteral("(2)")).top(), facts.pages[0].find(QStringLiteral("(4)")).top());
 }
 
+TEST(CuttingListPrintout, HeaderBarNumbersAndTotalKeepClearOfTheirLines)
+{
+    // Page units to points: the scale stretched over the A4 page's 11906 twips.
+    const auto points = [](double units) { return units * (11906.0 / 11806.0) / 20.0; };
+    for (const auto edition : {LanguageScope::Japanese, LanguageScope::English}) {
+        const bool english = edition == LanguageScope::English;
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        PrintFixture f(edition);
+        auto d = makePlanDesign({{"2x4", 1820, 398}}, {{0, 1000}});
+        const PdfFacts facts = f.print(*d);
+        ASSERT_EQ(facts.pages.size(), 1u);
+        const PdfPage& page = facts.pages[0];
+        // The date's first word lies right of the header's divider at 8825.
+        const QRectF date = page.find(english ? QStringLiteral("Date") : QStringLiteral("作成日"));
+        ASSERT_FALSE(date.isEmpty());
+        EXPECT_GT(date.left(), points(8825) + 1);
+        // The bar number stands in the middle of its box from 1845 to 2100.
+        const QRectF number = page.find(QStringLiteral("1"));
+        ASSERT_FALSE(number.isEmpty());
+        EXPECT_NEAR(number.center().x(), points((1845 + 2100) / 2.0), 1);
+        if (!english)
+            continue;
+        // The total's last word (the last of the page's 398.00s) keeps a gap before the
+        // cost box's right edge.
+        QRectF total;
+        for (const PdfWord& w : page.words)
+            if (w.text == QStringLiteral("398.00"))
+                total = w.box;
+        ASSERT_FALSE(total.isEmpty());
+        const QImage image = pdfPageImage(f.pdf, 1, 144).convertToFormat(QImage::Format_Grayscale8);
+        const double scale = 144 / 72.0;
+        const int y = static_cast<int>(total.center().y() * scale);
+        int edge = static_cast<int>(total.right() * scale) + 1;
+        while (edge < image.width() && qGray(image.pixel(edge, y)) > 128)
+            ++edge;
+        EXPECT_GE(edge - total.right() * scale, 4) << "the total runs into the box's edge";
+    }
+}
+
 TEST(CuttingListPrintout, WideBarsStartANewPageInsteadOfPassingTheMargin)
 {
     PrintFixture f;

@@ -17,6 +17,7 @@
 #include "shell/groupdialogs.h"
 #include "shell/language.h"
 #include "shell/materialdialog.h"
+#include "shell/navigationhelp.h"
 #include "shell/settings.h"
 #include "shell/splash.h"
 #include "shell/wizard.h"
@@ -236,6 +237,47 @@ TEST_F(WindowWalk, EnglishToolTipsSayWhatTheButtonsDo)
         {"Command2(8)", "Dimension mode"}, {"Option1(0)", "Vertical"}, {"Option1(1)", "Horizontal"}};
     for (const auto& [button, tip] : tips)
         EXPECT_EQ(c(button)->toolTip(), QString::fromUtf8(tip)) << button;
+}
+
+TEST_F(WindowWalk, EditPanelShowsEveryDigitOfTheMaterialsSizes)
+{
+    useEdition(false);
+    open();
+    MaterialRecord& m = design().DesignMaterials[0];
+    m.StockLength = 1821.5;
+    m.Thickness = 38.5;
+    m.Width = 89.5;
+    addPiece(0, QStringLiteral("900")); // the new piece's material fills the panel
+    const std::pair<const char*, const char*> values[] = {{"Label12", "1821.5"}, {"Label9", "38.5"}, {"Label10", "89.5"}};
+    for (const auto& [value, text] : values) {
+        const auto* l = c<QLabel>(value);
+        EXPECT_EQ(l->text(), QString::fromUtf8(text));
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width()) << value;
+    }
+}
+
+TEST_F(WindowWalk, NavigationPanelShowsEveryTopicWhole)
+{
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        useEdition(english);
+        open();
+        for (int16_t topic = 0; topic < NavigationTopicCount; ++topic) {
+            window->msg_set(topic);
+            const NavigationTexts t = *navigationTexts(topic, !english);
+            const std::pair<const char*, QString> labels[] = {
+                {"helptext0", t.helptext0}, {"Helptext1", t.Helptext1}, {"helptext2", t.helptext2}};
+            for (const auto& [name, whole] : labels) {
+                const auto* l = c<QLabel>(name);
+                const QString shown = QString(whole).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+                EXPECT_EQ(l->text(), shown) << topic << name;
+                const QRect needed =
+                    QFontMetrics(l->font()).boundingRect(l->contentsRect(), Qt::TextWordWrap | l->alignment(), l->text());
+                EXPECT_LE(needed.height(), l->contentsRect().height()) << topic << name;
+            }
+        }
+        window.reset();
+    }
 }
 
 TEST_F(WindowWalk, EnglishCaptionsFitTheirControls)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <span>
 
+class QLabel;
 class QWidget;
 
 // The label (or frame, or other captioned control) whose words name a control.
@@ -30,3 +31,9 @@ void fitCaptions(QWidget* window);
 
 // Both, once a window's texts are set: captions fitted, then every control named.
 void settleTexts(QWidget* window, std::span<const LabelFor> labels = {});
+
+// Words that change while the window is open (a value, a help text, the label of a bar):
+// set on `label` and fitted as fitCaptions fits a caption, each time from the label's own
+// font. A word-wrapped label fits its height. Numbers, which cannot be cut short, may pass
+// a smaller `smallest` share of the size before the words are cut short.
+void setFittedText(QLabel* label, const QString& text, double smallest = 0.75);
