@@ -36,12 +36,23 @@ QString costTableTotal(double total, CostTableUse use, bool japanese)
 
 QStringList unfittedPieceLines(const Design& design, const CuttingPlan& plan)
 {
-    if (plan.unfitted.empty())
-        return {};
-    QStringList lines{uiText(160, QStringLiteral("定尺より長いため材料取りできない部材（材料代に含まれません）:"))};
-    for (const UnfittedPiece& u : plan.unfitted) {
-        const QString name = pieceMaterial(design, design.Pieces[u.piece]).Name.trimmed();
-        lines << QStringLiteral(" (%1) %2  %3mm").arg(u.row).arg(name, floatText(u.length));
+    // Pieces of a material without a stock length stand apart: they are not too long,
+    // the material's stock length is missing from the material list.
+    const QString headings[] = {
+        uiText(160, QStringLiteral("定尺より長いため材料取りできない部材（材料代に含まれません）:")),
+        uiText(161, QStringLiteral("最大長のない材料の部材（「材料の登録・変更」で入れてください）:")),
+    };
+    QStringList lines;
+    for (const bool noStock : {false, true}) {
+        QStringList pieces;
+        for (const UnfittedPiece& u : plan.unfitted) {
+            if (u.noStockLength != noStock)
+                continue;
+            const QString name = pieceMaterial(design, design.Pieces[u.piece]).Name.trimmed();
+            pieces << QStringLiteral(" (%1) %2  %3mm").arg(u.row).arg(name, floatText(u.length));
+        }
+        if (!pieces.isEmpty())
+            lines << headings[noStock ? 1 : 0] << pieces;
     }
     return lines;
 }

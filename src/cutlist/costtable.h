@@ -20,6 +20,7 @@ QString costTableTotal(double total, CostTableUse use, bool japanese);
 // is reckoned (the Japanese heading says it in brackets).
 QString costTableNote();
 
-// The pieces the plan set aside: a heading and one line per piece with its row label,
-// material name and length (empty when every piece is on a bar).
+// The pieces the plan set aside: those longer than their stock length, then those of a
+// material without one, each kind under its heading with one line per piece giving its
+// row label, material name and length (empty when every piece is on a bar).
 QStringList unfittedPieceLines(const Design& design, const CuttingPlan& plan);

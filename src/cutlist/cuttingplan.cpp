@@ -69,7 +69,7 @@ void layGroup(const Design& design, int32_t g, CuttingPlan& plan)
         if (group.stockLength > 0 && length <= stock)
             waiting.push_back(n);
         else
-            plan.unfitted.push_back({n, plan.rows[n], group.material, length});
+            plan.unfitted.push_back({n, plan.rows[n], group.material, length, group.stockLength <= 0});
     }
     while (!waiting.empty()) {
         StockBar bar;

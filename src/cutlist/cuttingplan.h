@@ -34,6 +34,7 @@ struct UnfittedPiece {
     int32_t row = 0; // parts-list row, as the piece labels show it
     int16_t material = 0;
     float length = 0;
+    bool noStockLength = false; // the material has none, rather than a shorter one
 };
 
 struct CuttingPlan {

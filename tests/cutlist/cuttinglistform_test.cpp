@@ -88,6 +88,33 @@ TEST(CuttingListWindow, PieceLongerThanItsStockIsReportedAndListed)
     EXPECT_EQ(lines.back().runs[0].text, QStringLiteral(" (1) 1x4  2400mm"));
 }
 
+TEST(CuttingListWindow, PiecesOfAMaterialWithoutStockLengthAreToldToNeedOne)
+{
+    struct Case {
+        LanguageScope::Edition edition;
+        const char *tooLong, *noStock;
+    } cases[] = {
+        {LanguageScope::Japanese, "定尺より長いため材料取りできない部材（材料代に含まれません）:",
+         "最大長のない材料の部材（「材料の登録・変更」で入れてください）:"},
+        {LanguageScope::English, "Pieces longer than their stock length (not in the material cost):",
+         "Pieces whose material has no stock length (set one with Edit materials):"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.noStock);
+        ScriptedPrompts prompts;
+        prompts.answerMessage(Answer::Ok);
+        // 1x4 has no stock length; the 2x4 piece of 2400 is longer than its 1820.
+        FormFixture f(makePlanDesign({{"2x4", 1820, 398}, {"1x4", 0, 250}}, {{1, 600}, {0, 2400}, {0, 900}}), c.edition);
+        f.open();
+        const QStringList expected{QString::fromUtf8(c.tooLong), QStringLiteral(" (2) 2x4  2400mm"),
+                                   QString::fromUtf8(c.noStock), QStringLiteral(" (1) 1x4  600mm")};
+        EXPECT_EQ(prompts.lastText(), expected.join(QLatin1Char('\n')));
+        const auto& lines = f.find<CostBox>("Picture3")->lines();
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[lines.size() - 2].runs[0].text, expected[2]);
+    }
+}
+
 TEST(CuttingListWindow, MaterialSizeOfAWideBoardFitsItsLabel)
 {
     FormFixture f(makePlanDesign({{"ply", 1820, 2500, 900, 12}}, {{0, 1800}}), LanguageScope::English);
