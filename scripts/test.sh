@@ -23,6 +23,9 @@ while IFS=: read -r file line header; do
   model_ok=0
 done < <(grep -rnoE '^\s*#\s*include\s*[<"]Q[^>"]*' src/model | sed -E 's/#\s*include\s*[<"]//; s/^\s*//')
 [ "$model_ok" = 1 ] || exit 1
+# Every library has all of src/ on its include path: refuse an include of a header from a
+# library that the including library does not link.
+scripts/check-layers.sh
 
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKURVAST_SANITIZE=ON >/dev/null
