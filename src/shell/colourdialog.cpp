@@ -1,7 +1,7 @@
 // The colour dialog, laid out from its control table.
 #include "colourdialog.h"
 
-#include "shell/colourtable.h"
+#include "shell/common/colourtable.h"
 #include "shell/common/controltable.h"
 
 #include "platform/folders.h"

@@ -3,8 +3,8 @@
 
 #include "shell/common/appstate.h"
 #include "shell/common/controltable.h"
+#include "shell/common/language.h"
 #include "shell/editionwords.h"
-#include "shell/language.h"
 
 #include "platform/folderpicker.h"
 #include "platform/folders.h"

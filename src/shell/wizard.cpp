@@ -2,12 +2,12 @@
 #include "wizard.h"
 
 #include "shell/colourdialog.h"
-#include "shell/colourtable.h"
+#include "shell/common/colourtable.h"
 #include "shell/common/appstate.h"
 #include "shell/common/controltable.h"
-#include "shell/language.h"
+#include "shell/common/language.h"
 #include "shell/mainloop.h"
-#include "shell/settings.h"
+#include "shell/common/settings.h"
 #include "shell/splash.h"
 #include "shell/startchoices.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "shell/common/appstate.h"
-#include "shell/language.h"
+#include "shell/common/language.h"
 
 class LanguageScope {
 public:

@@ -5,9 +5,9 @@
 #include "files/designfile.h"
 #include "model/design.h"
 #include "model/materialfile.h"
-#include "shell/colourtable.h"
-#include "shell/language.h"
-#include "shell/settings.h"
+#include "shell/common/colourtable.h"
+#include "shell/common/language.h"
+#include "shell/common/settings.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // The colour table: the generated defaults, the file "color.tbl" and the colour dialog.
 #include "shell/colourdialog.h"
-#include "shell/colourtable.h"
+#include "shell/common/colourtable.h"
 #include "shell/common/controltable.h"
-#include "shell/settings.h"
+#include "shell/common/settings.h"
 
 #include "platform/atomicfile.h"
 

@@ -11,10 +11,10 @@
 #include "model/materialeditor.h"
 #include "model/materialfile.h"
 #include "model/undo.h"
-#include "shell/colourtable.h"
+#include "shell/common/colourtable.h"
 #include "shell/common/appstate.h"
-#include "shell/language.h"
-#include "shell/settings.h"
+#include "shell/common/language.h"
+#include "shell/common/settings.h"
 
 #include "scripted_prompts.h"
 

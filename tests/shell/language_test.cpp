@@ -1,7 +1,7 @@
 // The language files: the JP marker, record order, the English installation and a file
 // cut inside a record.
 #include "shell/editionwords.h"
-#include "shell/language.h"
+#include "shell/common/language.h"
 #include "shell/splash.h"
 
 #include "scoped.h"

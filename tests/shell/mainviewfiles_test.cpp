@@ -15,7 +15,7 @@
 
 #include "shell/common/appstate.h"
 #include "shell/editing.h"
-#include "shell/language.h"
+#include "shell/common/language.h"
 #include "shell/mainview.h"
 #include "shell/mainviewfiles.h"
 

@@ -1,5 +1,5 @@
 // The settings file "app.sys": its written form, the forms it reads and its failures.
-#include "shell/settings.h"
+#include "shell/common/settings.h"
 
 #include "scripted_prompts.h"
 #include "startup_support.h"

@@ -1,10 +1,10 @@
 // The start-up as a user meets it: the splash, the start window's buttons and title
 // input, the backup offer, a design named on the command line, and the main loop's wait
 // for the main window.
-#include "shell/colourtable.h"
+#include "shell/common/colourtable.h"
 #include "shell/common/controltable.h"
 #include "shell/mainloop.h"
-#include "shell/settings.h"
+#include "shell/common/settings.h"
 #include "shell/splash.h"
 #include "shell/startchoices.h"
 #include "shell/windowdimensions.h"

@@ -15,10 +15,10 @@
 #include "platform/fonts.h"
 #include "shell/colourdialog.h"
 #include "shell/groupdialogs.h"
-#include "shell/language.h"
+#include "shell/common/language.h"
 #include "shell/materialdialog.h"
 #include "shell/navigationhelp.h"
-#include "shell/settings.h"
+#include "shell/common/settings.h"
 #include "shell/splash.h"
 #include "shell/wizard.h"
 
