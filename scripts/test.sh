@@ -10,7 +10,8 @@ scripts/setup.sh
 
 # The model is Qt Core only. Its build has no Gui or Widgets include path, but Qt Core's
 # holds the Qt root, so "QtGui/QColor" would still compile: refuse any Qt header under
-# src/model/ that Qt Core does not have, before building.
+# src/model/ that Qt Core does not have, before building. The editing windows in
+# src/model/editing/ are a library of their own, with widgets.
 qt_headers=$(qtpaths6 --query QT_INSTALL_HEADERS)
 model_ok=1
 while IFS=: read -r file line header; do
@@ -21,7 +22,7 @@ while IFS=: read -r file line header; do
   esac
   echo "$file:$line: <$header> is not a Qt Core header; the model uses Qt Core only" >&2
   model_ok=0
-done < <(grep -rnoE '^\s*#\s*include\s*[<"]Q[^>"]*' src/model | sed -E 's/#\s*include\s*[<"]//; s/^\s*//')
+done < <(grep -rnoE --exclude-dir=editing '^\s*#\s*include\s*[<"]Q[^>"]*' src/model | sed -E 's/#\s*include\s*[<"]//; s/^\s*//')
 [ "$model_ok" = 1 ] || exit 1
 # Every library has all of src/ on its include path: refuse an include of a header from a
 # library that the including library does not link.

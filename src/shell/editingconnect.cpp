@@ -1,10 +1,10 @@
 // Editing in the main window: the controller works on the window's document and flags
 // and reaches the views and the 3D scene through the window and its services.
-#include "editing.h"
+#include "model/editing/editing.h"
 
-#include "groupdialogs.h"
+#include "model/editing/groupdialogs.h"
 #include "mainview.h"
-#include "materialdialog.h"
+#include "model/editing/materialdialog.h"
 #include "views2d/views2d.h"
 
 #include "platform/folders.h"

@@ -5,7 +5,7 @@
 #include "shell/common/appstate.h"
 #include "shell/common/screenreader.h"
 #include "colourdialog.h"
-#include "editing.h"
+#include "model/editing/editing.h"
 #include "mainviewcontrols.h"
 #include "navigationhelp.h"
 #include "piecetree.h"

@@ -5,7 +5,7 @@
 
 #include "shell/common/appstate.h"
 #include "shell/common/controltable.h"
-#include "editing.h"
+#include "model/editing/editing.h"
 #include "mainview.h"
 
 #include "files/datacopydialog.h"

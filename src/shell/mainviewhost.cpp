@@ -5,8 +5,8 @@
 #include "mainview.h"
 
 #include "shell/common/appstate.h"
-#include "calcdialog.h"
-#include "editing.h"
+#include "model/editing/calcdialog.h"
+#include "model/editing/editing.h"
 #include "mainviewcontrols.h"
 
 #include "model/design.h"

@@ -2,7 +2,7 @@
 // design or an empty one with the default materials, and the first undo level.
 #include "mainview.h"
 
-#include "editing.h"
+#include "model/editing/editing.h"
 
 #include "shell/common/appstate.h"
 #include "mainviewcontrols.h"

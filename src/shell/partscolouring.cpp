@@ -4,7 +4,7 @@
 #include "partscolouring.h"
 
 #include "cuttinglistbutton.h"
-#include "editing.h"
+#include "model/editing/editing.h"
 #include "mainview.h"
 #include "shell/common/appstate.h"
 

@@ -3,7 +3,7 @@
 #include "view3dwindow.h"
 
 #include "shell/common/appstate.h"
-#include "editing.h"
+#include "model/editing/editing.h"
 #include "mainview.h"
 
 #include "view3d/scene3d.h"

@@ -14,7 +14,7 @@
 #include "platform/folders.h"
 
 #include "shell/common/appstate.h"
-#include "shell/editing.h"
+#include "model/editing/editing.h"
 #include "shell/common/language.h"
 #include "shell/mainview.h"
 #include "shell/mainviewfiles.h"

@@ -6,7 +6,7 @@
 
 #include "scoped.h"
 #include "scripted_prompts.h"
-#include "shell/calcdialog.h"
+#include "model/editing/calcdialog.h"
 #include "shell/common/appstate.h"
 #include "shell/document.h"
 #include "shell/mainview.h"

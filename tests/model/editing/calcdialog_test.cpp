@@ -1,6 +1,6 @@
 // The calculator dialog as a user works it: keypad, "=", CLR, BS, OK, Cancel, the close
 // box and Esc, with the evaluator's messages shown on the way.
-#include "shell/calcdialog.h"
+#include "model/editing/calcdialog.h"
 
 #include "editing_support.h"
 #include "scripted_prompts.h"

@@ -1,9 +1,9 @@
 // Copy_form and Move_form as a user meets them: fresh fields, typing, the calculator
 // buttons, the mirror, the piece limit's message, Cancel and Escape, and the captions of
 // the other edition.
-#include "shell/calcdialog.h"
+#include "model/editing/calcdialog.h"
 #include "shell/common/appstate.h"
-#include "shell/groupdialogs.h"
+#include "model/editing/groupdialogs.h"
 
 #include "scoped.h"
 #include "scripted_prompts.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "model/undo.h"
-#include "shell/calcdialog.h"
-#include "shell/editing.h"
+#include "model/editing/calcdialog.h"
+#include "model/editing/editing.h"
 
 #include <QApplication>
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 // Zairyo_form as a user meets it: the tabs, clicking entries, typing and the buttons,
 // the messages through the scripted prompts, and "Zairyo.dat" after each change.
 #include "shell/common/appstate.h"
-#include "shell/materialdialog.h"
+#include "model/editing/materialdialog.h"
 
 #include "platform/atomicfile.h"
 
