@@ -1,5 +1,7 @@
 // Editing in the main window: the controller works on the window's document and flags
 // and reaches the views and the 3D scene through the window and its services.
+#include "editingconnect.h"
+
 #include "model/editing/editing.h"
 
 #include "model/editing/groupdialogs.h"
@@ -62,11 +64,6 @@ EditorServices servicesOf(MainView& v)
 }
 
 } // namespace
-
-EditorController* editorOf(QWidget* mainView)
-{
-    return mainView ? mainView->findChild<EditorController*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
 
 void connectEditingToMainView(MainView& v)
 {

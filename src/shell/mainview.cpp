@@ -5,6 +5,7 @@
 #include "shell/common/appstate.h"
 #include "shell/common/screenreader.h"
 #include "colourdialog.h"
+#include "editingconnect.h"
 #include "model/editing/editing.h"
 #include "mainviewcontrols.h"
 #include "navigationhelp.h"

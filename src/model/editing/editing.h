@@ -148,8 +148,3 @@ private:
 
 // The controller of a main window, or null.
 EditorController* editorOf(QWidget* mainView);
-
-class MainView;
-// Connects the editing handlers of a main window to its document, flags and services;
-// the controller is a child of the window and lives as long as it.
-void connectEditingToMainView(MainView& mainView);

@@ -1,0 +1,9 @@
+// Editing in the main window: the editing controller on the window's document, with the
+// views, the 3D scene and the dialogs as its services.
+#pragma once
+
+class MainView;
+
+// Connects the editing handlers of a main window to its document, flags and services;
+// the controller is a child of the window and lives as long as it.
+void connectEditingToMainView(MainView& mainView);
