@@ -161,7 +161,6 @@ TEST_F(MainViewViewsTest, AskedDistanceComesFromTheCalculator)
     QString asked;
     setCalcRunner([&asked](const QString& title, const QString&) {
         asked = title;
-        calcShared().CalcResult = 250;
         return 250.0f;
     });
     c("Picture6")->setFocus();

@@ -72,9 +72,7 @@ struct WindowWalk : MainViewFixture {
         colours.load();
         visit(colours);
         CalcDialog calc;
-        calcShared().CalcTitle = QStringLiteral("長さ");
-        calcShared().CalcPrompt = QStringLiteral("長さをmmで入力してください。");
-        calc.load();
+        calc.load(QStringLiteral("長さ"), QStringLiteral("長さをmmで入力してください。"));
         visit(calc);
         // The design and its history are too large for the stack.
         auto design = std::make_unique<Design>();

@@ -90,12 +90,6 @@ QString messageTitle() { return isJapaneseMode() ? QString() : uiText(185, {}); 
 
 } // namespace
 
-CalcShared& calcShared()
-{
-    static CalcShared shared;
-    return shared;
-}
-
 CalcDialog::CalcDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Calc"));
@@ -145,22 +139,19 @@ CalcDialog::CalcDialog(QWidget* parent) : QDialog(parent)
     connect(findChild<QPushButton*>(QStringLiteral("OKButton")), &QPushButton::clicked, this, &CalcDialog::okClicked);
     connect(findChild<QPushButton*>(QStringLiteral("CancelButton")), &QPushButton::clicked, this, [this] {
         result_ = 0;
-        calcShared().CalcResult = 0;
         reject();
     });
 }
 
-void CalcDialog::load()
+void CalcDialog::load(const QString& CalcTitle, const QString& CalcPrompt)
 {
     expression_->clear();
     shown_->setText(calcNumberText(Calc(QString())));
-    const CalcShared& shared = calcShared();
-    setWindowTitle(isJapaneseMode() ? shared.CalcTitle : uiText(72, {}));
-    prompt_->setText(messageText(shared.CalcPrompt));
+    setWindowTitle(isJapaneseMode() ? CalcTitle : uiText(72, {}));
+    prompt_->setText(messageText(CalcPrompt));
     // The box is named by the question it answers, or by the window's title.
     expression_->setAccessibleName(prompt_->text().isEmpty() ? windowTitle() : prompt_->text());
     fitCaptions(this);
-    calcShared().CalcResult = 0;
     result_ = 0;
     expression_->setFocus();
 }
@@ -193,7 +184,6 @@ void CalcDialog::okClicked()
         shown_->setText(calcNumberText(Calc(expression_->text())));
     if (shownNumber() > 0) {
         result_ = static_cast<float>(shownNumber());
-        calcShared().CalcResult = result_;
         accept();
         return;
     }
@@ -214,23 +204,17 @@ void CalcDialog::closeEvent(QCloseEvent* event)
     // The close box returns the shown number as it stands, without OK's test.
     const double v = shownNumber();
     result_ = std::isfinite(v) && std::fabs(v) <= FLT_MAX ? static_cast<float>(v) : 0.0f;
-    calcShared().CalcResult = result_;
     QDialog::closeEvent(event);
 }
 
-float askCalc(QWidget* parent, const QString& title, const QString& prompt)
+float askCalc(QWidget* parent, const QString& CalcTitle, const QString& CalcPrompt)
 {
-    CalcShared& shared = calcShared();
-    shared.CalcTitle = title;
-    shared.CalcPrompt = prompt;
-    if (calcRunner()) {
-        shared.CalcResult = calcRunner()(title, prompt);
-        return shared.CalcResult;
-    }
+    if (calcRunner())
+        return calcRunner()(CalcTitle, CalcPrompt);
     CalcDialog dialog(parent);
-    dialog.load();
+    dialog.load(CalcTitle, CalcPrompt);
     dialog.exec();
-    return shared.CalcResult;
+    return dialog.result();
 }
 
 void setCalcRunner(CalcRunner runner) { calcRunner() = std::move(runner); }

@@ -9,26 +9,19 @@
 class QLabel;
 class QLineEdit;
 
-// What callers hand in and read back, as the dialog has always shared them.
-struct CalcShared {
-    QString CalcTitle;
-    QString CalcPrompt;
-    float CalcResult = 0; // 0: nothing computed; callers act only on a value above 0
-};
-CalcShared& calcShared();
-
 class CalcDialog : public QDialog {
     Q_OBJECT
 public:
     explicit CalcDialog(QWidget* parent = nullptr);
 
-    // The dialog's load: empty expression, result "0", title and prompt from calcShared(),
-    // CalcResult 0. Run before the dialog is shown.
-    void load();
+    // The dialog's load: empty expression, result "0", the window titled `CalcTitle` and
+    // asking `CalcPrompt`, and result() 0. Run before the dialog is shown.
+    void load(const QString& CalcTitle, const QString& CalcPrompt);
     // Evaluates `expression`, showing the evaluator's messages; the public Calc.
     double Calc(const QString& expression);
 
-    // The number returned when the dialog closes (by OK, Cancel or its close box).
+    // CalcResult, the number returned when the dialog closes (by OK, Cancel or its close
+    // box): 0 when nothing was computed; callers act only on a value above 0.
     float result() const { return result_; }
 
 protected:
@@ -47,10 +40,10 @@ private:
     float result_ = 0;
 };
 
-// Sets CalcTitle and CalcPrompt, shows Calc modally and returns CalcResult.
-float askCalc(QWidget* parent, const QString& title, const QString& prompt);
+// Shows Calc modally with `CalcTitle` and `CalcPrompt` and returns its CalcResult.
+float askCalc(QWidget* parent, const QString& CalcTitle, const QString& CalcPrompt);
 
 // Replaces the modal dialog behind askCalc (tests answer from a script); an empty
-// function goes back to the dialog. The replacement also sets CalcResult.
+// function goes back to the dialog. What the replacement returns is the CalcResult.
 using CalcRunner = std::function<float(const QString& title, const QString& prompt)>;
 void setCalcRunner(CalcRunner runner);

@@ -19,10 +19,7 @@ struct CalcDialogTest : ::testing::Test {
     void SetUp() override
     {
         languageTexts().LanguageCode = QStringLiteral("JP");
-        calcShared().CalcTitle = QStringLiteral("木材の長さ");
-        calcShared().CalcPrompt = QStringLiteral("一行目\r二行目");
-        calcShared().CalcResult = 99;
-        dialog.load();
+        dialog.load(title, prompt);
     }
 
     void press(const char* keys)
@@ -39,6 +36,8 @@ struct CalcDialogTest : ::testing::Test {
     QString shown() { return dialog.findChild<QLabel*>(QStringLiteral("Label2"))->text(); }
     QString typed() { return dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(); }
 
+    const QString title = QStringLiteral("木材の長さ");
+    const QString prompt = QStringLiteral("一行目\r二行目");
     ScriptedPrompts prompts;
     CalcDialog dialog;
 };
@@ -50,7 +49,7 @@ TEST_F(CalcDialogTest, LoadShowsTitlePromptAndZero)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("木材の長さ"));
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("一行目\n二行目"));
     EXPECT_EQ(shown(), QStringLiteral("0"));
-    EXPECT_EQ(calcShared().CalcResult, 0);
+    EXPECT_EQ(dialog.result(), 0);
 }
 
 TEST_F(CalcDialogTest, KeypadTypesAndOnlyEqualsEvaluates)
@@ -77,14 +76,14 @@ TEST_F(CalcDialogTest, OkReturnsTheShownResultEvenAfterClear)
     key(10)->click();
     named("OKButton")->click();
     EXPECT_EQ(dialog.result(), 100);
-    EXPECT_EQ(calcShared().CalcResult, 100);
+    EXPECT_EQ(dialog.result(), 100);
 }
 
 TEST_F(CalcDialogTest, OkWithoutEqualsEvaluatesFirst)
 {
     dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("2*(3+4"));
     named("OKButton")->click();
-    EXPECT_EQ(calcShared().CalcResult, 14);
+    EXPECT_EQ(dialog.result(), 14);
 }
 
 TEST_F(CalcDialogTest, ResultZeroOrBelowKeepsTheDialogOpenAndCancelReturnsZero)
@@ -98,7 +97,7 @@ TEST_F(CalcDialogTest, ResultZeroOrBelowKeepsTheDialogOpenAndCancelReturnsZero)
     EXPECT_EQ(shown(), QStringLiteral("-5"));
     named("CancelButton")->click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(calcShared().CalcResult, 0);
+    EXPECT_EQ(dialog.result(), 0);
 }
 
 TEST_F(CalcDialogTest, CloseBoxReturnsTheShownResultAndEscDoesNothing)
@@ -110,7 +109,7 @@ TEST_F(CalcDialogTest, CloseBoxReturnsTheShownResultAndEscDoesNothing)
     EXPECT_TRUE(dialog.isVisible());
     dialog.close();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(calcShared().CalcResult, 250);
+    EXPECT_EQ(dialog.result(), 250);
 }
 
 TEST_F(CalcDialogTest, MessagesOfTheEvaluatorAreShownInTurn)
@@ -147,7 +146,7 @@ TEST_F(CalcDialogTest, OtherLanguageTakesTheTableTexts)
     languageTexts().LanguageTable[72][1] = QStringLiteral("Calculator");
     languageTexts().LanguageTable[116][1] = QStringLiteral("Two decimal points");
     languageTexts().LanguageTable[185][1] = QStringLiteral("Calculator error");
-    dialog.load();
+    dialog.load(title, prompt);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Calculator"));
     dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("1.2.3"));
     prompts.answerMessage(Answer::Ok);
