@@ -10,7 +10,7 @@
 #include "platform/prompts.h"
 #include "shell/common/appstate.h"
 #include "shell/common/controltable.h"
-#include "view3d/engine/direct3drm.h"
+#include "view3d/scene3d.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -38,7 +38,7 @@ SnapshotContext snapshotContext(MainView& w)
     c.photoFile = [](int k) { return photoWritePath(session().DesignFolder, session().DesignTitle, k); };
     c.writeAtOnce = [&s] { return photosAreOwnedBy(session().DesignFolder, session().DesignTitle, s.OwnDesignFile); };
     c.viewSize = [&w] { return w.control(QStringLiteral("Picture1"))->contentsRect().size(); };
-    c.renderedImage = [] { return Engine3D().Image(); };
+    c.renderedImage = [] { return engine3DImage(); };
     c.rebuildAndRender = [&w] { rebuildAndRender(w); };
     c.BuildPartsList = [&w] { w.services().cutlist.BuildPartsList(w); };
     c.check3Click = [&w] { w.services().cutlist.Check3Click(w); };

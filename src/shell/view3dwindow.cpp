@@ -75,7 +75,7 @@ View3DConnection::View3DConnection(MainView& v)
                                      if (widget_)
                                          widget_->update();
                                  });
-    scene_ = std::make_unique<Scene3D>(v.document().design, Engine3D(), window_);
+    scene_ = std::make_unique<Scene3D>(v.document().design, window_);
     widget_ = new View3DWidget(*scene_, picture_);
     auto* layout = new QVBoxLayout(picture_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -117,7 +117,7 @@ View3DConnection::~View3DConnection()
     // controls and its editing are already gone (they were made before this).
     unregisterViewWindow(window_);
     scene_.reset();
-    Engine3D().Quit();
+    quitEngine3D();
 }
 
 void View3DConnection::readInputs(SceneInputs& in)
@@ -202,8 +202,8 @@ View3DServices view3DServices()
 {
     View3DServices s;
     s.attach = [](MainView& v) { new View3DConnection(v); };
-    s.Engine3DClear = [](MainView&) { Engine3D().Clear(); };
-    s.Engine3DQuit = [](MainView&) { Engine3D().Quit(); };
+    s.Engine3DClear = [](MainView&) { clearEngine3D(); };
+    s.Engine3DQuit = [](MainView&) { quitEngine3D(); };
     s.InitScene3D = [](MainView& v) {
         if (View3DConnection* c = connectionOf(&v))
             c->scene().InitScene3D();
@@ -216,7 +216,7 @@ View3DServices view3DServices()
         if (View3DConnection* c = connectionOf(&v))
             c->scene().RebuildScene3D(oldCount);
     };
-    s.Render3D = [](MainView&) { Engine3D().Render(false); };
+    s.Render3D = [](MainView&) { renderEngine3D(); };
     s.AddPieceMesh = [](MainView& v) {
         if (View3DConnection* c = connectionOf(&v))
             c->scene().AddPieceMesh();

@@ -42,6 +42,8 @@ public:
     // The scene of `design` drawn by `engine` into the view window `window` (an id from
     // registerViewWindow).
     Scene3D(Design& design, Direct3DRM& engine, int32_t window);
+    // The same on the run's one engine, which the windows draw with.
+    Scene3D(Design& design, int32_t window);
     ~Scene3D() override;
     Scene3D(const Scene3D&) = delete;
     Scene3D& operator=(const Scene3D&) = delete;
@@ -141,3 +143,10 @@ private:
     float InterpolatorTime = 0;
     int32_t Last3DMouseX = 0, Last3DMouseY = 0;
 };
+
+// The run's one engine as the windows reach it, with or without a scene on it: stopping
+// it, emptying its scene, drawing it, and its last picture (which stays after a stop).
+void quitEngine3D();
+void clearEngine3D();
+void renderEngine3D();
+QImage engine3DImage();
