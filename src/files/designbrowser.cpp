@@ -83,7 +83,7 @@ private:
 QString allEntry() { return uiText(106, QStringLiteral(" すべて")); }
 } // namespace
 
-DesignBrowser::DesignBrowser(QWidget* owner) : QDialog(owner)
+DesignBrowser::DesignBrowser(const AppSession& session, QWidget* owner) : QDialog(owner), session_(session)
 {
     setObjectName(QStringLiteral("File"));
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
@@ -149,7 +149,7 @@ DesignBrowser::DesignBrowser(QWidget* owner) : QDialog(owner)
     connect(button(QStringLiteral("Command4")), &QPushButton::clicked, this, &DesignBrowser::openExplorer);
     connect(button(QStringLiteral("Command6")), &QPushButton::clicked, this, &DesignBrowser::applyFilter);
     connect(button(QStringLiteral("Command7(2)")), &QPushButton::clicked, this,
-            [this] { listFolder(session().DesignFolder); });
+            [this] { listFolder(session_.DesignFolder); });
     connect(button(QStringLiteral("Command7(1)")), &QPushButton::clicked, this,
             [this] { listFolder(UserFolder() + QStringLiteral("/data")); });
     connect(button(QStringLiteral("Command8")), &QPushButton::clicked, this, &DesignBrowser::changeFolder);
@@ -174,7 +174,7 @@ void DesignBrowser::load()
                             isJapaneseMode() ? QStringLiteral("作成日時") : QStringLiteral("Last Update")});
     // A folder of the last design that is gone (or was never set) gives the user's
     // data folder instead.
-    QString folder = session().DesignFolder;
+    QString folder = session_.DesignFolder;
     if (!listing_.setPath(folder)) {
         folder = UserFolder() + QStringLiteral("/data");
         listing_.setPath(folder);
@@ -406,22 +406,22 @@ void DesignBrowser::showFilterHelp()
     prompts().message(text, title);
 }
 
-bool takeDesignChoice(const std::optional<DesignChoice>& choice)
+bool takeDesignChoice(const std::optional<DesignChoice>& choice, AppSession& session)
 {
     // Closing the browser keeps the names of a design that is open in the main window,
     // so its save question and backup still know it.
     if (!choice)
         return false;
-    session().DesignFileName = choice->fileName;
-    session().DesignTitle = choice->fileName;
-    session().DesignFolder = choice->folder;
+    session.DesignFileName = choice->fileName;
+    session.DesignTitle = choice->fileName;
+    session.DesignFolder = choice->folder;
     return true;
 }
 
-bool runDesignBrowser(QWidget* owner)
+bool runDesignBrowser(AppSession& session, QWidget* owner)
 {
-    DesignBrowser browser(owner);
+    DesignBrowser browser(session, owner);
     browser.load();
     browser.exec();
-    return takeDesignChoice(browser.choice());
+    return takeDesignChoice(browser.choice(), session);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+struct AppSession;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -24,7 +25,8 @@ struct DesignChoice {
 class DesignBrowser : public QDialog {
     Q_OBJECT
 public:
-    explicit DesignBrowser(QWidget* owner = nullptr);
+    // `session` names the folder of the last design.
+    explicit DesignBrowser(const AppSession& session, QWidget* owner = nullptr);
 
     // Prepares the window for a showing: the folder of the last design, every design of
     // it, the list shown.
@@ -55,6 +57,7 @@ private:
     QString chosenName() const;
     bool thumbnailsShown() const;
 
+    const AppSession& session_;
     QLineEdit* folderBox_;
     QComboBox* initialsBox_;
     QPushButton* imageToggle_;
@@ -72,11 +75,11 @@ private:
     std::optional<DesignChoice> choice_;
 };
 
-// Names the chosen design in the session (DesignFileName and DesignTitle := its file
+// Names the chosen design in `session` (DesignFileName and DesignTitle := its file
 // name, DesignFolder := its folder) and returns true; without a choice nothing changes.
-bool takeDesignChoice(const std::optional<DesignChoice>& choice);
+bool takeDesignChoice(const std::optional<DesignChoice>& choice, AppSession& session);
 
-// Shows the browser modally over `owner`. When the user opened a design it sets
-// session().DesignFileName and DesignTitle to its file name and DesignFolder to its
+// Shows the browser modally over `owner`. When the user opened a design it sets the
+// session's DesignFileName and DesignTitle to its file name and DesignFolder to its
 // folder and returns true; otherwise it changes nothing and returns false.
-bool runDesignBrowser(QWidget* owner = nullptr);
+bool runDesignBrowser(AppSession& session, QWidget* owner = nullptr);

@@ -41,9 +41,9 @@ private:
 
 } // namespace
 
-void runMainWindow(Document& document, const Services& services)
+void runMainWindow(Document& document, AppSession& session, const Services& services)
 {
-    auto* view = new MainView(document, services);
+    auto* view = new MainView(document, session, services);
     QPointer<QWidget> window = view;
     view->load();
     if (window) {
@@ -56,38 +56,37 @@ void runMainWindow(Document& document, const Services& services)
     }
     // The window is gone whatever its closing steps left behind: the start window waits
     // again rather than reopening the main window on a stale request.
-    session().StartMode = 0;
+    session.StartMode = 0;
 }
 
-int runMainLoop(const QStringList& arguments, Document& document, const Services& services,
+int runMainLoop(const QStringList& arguments, Document& document, AppSession& session, const Services& services,
                 std::function<qint64()> splashTick)
 {
     // The loop below decides when the program ends, not the last window's closing.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    AppSession& s = session();
-    s.KeepRunning = -1;
+    session.KeepRunning = -1;
     {
         FrmSplash splash(std::move(splashTick));
         if (!splash.load(AppFolder()))
             return 1;
         splash.exec();
     }
-    if (!s.KeepRunning)
+    if (!session.KeepRunning)
         return 0;
-    s.StartMode = 0;
-    Wizard wizard(document, services);
+    session.StartMode = 0;
+    Wizard wizard(document, session, services);
     if (!wizard.load(arguments, AppFolder()))
         return 1;
     QEventLoop wait;
     QObject::connect(&wizard, &Wizard::requested, &wait, &QEventLoop::quit);
     for (;;) {
         wizard.showNormal();
-        while (s.StartMode == 0)
+        while (session.StartMode == 0)
             wait.exec();
-        if (!s.KeepRunning)
+        if (!session.KeepRunning)
             break;
-        runMainWindow(document, services);
-        if (!s.KeepRunning)
+        runMainWindow(document, session, services);
+        if (!session.KeepRunning)
             break;
     }
     return 0;

@@ -1,6 +1,6 @@
 // The program's main loop: the splash window, then the start window and the main window
 // in turn until the start window's quit. The main window is created and loaded for the
-// request in session() (StartMode 1: a new design titled DesignTitle; 2: the file
+// request in the session (StartMode 1: a new design titled DesignTitle; 2: the file
 // DesignFileName in DesignFolder), shown, and deleted once it is closed (hidden or
 // destroyed); StartMode is then 0. Its closing steps (save offer, backup deletion) are
 // its own.
@@ -9,15 +9,16 @@
 #include <QStringList>
 #include <functional>
 
+struct AppSession;
 struct Document;
 struct Services;
 
-// Shows the main window on `document` for the current request and returns when it has
-// been closed.
-void runMainWindow(Document& document, const Services& services);
+// Shows the main window on `document` for the request in `session` and returns when it
+// has been closed.
+void runMainWindow(Document& document, AppSession& session, const Services& services);
 
 // Runs the program from the splash to the end; `arguments` are the command-line
 // arguments after the program's name; `splashTick` is the splash's millisecond clock
 // (a monotonic one when empty). Returns the process's exit code.
-int runMainLoop(const QStringList& arguments, Document& document, const Services& services,
+int runMainLoop(const QStringList& arguments, Document& document, AppSession& session, const Services& services,
                 std::function<qint64()> splashTick = {});

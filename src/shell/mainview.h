@@ -1,6 +1,7 @@
 // The main window: one design at a time, with the front and top views, the 3D view, the
 // edit toolbar and panels, the piece list and the navigation panel. It works on the run's
-// document and reaches the 3D view and the design files through the services it is given.
+// document and session and reaches the 3D view and the design files through the services
+// it is given.
 #pragma once
 
 #include "document.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <map>
 
+struct AppSession;
 class QKeyEvent;
 class Views2D;
 class QListWidget;
@@ -23,9 +25,9 @@ class MainView : public QWidget {
 public:
     // Builds the controls as built, hidden, at the window's built size, and connects
     // editing, the 3D view, the design files and the web pages to them before the load.
-    // `document` and `services` outlive the window; the document's values are those the
-    // previous showing left.
-    MainView(Document& document, const Services& services, QWidget* parent = nullptr);
+    // `document`, `session` and `services` outlive the window; the document's values are
+    // those the previous showing left.
+    MainView(Document& document, AppSession& session, const Services& services, QWidget* parent = nullptr);
     ~MainView() override;
 
     // The load: prepares texts, tables and views, then opens the requested design or
@@ -33,6 +35,8 @@ public:
     void load();
 
     Document& document() { return document_; }
+    // The run's requests between the start window and this one, with the design's names.
+    AppSession& session() { return session_; }
     MainViewState& state() { return document_.state; }
     const Services& services() const { return services_; }
     // The front and top views over the design, sharing the window's view values.
@@ -85,6 +89,7 @@ private:
     void handleWheel(QWheelEvent* e);
 
     Document& document_;
+    AppSession& session_;
     const Services& services_;
     ControlGeometry geometry_;
     Views2D* views_ = nullptr;

@@ -35,8 +35,9 @@ SnapshotContext snapshotContext(MainView& w)
 {
     MainViewState& s = w.state();
     SnapshotContext c{std::span<bool, 3>(s.PhotoTaken), s.PhotoBuffers};
-    c.photoFile = [](int k) { return photoWritePath(session().DesignFolder, session().DesignTitle, k); };
-    c.writeAtOnce = [&s] { return photosAreOwnedBy(session().DesignFolder, session().DesignTitle, s.OwnDesignFile); };
+    const AppSession& session = w.session();
+    c.photoFile = [&session](int k) { return photoWritePath(session.DesignFolder, session.DesignTitle, k); };
+    c.writeAtOnce = [&s, &session] { return photosAreOwnedBy(session.DesignFolder, session.DesignTitle, s.OwnDesignFile); };
     c.viewSize = [&w] { return w.control(QStringLiteral("Picture1"))->contentsRect().size(); };
     c.renderedImage = [] { return engine3DImage(); };
     c.rebuildAndRender = [&w] { rebuildAndRender(w); };
@@ -73,7 +74,7 @@ void previewClicked(MainView& w)
     for (int k = 0; k < 3; ++k)
         photos[static_cast<size_t>(k)] = w.control<QLabel>(controlName("Image1", k))->pixmap().toImage();
     AssemblyContext c{w.document().design,   w.document().partsList,      colourTable(),
-                      *w.services().printers, session().DesignTitle,   session().DesignFileName,
+                      *w.services().printers, w.session().DesignTitle, w.session().DesignFileName,
                       photos,                 w.measures().OuterHeight};
     showAssemblyPreview(std::move(c), &w, [&w] { rebuildAndRender(w); });
 }

@@ -34,18 +34,17 @@ FileTexts shellFileTexts()
     return t;
 }
 
-DesignFileContext documentFileContext(Document& document)
+DesignFileContext documentFileContext(Document& document, AppSession& session)
 {
-    AppSession& s = session();
     return DesignFileContext{document.design,
                              document.dimensions,
                              document.history,
                              document.defaultMaterials,
-                             s.DesignFolder,
-                             s.DesignFileName,
-                             s.DesignTitle,
-                             s.StartMode,
-                             s.KeepRunning,
+                             session.DesignFolder,
+                             session.DesignFileName,
+                             session.DesignTitle,
+                             session.StartMode,
+                             session.KeepRunning,
                              std::span<bool, 3>(document.state.PhotoTaken),
                              UserFolder(),
                              shellFileTexts(),
@@ -53,7 +52,7 @@ DesignFileContext documentFileContext(Document& document)
 }
 
 MainViewFiles::MainViewFiles(MainView& window)
-    : QObject(&window), window_(window), context_(documentFileContext(window.document())),
+    : QObject(&window), window_(window), context_(documentFileContext(window.document(), window.session())),
       backup_(window.document().design, window.document().dimensions, UserFolder(), shellFileTexts())
 {
     setObjectName(QStringLiteral("MainViewFiles"));
@@ -72,7 +71,7 @@ DesignFileHooks MainViewFiles::windowHooks()
     const View3DServices& view3d = w->services().view3d;
     h.quitEngine3D = [w, &view3d] { view3d.Engine3DQuit(*w); };
     h.restartScene3D = [w, &view3d] { view3d.RestartScene3D(*w); };
-    h.showDesignBrowser = [w] { return runDesignBrowser(w); };
+    h.showDesignBrowser = [w] { return runDesignBrowser(w->session(), w); };
     h.setDesignReady = [w](bool ready) { w->state().DesignReady = ready; };
     h.clearDimensionControls = [w] { w->services().dimensions.ClearDimensionControls(*w); };
     h.refreshPieceList = [w] {
@@ -131,7 +130,7 @@ void MainViewFiles::designOpened()
         window_.control(QLatin1String(name))->setEnabled(true);
     for (int i = 1; i <= 8; ++i)
         window_.control(controlName("Command2", i))->setEnabled(true);
-    window_.control<QLabel>(QStringLiteral("Label3"))->setText(session().DesignTitle);
+    window_.control<QLabel>(QStringLiteral("Label3"))->setText(window_.session().DesignTitle);
 }
 
 MainViewFiles* filesOf(QWidget* mainView)
@@ -143,15 +142,15 @@ FileServices fileServices()
 {
     FileServices s;
     s.attach = [](MainView& window) { new MainViewFiles(window); };
-    s.IsNewerFormatFile = [](Document& document) {
-        DesignFileContext c = documentFileContext(document);
+    s.IsNewerFormatFile = [](Document& document, AppSession& session) {
+        DesignFileContext c = documentFileContext(document, session);
         return IsNewerFormatFile(c);
     };
     s.LoadDesign = [](MainView& window) { return LoadDesign(filesOf(&window)->context()); };
     s.SaveDesignAs = [](MainView& window) {
         return SaveDesignAs(filesOf(&window)->context()) != SaveOutcome::NotSaved;
     };
-    s.openDesignBrowser = [](QWidget* owner) { return runDesignBrowser(owner); };
+    s.openDesignBrowser = [](QWidget* owner, AppSession& session) { return runDesignBrowser(session, owner); };
     s.openDataCopy = [](QWidget* owner) { runDataCopyDialog(owner); };
     return s;
 }

@@ -18,7 +18,7 @@ FileTexts shellFileTexts();
 
 // The document's design, dimension lines, undo history, default materials and snapshot
 // flags with the session's names, and no hooks: enough for the version gate.
-DesignFileContext documentFileContext(Document& document);
+DesignFileContext documentFileContext(Document& document, AppSession& session);
 
 // The design-file commands of one main window, a child of it.
 class MainViewFiles : public QObject {

@@ -34,7 +34,7 @@ QImage appPicture(const char* name) { return QImage(AppFolder() + QLatin1Char('/
 void MainView::load()
 {
     MainViewState& s = state();
-    AppSession& ses = session();
+    AppSession& ses = session_;
     Design& design = document_.design;
     forgetPreviousDesign(document_);
     ses.TextureMode = ses.TextureCheck == 1;
@@ -166,7 +166,7 @@ void MainView::setUpViewScrollBars()
 
 bool MainView::passVersionGate()
 {
-    const Result<bool> newer = services_.files.IsNewerFormatFile(document_);
+    const Result<bool> newer = services_.files.IsNewerFormatFile(document_, session_);
     if (!newer) {
         // The file could not be read: start a new design.
         showFailure(newer.error());
@@ -189,7 +189,7 @@ void MainView::openRequestedDesign()
         design.PieceCount = 0;
         design.CurrentPiece = 0;
         design.DesignMaterialCount = 0;
-        session().StartMode = 1;
+        session_.StartMode = 1;
         return;
     }
     if (design.DesignMaterialCount == 0) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+struct AppSession;
 class MainView;
 class Printers;
 class PieceMeshMarks;
@@ -39,16 +40,16 @@ struct View3DServices {
 struct FileServices {
     // Connects the save, open and return buttons, the unload and the automatic backup.
     std::function<void(MainView&)> attach;
-    // The version gate's test of DesignFolder/DesignFileName.
-    std::function<Result<bool>(Document&)> IsNewerFormatFile;
+    // The version gate's test of the session's DesignFolder/DesignFileName.
+    std::function<Result<bool>(Document&, AppSession&)> IsNewerFormatFile;
     // Replaces the window's design with the file's.
     std::function<Status(MainView&)> LoadDesign;
     // The save offer of the version check.
     // False when the user wanted the design saved and it was not written.
     std::function<bool(MainView&)> SaveDesignAs;
-    // The start window's browser: true when a design was chosen (DesignFileName,
-    // DesignTitle and DesignFolder then name it).
-    std::function<bool(QWidget* owner)> openDesignBrowser;
+    // The start window's browser: true when a design was chosen (the session's
+    // DesignFileName, DesignTitle and DesignFolder then name it).
+    std::function<bool(QWidget* owner, AppSession&)> openDesignBrowser;
     std::function<void(QWidget* owner)> openDataCopy;
 };
 

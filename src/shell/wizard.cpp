@@ -61,8 +61,8 @@ void setPointSize(QWidget* w, double points)
 
 } // namespace
 
-Wizard::Wizard(Document& document, const Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), document_(document), services_(services)
+Wizard::Wizard(Document& document, AppSession& session, const Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), document_(document), session_(session), services_(services)
 {
     setObjectName(QStringLiteral("Wizard"));
     setWindowTitle(QStringLiteral("くるばすV1"));
@@ -82,8 +82,8 @@ Wizard::Wizard(Document& document, const Services& services, QWidget* parent)
 
     auto* check = control<QCheckBox>(this, QStringLiteral("Check1"));
     check->setChecked(true);
-    connect(check, &QCheckBox::stateChanged, this, [](int state) {
-        session().TextureCheck = static_cast<int16_t>(state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0);
+    connect(check, &QCheckBox::stateChanged, this, [this](int state) {
+        session_.TextureCheck = static_cast<int16_t>(state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0);
     });
     auto button = [this](const char* name) { return control<QPushButton>(this, QString::fromUtf8(name)); };
     connect(button("Command1"), &QPushButton::clicked, this, &Wizard::newDesign);
@@ -117,7 +117,7 @@ bool Wizard::load(const QStringList& arguments, const QString& appFolder)
     static const LabelFor labels[] = {{"Combo1", "Label1"}};
     settleTexts(this, labels);
 
-    session().KeepRunning = -1;
+    session_.KeepRunning = -1;
     if (!GetMyDocumentsPath().isEmpty())
         makeUserFolders(UserFolder());
     applySettings();
@@ -143,13 +143,13 @@ void Wizard::chooseLanguage(int index)
 
 void Wizard::applySettings()
 {
-    SettingsValues values{session().DesignFolder, session().TextureCheck};
+    SettingsValues values{session_.DesignFolder, session_.TextureCheck};
     LoadSettings(UserFolder(), values, [this] { services_.files.openDataCopy(this); });
-    session().DesignFolder = values.DesignFolder;
+    session_.DesignFolder = values.DesignFolder;
     auto* check = control<QCheckBox>(this, QStringLiteral("Check1"));
     check->setTristate(values.TextureCheck == 2);
     check->setCheckState(values.TextureCheck == 2 ? Qt::PartiallyChecked : values.TextureCheck == 1 ? Qt::Checked : Qt::Unchecked);
-    session().TextureCheck = values.TextureCheck;
+    session_.TextureCheck = values.TextureCheck;
 }
 
 void Wizard::offerBackup()
@@ -164,18 +164,18 @@ void Wizard::offerBackup()
         (void)deleteBackup(UserFolder()); // a backup that cannot go is offered again next time
         return;
     }
-    Result<QString> copied = restoreBackup(UserFolder(), session().DesignFolder);
+    Result<QString> copied = restoreBackup(UserFolder(), session_.DesignFolder);
     if (!copied) {
         // The backup stays for the next start; the user learns why nothing opened.
         prompts().message(copied.error());
         return;
     }
-    AppSession& s = session();
+    AppSession& s = session_;
     s.DesignFileName = copied.value();
     s.StartMode = 2;
     s.DesignTitle = s.DesignFileName;
     hide();
-    runMainWindow(document_, services_);
+    runMainWindow(document_, session_, services_);
 }
 
 bool Wizard::openCommandLineDesign(const QStringList& arguments)
@@ -187,7 +187,7 @@ bool Wizard::openCommandLineDesign(const QStringList& arguments)
         prompts().message(QStringLiteral("くるばすのデータではありません。\rプログラムを停止します。"));
         return false;
     }
-    AppSession& s = session();
+    AppSession& s = session_;
     s.StartMode = 2;
     s.DesignFileName = design.fileName;
     s.DesignFolder = design.folder;
@@ -196,7 +196,7 @@ bool Wizard::openCommandLineDesign(const QStringList& arguments)
     prompts().message(QLatin1Char('(') + s.DesignTitle + QLatin1Char(')'), {}, MessageButtons::OkCancel);
     prompts().message(UserFolder() + QLatin1Char('[') + s.DesignFileName + QLatin1Char(']'));
     hide();
-    runMainWindow(document_, services_);
+    runMainWindow(document_, session_, services_);
     return true;
 }
 
@@ -212,7 +212,7 @@ void Wizard::newDesign()
             return;
         const QChar bad = forbiddenTitleChar(*answer);
         if (bad.isNull()) {
-            AppSession& s = session();
+            AppSession& s = session_;
             s.DesignFileName = *answer;
             s.DesignTitle = *answer;
             s.StartMode = 1;
@@ -231,10 +231,10 @@ void Wizard::newDesign()
 
 void Wizard::openDesign()
 {
-    AppSession& s = session();
+    AppSession& s = session_;
     // No design is open while the start window shows: a browser closed without a
     // choice leaves none named.
-    if (!services_.files.openDesignBrowser(this))
+    if (!services_.files.openDesignBrowser(this, session_))
         s.DesignFileName.clear();
     if (s.DesignFileName.isEmpty())
         return;
@@ -246,9 +246,9 @@ void Wizard::openDesign()
 
 void Wizard::quit()
 {
-    (void)SaveSettings(UserFolder(), session().TextureCheck);
-    session().KeepRunning = 0;
-    session().StartMode = 1;
+    (void)SaveSettings(UserFolder(), session_.TextureCheck);
+    session_.KeepRunning = 0;
+    session_.StartMode = 1;
     hide();
     emit requested();
 }

@@ -9,11 +9,13 @@
 #include <QStringList>
 #include <QWidget>
 
+struct AppSession;
+
 class Wizard : public QWidget {
     Q_OBJECT
 public:
-    // `document` is the run's, handed to each showing of the main window.
-    Wizard(Document& document, const Services& services, QWidget* parent = nullptr);
+    // `document` and `session` are the run's, handed to each showing of the main window.
+    Wizard(Document& document, AppSession& session, const Services& services, QWidget* parent = nullptr);
 
     // Runs once, before the window is first shown; it may show the main window itself
     // (backup restore, command line). False when the program must end.
@@ -38,5 +40,6 @@ private:
     void applySettings();
 
     Document& document_;
+    AppSession& session_;
     const Services& services_;
 };

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         languageTexts().LanguageCode = QStringLiteral("JP");
-        session().DesignFolder = designs.path();
+        session.DesignFolder = designs.path();
         QDir().mkpath(userData());
         QFile::remove(UserFolder() + QStringLiteral("/app.sys"));
         designs.write(QStringLiteral("b.dtf"), "b", day(3));
@@ -39,7 +39,7 @@ protected:
     // A browser loaded and shown as the start window shows it.
     std::unique_ptr<DesignBrowser> openBrowser()
     {
-        auto b = std::make_unique<DesignBrowser>();
+        auto b = std::make_unique<DesignBrowser>(session);
         b->load();
         b->show();
         return b;
@@ -86,6 +86,7 @@ protected:
     }
 
     Application application;
+    AppSession session;
     OnScopeExit opener{[] { setSystemOpener({}); }};
     DesignFolder designs;
     ScriptedPrompts prompts;
@@ -111,26 +112,26 @@ TEST_F(BrowserTest, ListsDesignsWithDatesAndOpensTheSelectedRow)
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_EQ(settings.readAll(), toCp932("\"" + designs.path() + "\"\r\n"));
 
-    ASSERT_TRUE(takeDesignChoice(b->choice()));
-    EXPECT_EQ(session().DesignFileName, QStringLiteral("Apple.dtf"));
-    EXPECT_EQ(session().DesignTitle, QStringLiteral("Apple.dtf"));
-    EXPECT_EQ(session().DesignFolder, designs.path());
+    ASSERT_TRUE(takeDesignChoice(b->choice(), session));
+    EXPECT_EQ(session.DesignFileName, QStringLiteral("Apple.dtf"));
+    EXPECT_EQ(session.DesignTitle, QStringLiteral("Apple.dtf"));
+    EXPECT_EQ(session.DesignFolder, designs.path());
 }
 
 TEST_F(BrowserTest, ClosingKeepsTheOpenDesignNamed)
 {
-    session().DesignFileName = QStringLiteral("open.dtf");
-    session().DesignTitle = QStringLiteral("open");
+    session.DesignFileName = QStringLiteral("open.dtf");
+    session.DesignTitle = QStringLiteral("open");
     auto b = openBrowser();
     prompts.answerMessage(Answer::Ok);
     click(*b, "Command3"); // deleting a design does not name one either
     click(*b, "Command2");
     EXPECT_FALSE(b->choice());
     EXPECT_FALSE(b->isVisible());
-    EXPECT_FALSE(takeDesignChoice(b->choice()));
-    EXPECT_EQ(session().DesignFileName, QStringLiteral("open.dtf"));
-    EXPECT_EQ(session().DesignTitle, QStringLiteral("open"));
-    EXPECT_EQ(session().DesignFolder, designs.path());
+    EXPECT_FALSE(takeDesignChoice(b->choice(), session));
+    EXPECT_EQ(session.DesignFileName, QStringLiteral("open.dtf"));
+    EXPECT_EQ(session.DesignTitle, QStringLiteral("open"));
+    EXPECT_EQ(session.DesignFolder, designs.path());
 }
 
 TEST_F(BrowserTest, FilterByInitialOrPartOfTheNameSurvivesAFolderChange)
@@ -253,7 +254,7 @@ TEST_F(BrowserTest, ScrollPositionHoldsThroughARebuild)
 TEST_F(BrowserTest, EmptyFolderShowsItsNoteAndOffersNothing)
 {
     DesignFolder empty;
-    session().DesignFolder = empty.path();
+    session.DesignFolder = empty.path();
     auto b = openBrowser();
     EXPECT_TRUE(find(*b, "ListView1")->isVisible()) << "the list stays until the view is chosen";
     click(*b, "Command1");
@@ -319,7 +320,7 @@ TEST_F(BrowserTest, FileManagerThatCannotStartIsTold)
 
 TEST_F(BrowserTest, MissingDesignFolderListsTheUserDataFolder)
 {
-    session().DesignFolder = designs.file(QStringLiteral("gone"));
+    session.DesignFolder = designs.file(QStringLiteral("gone"));
     auto b = openBrowser();
     EXPECT_EQ(find<QLineEdit>(*b, "Text1")->text(), userData());
     EXPECT_TRUE(column(*b, 1).isEmpty());

@@ -34,9 +34,9 @@ struct AssemblyWindow : MainViewFixture {
         MainViewFixture::SetUp();
         services.view3d = view3DServices();
         services.files = fileServices();
-        session() = AppSession{};
-        session().DesignFolder = folder;
-        session().DesignTitle = QStringLiteral("chair");
+        session = AppSession{};
+        session.DesignFolder = folder;
+        session.DesignTitle = QStringLiteral("chair");
         QDir().mkpath(folder);
         QDir().mkpath(UserFolder());
     }
@@ -48,7 +48,7 @@ struct AssemblyWindow : MainViewFixture {
     void openWindow(int16_t startMode)
     {
         window.reset();
-        session().StartMode = startMode;
+        session.StartMode = startMode;
         open().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -87,7 +87,7 @@ TEST_F(AssemblyWindow, PhotosAreStoredBySaveAndComeBackWithTheDesign)
 
     // Opened again in a new window: thumbnails and buffers hold the stored photos, and
     // a save writes the same pictures back even where the files had gone.
-    session().DesignFileName = QStringLiteral("chair.dtf");
+    session.DesignFileName = QStringLiteral("chair.dtf");
     openWindow(2);
     EXPECT_EQ(window->state().PhotoTaken, (std::array<bool, 3>{true, false, true}));
     EXPECT_FALSE(c<QLabel>("Image1(0)")->pixmap().isNull());
@@ -146,9 +146,9 @@ TEST_F(AssemblyWindow, APhotoNeverReplacesAnotherDesignsPhoto)
         ASSERT_TRUE(writeFileAtomically(QDir(folder).filePath(QStringLiteral("chair.dtf")), file).ok());
         for (int p = 0; p < 3; ++p)
             ASSERT_TRUE(stored.save(QDir(folder).filePath(QStringLiteral("img/chairimg%1.bmp").arg(p)), "BMP"));
-        session().DesignFolder = folder;
-        session().DesignTitle = QLatin1String(k.start == Start::FreshTitle ? "stool" : "chair");
-        session().DesignFileName = QStringLiteral("chair.dtf");
+        session.DesignFolder = folder;
+        session.DesignTitle = QLatin1String(k.start == Start::FreshTitle ? "stool" : "chair");
+        session.DesignFileName = QStringLiteral("chair.dtf");
         const bool opens = k.start == Start::Opened || k.start == Start::OpenedSavedAsBench;
         if (k.start == Start::RefusedNewerFile)
             prompts.answerMessage(Answer::Ok); // the newer file opens as a new design
@@ -190,7 +190,7 @@ TEST_F(AssemblyWindow, APhotoOpenedInAnotherLetterCaseIsSavedUnderItsOwnName)
     save();
     const QDir img(QDir(folder).filePath(QStringLiteral("img")));
     ASSERT_TRUE(QFile::rename(img.filePath(QStringLiteral("chairimg0.bmp")), img.filePath(QStringLiteral("chairImg0.BMP"))));
-    session().DesignFileName = QStringLiteral("chair.dtf");
+    session.DesignFileName = QStringLiteral("chair.dtf");
     openWindow(2);
     EXPECT_TRUE(window->state().PhotoTaken[0]);
     c<QAbstractButton>("Command11")->click();

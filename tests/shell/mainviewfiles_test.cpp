@@ -77,8 +77,8 @@ struct MainViewFilesTest : MainViewFixture {
     {
         MainViewFixture::SetUp();
         services.files = fileServices();
-        session() = AppSession{};
-        session().DesignFolder = folder;
+        session = AppSession{};
+        session.DesignFolder = folder;
         QDir().mkpath(folder);
         QDir().mkpath(UserFolder());
     }
@@ -91,7 +91,7 @@ struct MainViewFilesTest : MainViewFixture {
     // The main window as the main loop makes it for the session's request.
     void openWindow(int16_t startMode)
     {
-        session().StartMode = startMode;
+        session.StartMode = startMode;
         open().show();
     }
     void addPiece(const char* length) { MainViewFixture::addPiece(1, QString::fromUtf8(length)); }
@@ -105,7 +105,7 @@ struct MainViewFilesTest : MainViewFixture {
 
 TEST_F(MainViewFilesTest, SaveReturnToTheMenuAndOpenAgain)
 {
-    session().DesignTitle = QStringLiteral("shelf");
+    session.DesignTitle = QStringLiteral("shelf");
     openWindow(1);
     addPiece("910");
     Design& d = design();
@@ -126,16 +126,16 @@ TEST_F(MainViewFilesTest, SaveReturnToTheMenuAndOpenAgain)
     c<QAbstractButton>("Command10")->click();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(prompts.asked().back().text, SaveQuestion);
-    EXPECT_EQ(session().StartMode, 0);
+    EXPECT_EQ(session.StartMode, 0);
     EXPECT_EQ(d.PieceCount, 0);
-    EXPECT_TRUE(session().DesignFileName.isEmpty());
+    EXPECT_TRUE(session.DesignFileName.isEmpty());
     window.reset();
 
     // The start window's browser names the design, and the main window opens it.
     inBrowser([](DesignBrowser& b) { openInBrowser(b, QStringLiteral("shelf.dtf")); });
-    ASSERT_TRUE(services.files.openDesignBrowser(nullptr));
-    ASSERT_EQ(session().DesignFileName, QStringLiteral("shelf.dtf"));
-    session().DesignTitle = session().DesignFileName;
+    ASSERT_TRUE(services.files.openDesignBrowser(nullptr, session));
+    ASSERT_EQ(session.DesignFileName, QStringLiteral("shelf.dtf"));
+    session.DesignTitle = session.DesignFileName;
     openWindow(2);
     ASSERT_EQ(d.PieceCount, 1);
     EXPECT_EQ(d.Pieces[1].Length, 910);
@@ -153,7 +153,7 @@ TEST_F(MainViewFilesTest, ToolbarOpenKeepsUnsavedEditsWhenTheBrowserIsCancelled)
                                     "\"V10G\"\r\n[zairyo], 1\r\n\"2x4\",\"2\",38,89,1820,298\r\n[Sunposen], 0\r\n[data]\r\n"
                                     "1,600,1,#TRUE#,0,800,0,0,0,0,0,0,0,0,0,0\r\n")
                     .ok());
-    session().DesignFileName = session().DesignTitle = QStringLiteral("bench.dtf");
+    session.DesignFileName = session.DesignTitle = QStringLiteral("bench.dtf");
     openWindow(2);
     Design& d = design();
     ASSERT_EQ(d.PieceCount, 1);
@@ -164,7 +164,7 @@ TEST_F(MainViewFilesTest, ToolbarOpenKeepsUnsavedEditsWhenTheBrowserIsCancelled)
     c<QAbstractButton>("load_btn")->click();
     EXPECT_EQ(d.PieceCount, 2);
     EXPECT_EQ(c<QListWidget>("List1")->count(), 2);
-    EXPECT_EQ(session().DesignFileName, QStringLiteral("bench.dtf")); // still named
+    EXPECT_EQ(session.DesignFileName, QStringLiteral("bench.dtf")); // still named
     EXPECT_TRUE(prompts.asked().empty());
 
     inBrowser([](DesignBrowser& b) { openInBrowser(b, QStringLiteral("bench.dtf")); });
@@ -188,7 +188,7 @@ void click(QWidget* w, QPointF at)
 
 TEST_F(MainViewFilesTest, DimensionLinesComeBackWithTheDesign)
 {
-    session().DesignTitle = QStringLiteral("rail");
+    session.DesignTitle = QStringLiteral("rail");
     openWindow(1);
     addPiece("910");
     c<QAbstractButton>("Command2(8)")->click();
@@ -224,7 +224,7 @@ TEST_F(MainViewFilesTest, EnglishSaveTellsEachRefusalInItsOwnWords)
     ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
     ASSERT_TRUE(writeFileAtomically(path("plain"), "not a folder").ok());
     ASSERT_TRUE(writeFileAtomically(path("old.dtf"), "kept").ok());
-    session().DesignTitle = QStringLiteral("stool");
+    session.DesignTitle = QStringLiteral("stool");
     openWindow(1);
     addPiece("450");
     prompts.answerMessage(Answer::Yes)
@@ -270,7 +270,7 @@ TEST_F(MainViewFilesTest, EnglishSaveOfNothingAndReturnToTheMenuSayWhatTheyAre)
 
 TEST_F(MainViewFilesTest, BackupWhileOpenAndGoneAfterTheClose)
 {
-    session().DesignTitle = QStringLiteral("box");
+    session.DesignTitle = QStringLiteral("box");
     openWindow(1);
     MainViewFiles* files = filesOf(window.get());
     ASSERT_NE(files, nullptr);
@@ -285,14 +285,14 @@ TEST_F(MainViewFilesTest, BackupWhileOpenAndGoneAfterTheClose)
               designFileBytes(design(), document->dimensions).value());
 
     // A named design offers its save on closing; the backup goes whatever the answer.
-    session().DesignFileName = QStringLiteral("box.dtf");
+    session.DesignFileName = QStringLiteral("box.dtf");
     prompts.answerMessage(Answer::No);
     window->close();
     EXPECT_EQ(prompts.asked().size(), 1u);
     EXPECT_FALSE(backupExists(UserFolder()));
     EXPECT_FALSE(files->backup().isActive());
-    EXPECT_EQ(session().StartMode, 0);
-    EXPECT_TRUE(session().DesignFileName.isEmpty());
+    EXPECT_EQ(session.StartMode, 0);
+    EXPECT_TRUE(session.DesignFileName.isEmpty());
 }
 
 TEST_F(MainViewFilesTest, StartUpOpensTheRequestOrStartsANewDesign)
@@ -322,7 +322,7 @@ TEST_F(MainViewFilesTest, StartUpOpensTheRequestOrStartsANewDesign)
         if (!k.bytes.isEmpty()) {
             ASSERT_TRUE(writeFileAtomically(QDir(folder).filePath(withDesignExtension(name)), k.bytes).ok());
         }
-        session().DesignFileName = session().DesignTitle = name;
+        session.DesignFileName = session.DesignTitle = name;
         const size_t asked = prompts.asked().size();
         if (*k.message)
             prompts.answerMessage(Answer::Ok);
@@ -334,7 +334,7 @@ TEST_F(MainViewFilesTest, StartUpOpensTheRequestOrStartsANewDesign)
         if (*k.message) {
             EXPECT_TRUE(prompts.lastText().contains(QString::fromUtf8(k.message))) << prompts.lastText().toStdString();
         }
-        EXPECT_EQ(session().StartMode, k.pieces > 0 ? 2 : 1);
+        EXPECT_EQ(session.StartMode, k.pieces > 0 ? 2 : 1);
         window.reset();
         design() = Design{};
     }

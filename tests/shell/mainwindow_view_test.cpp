@@ -40,14 +40,14 @@ protected:
     void SetUp() override
     {
         languageTexts().LanguageCode = QStringLiteral("JP");
-        session().StartMode = 1;
-        session().DesignTitle = QStringLiteral("shelf.dtf");
+        session_.StartMode = 1;
+        session_.DesignTitle = QStringLiteral("shelf.dtf");
     }
     void TearDown() override { window_.reset(); }
 
     MainView& create()
     {
-        window_ = std::make_unique<MainView>(*document_, services_);
+        window_ = std::make_unique<MainView>(*document_, session_, services_);
         return *window_;
     }
     Design& design() { return document_->design; }
@@ -90,6 +90,7 @@ protected:
 
     Application application_;
     std::unique_ptr<Document> document_ = std::make_unique<Document>();
+    AppSession session_;
     Services services_;
     int restarts_ = 0; // the 3D restarts, which the delete and undo commands run
     std::unique_ptr<MainView> window_;
@@ -118,7 +119,7 @@ TEST_F(MainViewTest, NewDesignStartsEmptyWithTheDefaultMaterials)
     document_->dimensions.DimensionCount = 4;
     MainView& w = open();
     const Design& d = design();
-    EXPECT_EQ(session().DesignTitle, QStringLiteral("shelf"));
+    EXPECT_EQ(session_.DesignTitle, QStringLiteral("shelf"));
     EXPECT_EQ(c<QLabel>("Label3")->text(), QStringLiteral("shelf"));
     EXPECT_EQ(d.PieceCount, 0);
     EXPECT_EQ(d.CurrentPiece, 0);
@@ -172,8 +173,8 @@ TEST_F(MainViewTest, NewerFormatFileIsRefusedWithItsMessageAndAnEmptyDesign)
         SetUp();
         if (!k.japanese)
             useOtherLanguage(1);
-        session().StartMode = 2;
-        services_.files.IsNewerFormatFile = [](Document&) { return Result<bool>(true); };
+        session_.StartMode = 2;
+        services_.files.IsNewerFormatFile = [](Document&, AppSession&) { return Result<bool>(true); };
         services_.files.LoadDesign = [](MainView&) -> Status {
             ADD_FAILURE() << "a refused file is not read";
             return {};
@@ -184,7 +185,7 @@ TEST_F(MainViewTest, NewerFormatFileIsRefusedWithItsMessageAndAnEmptyDesign)
         ASSERT_EQ(prompts.asked().size(), 1u);
         EXPECT_EQ(prompts.asked()[0].text, QString::fromUtf8(k.text));
         EXPECT_EQ(prompts.asked()[0].title, QString::fromUtf8(k.title));
-        EXPECT_EQ(session().StartMode, 1);
+        EXPECT_EQ(session_.StartMode, 1);
         EXPECT_EQ(c<QLabel>("Label3")->text(), QStringLiteral("shelf"));
         EXPECT_EQ(design().PieceCount, 0);
         EXPECT_EQ(design().DesignMaterialCount, 6);
@@ -195,8 +196,8 @@ TEST_F(MainViewTest, NewerFormatFileIsRefusedWithItsMessageAndAnEmptyDesign)
 
 TEST_F(MainViewTest, OpenedDesignWithoutMaterialsGetsTheDefaultsAndItsFirstPiece)
 {
-    session().StartMode = 2;
-    services_.files.IsNewerFormatFile = [](Document&) { return Result<bool>(false); };
+    session_.StartMode = 2;
+    services_.files.IsNewerFormatFile = [](Document&, AppSession&) { return Result<bool>(false); };
     services_.files.LoadDesign = [](MainView& w) { return openTwoPieces(w, 0); };
     document_->state.PhotoTaken.fill(true); // left by the previous design
     MainView& w = open();
@@ -222,11 +223,11 @@ TEST_F(MainViewTest, ShowingTheWindowAgainKeepsItsOwnValues)
     send(window_.get(), QEvent(QEvent::WindowActivate));
     useOtherLanguage(1);
     bool activeDuringLoad = false;
-    services_.files.IsNewerFormatFile = [&activeDuringLoad](Document& d) {
+    services_.files.IsNewerFormatFile = [&activeDuringLoad](Document& d, AppSession&) {
         activeDuringLoad = d.state.FormActive;
         return Result<bool>(true);
     };
-    session().StartMode = 2;
+    session_.StartMode = 2;
     ScriptedPrompts prompts;
     prompts.answerMessage(Answer::Ok);
     open();
@@ -236,8 +237,8 @@ TEST_F(MainViewTest, ShowingTheWindowAgainKeepsItsOwnValues)
 
 TEST_F(MainViewTest, OpenedDesignWithoutPiecesHasNoCurrentPiece)
 {
-    session().StartMode = 2;
-    services_.files.IsNewerFormatFile = [](Document&) { return Result<bool>(false); };
+    session_.StartMode = 2;
+    services_.files.IsNewerFormatFile = [](Document&, AppSession&) { return Result<bool>(false); };
     services_.files.LoadDesign = [](MainView& w) {
         w.document().design.DesignMaterialCount = 1;
         w.document().design.DesignMaterials[0].Name = QStringLiteral("杉");
@@ -251,13 +252,13 @@ TEST_F(MainViewTest, OpenedDesignWithoutPiecesHasNoCurrentPiece)
 
 TEST_F(MainViewTest, UnreadableRequestedDesignSaysSoAndStartsANewDesign)
 {
-    session().StartMode = 2;
-    services_.files.IsNewerFormatFile = [](Document&) { return Result<bool>::failure(QStringLiteral("cannot read")); };
+    session_.StartMode = 2;
+    services_.files.IsNewerFormatFile = [](Document&, AppSession&) { return Result<bool>::failure(QStringLiteral("cannot read")); };
     ScriptedPrompts prompts;
     prompts.answerMessage(Answer::Ok);
     open();
     EXPECT_EQ(prompts.lastText(), QStringLiteral("cannot read"));
-    EXPECT_EQ(session().StartMode, 1);
+    EXPECT_EQ(session_.StartMode, 1);
     EXPECT_EQ(design().DesignMaterialCount, 6);
 }
 
@@ -447,8 +448,8 @@ TEST_F(MainViewTest, EnlargeButtonsSwitchLayoutsAndTheirCaptions)
 TEST_F(MainViewTest, OnlyTheEnlarged3DViewIsLeftByMovingOverTheToolbar)
 {
     design().PieceCount = 0;
-    session().StartMode = 2;
-    services_.files.IsNewerFormatFile = [](Document&) { return Result<bool>(false); };
+    session_.StartMode = 2;
+    services_.files.IsNewerFormatFile = [](Document&, AppSession&) { return Result<bool>(false); };
     services_.files.LoadDesign = [](MainView& w) { return openTwoPieces(w, 2); };
     MainView& w = open();
     w.show();

@@ -89,8 +89,8 @@ TEST_F(PartsColouringTest, TheWindowShownAgainDrawsInPlainColours)
     // Back to the start window, then the same pieces open in a new showing.
     const auto numbered = std::make_shared<Design>(design());
     window.reset();
-    session().StartMode = 2;
-    services.files.IsNewerFormatFile = [](Document&) { return Result<bool>(false); };
+    session.StartMode = 2;
+    services.files.IsNewerFormatFile = [](Document&, AppSession&) { return Result<bool>(false); };
     services.files.LoadDesign = [numbered](MainView& w) {
         w.document().design = *numbered;
         return Status();

@@ -33,7 +33,7 @@ struct ProgramSmoke : ::testing::Test {
         if (!engineHasOpenGL())
             SKIP_UNLESS_REQUIRED("no OpenGL context can be made here (run under Xvfb)");
         languageTexts().LanguageCode = QStringLiteral("JP");
-        session().DesignFolder = folder;
+        session.DesignFolder = folder;
         QDir().mkpath(folder);
         QDir().mkpath(UserFolder());
     }
@@ -45,8 +45,8 @@ struct ProgramSmoke : ::testing::Test {
     // The main window as the main loop makes it for the session's request.
     void openWindow(int16_t startMode)
     {
-        session().StartMode = startMode;
-        window = std::make_unique<MainView>(*document, services);
+        session.StartMode = startMode;
+        window = std::make_unique<MainView>(*document, session, services);
         window->load();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -60,6 +60,7 @@ struct ProgramSmoke : ::testing::Test {
     Application application;
     const Services services = programServices();
     std::unique_ptr<Document> document = std::make_unique<Document>();
+    AppSession session;
     QTemporaryDir dir;
     QString folder = dir.filePath(QStringLiteral("data"));
     ScriptedPrompts prompts;
@@ -70,7 +71,7 @@ struct ProgramSmoke : ::testing::Test {
 
 TEST_F(ProgramSmoke, NewDesignSavedClosedAndOpenedAgain)
 {
-    session().DesignTitle = QStringLiteral("stool");
+    session.DesignTitle = QStringLiteral("stool");
     openWindow(1);
     ASSERT_NE(sceneOf(window.get()), nullptr) << "the 3D view is in the window";
     c<QAbstractButton>("Command26")->click();
@@ -94,7 +95,7 @@ TEST_F(ProgramSmoke, NewDesignSavedClosedAndOpenedAgain)
     window.reset();
 
     // The start window names the saved file; the main window opens it with its 3D view.
-    session().DesignFileName = session().DesignTitle = QStringLiteral("stool.dtf");
+    session.DesignFileName = session.DesignTitle = QStringLiteral("stool.dtf");
     openWindow(2);
     ASSERT_EQ(document->design.PieceCount, 1);
     EXPECT_EQ(document->design.Pieces[1].Length, 450);

@@ -1,5 +1,5 @@
-// What the start-up tests share: a fresh user folder, the test's own application object
-// and document, and an application folder holding a chosen language file.
+// What the start-up tests share: a fresh user folder, the test's own application object,
+// document and session, and an application folder holding a chosen language file.
 #pragma once
 
 #include "shell/common/appstate.h"
@@ -42,5 +42,6 @@ protected:
 
     Application application;
     std::unique_ptr<Document> document = std::make_unique<Document>();
+    AppSession session;
     QTemporaryDir appFolder;
 };

@@ -34,11 +34,11 @@ Services notingServices(std::vector<Opening>& openings)
 {
     Services s = quietServices();
     s.files.attach = [&openings](MainView& w) {
-        const AppSession& a = session();
+        const AppSession& a = w.session();
         openings.push_back({a.StartMode, a.DesignFolder, a.DesignFileName, a.DesignTitle});
         QMetaObject::invokeMethod(&w, &QWidget::close, Qt::QueuedConnection);
     };
-    s.files.IsNewerFormatFile = [](Document&) { return Result<bool>(false); };
+    s.files.IsNewerFormatFile = [](Document&, AppSession&) { return Result<bool>(false); };
     s.files.LoadDesign = [](MainView& w) {
         w.document().design.DesignMaterialCount = 1;
         return Status();
@@ -59,7 +59,7 @@ protected:
 
     std::vector<Opening> openings;
     Services services = notingServices(openings);
-    Wizard wizard{*document, services};
+    Wizard wizard{*document, session, services};
 };
 
 } // namespace
@@ -142,7 +142,7 @@ TEST_F(StartWindowTest, LoadReadsSettingsAndColours)
     writeUserFile(QStringLiteral("app.sys"), "#system path\r\n1\r\n\"/old\"\r\n#texture_on\r\n 0\r\n");
     ASSERT_TRUE(wizard.load({}, appFolder.path()));
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("くるばすV1"));
-    EXPECT_EQ(session().DesignFolder, QStringLiteral("/old"));
+    EXPECT_EQ(session.DesignFolder, QStringLiteral("/old"));
     EXPECT_FALSE(control<QCheckBox>(&wizard, QStringLiteral("Check1"))->isChecked());
     EXPECT_EQ(readUserFile(QStringLiteral("color.tbl")).count('\n'), 200);
     EXPECT_TRUE(control<QWidget>(&wizard, QStringLiteral("Command6"))->isHidden());
@@ -170,9 +170,9 @@ TEST_F(StartWindowTest, NewDesignTitleIsAskedUntilItIsValid)
     EXPECT_EQ(script.asked()[0].title, QStringLiteral("タイトル名"));
     EXPECT_EQ(script.asked()[1].text, QStringLiteral("名前が正しくありません。タイトル名に[ / ]の文字は使えません。"));
     EXPECT_EQ(script.proposedInputs(), (std::vector<QString>{QString(), QStringLiteral("a/b")}));
-    EXPECT_EQ(session().DesignFileName, QStringLiteral("椅子"));
-    EXPECT_EQ(session().DesignTitle, QStringLiteral("椅子"));
-    EXPECT_EQ(session().StartMode, 1);
+    EXPECT_EQ(session.DesignFileName, QStringLiteral("椅子"));
+    EXPECT_EQ(session.DesignTitle, QStringLiteral("椅子"));
+    EXPECT_EQ(session.StartMode, 1);
     EXPECT_EQ(document->design.DesignMaterialCount, 0);
     EXPECT_TRUE(wizard.isHidden());
 }
@@ -196,7 +196,7 @@ TEST_F(StartWindowTest, CancelledTitleChangesNothing)
         ScriptedPrompts script;
         script.answerInput(answer);
         button("Command1")->click();
-        EXPECT_EQ(session().StartMode, 0);
+        EXPECT_EQ(session.StartMode, 0);
         EXPECT_EQ(document->design.DesignMaterialCount, 5);
     }
 }
@@ -204,27 +204,27 @@ TEST_F(StartWindowTest, CancelledTitleChangesNothing)
 TEST_F(StartWindowTest, BrowserClosedWithoutChoiceKeepsWaiting)
 {
     ASSERT_TRUE(wizard.load({}, appFolder.path()));
-    services.files.openDesignBrowser = [](QWidget*) { return false; };
+    services.files.openDesignBrowser = [](QWidget*, AppSession&) { return false; };
     button("Command2")->click();
-    EXPECT_EQ(session().StartMode, 0);
-    services.files.openDesignBrowser = [](QWidget*) {
-        session().DesignFileName = QStringLiteral("desk.dtf");
+    EXPECT_EQ(session.StartMode, 0);
+    services.files.openDesignBrowser = [](QWidget*, AppSession& chosen) {
+        chosen.DesignFileName = QStringLiteral("desk.dtf");
         return true;
     };
     button("Command2")->click();
-    EXPECT_EQ(session().StartMode, 2);
-    EXPECT_EQ(session().DesignTitle, QStringLiteral("desk.dtf"));
+    EXPECT_EQ(session.StartMode, 2);
+    EXPECT_EQ(session.DesignTitle, QStringLiteral("desk.dtf"));
 }
 
 TEST_F(StartWindowTest, QuitWritesTheSettings)
 {
     ASSERT_TRUE(wizard.load({}, appFolder.path()));
-    session().DesignFolder = QStringLiteral("/elsewhere");
+    session.DesignFolder = QStringLiteral("/elsewhere");
     control<QCheckBox>(&wizard, QStringLiteral("Check1"))->setChecked(false);
     wizard.show();
     wizard.close(); // the close box acts as the quit button
-    EXPECT_EQ(session().KeepRunning, 0);
-    EXPECT_EQ(session().StartMode, 1);
+    EXPECT_EQ(session.KeepRunning, 0);
+    EXPECT_EQ(session.StartMode, 1);
     EXPECT_EQ(readUserFile(QStringLiteral("app.sys")),
               "#system path\r\n1\r\n\"" + (UserFolder() + QStringLiteral("/data")).toUtf8() + "\"\r\n#texture_on\r\n 0\r\n");
 }
@@ -246,12 +246,12 @@ TEST_F(StartWindowTest, BackupOffer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openings.clear();
-        session() = AppSession{};
+        session = AppSession{};
         QDir(data).removeRecursively();
         writeUserFile(QStringLiteral("bkp/bkp.dtf"), "backup");
         if (c.userHasBkp)
             writeUserFile(QStringLiteral("data/BKP.dtf"), "mine");
-        Wizard w(*document, services);
+        Wizard w(*document, session, services);
         ScriptedPrompts script;
         script.answerMessage(c.answer);
         ASSERT_TRUE(w.load({}, appFolder.path()));
@@ -270,7 +270,7 @@ TEST_F(StartWindowTest, BackupOffer)
         if (c.userHasBkp) {
             EXPECT_EQ(readUserFile(QStringLiteral("data/BKP.dtf")), "mine");
         }
-        EXPECT_EQ(session().StartMode, 0) << "the start window waits after the main window";
+        EXPECT_EQ(session.StartMode, 0) << "the start window waits after the main window";
     }
 }
 
@@ -317,10 +317,10 @@ TEST_F(StartWindowTest, WaitEndsWhenTheMainWindowIsClosed)
 {
     // A window whose closing steps did not run leaves StartMode at 2: the wait still
     // ends, and the start window then waits instead of reopening the main window.
-    session().StartMode = 2;
-    runMainWindow(*document, services);
+    session.StartMode = 2;
+    runMainWindow(*document, session, services);
     EXPECT_EQ(openings.size(), 1u);
-    EXPECT_EQ(session().StartMode, 0);
+    EXPECT_EQ(session.StartMode, 0);
 }
 
 TEST_F(StartWindowTest, MainLoopRunsFromSplashToQuit)
@@ -344,12 +344,12 @@ TEST_F(StartWindowTest, MainLoopRunsFromSplashToQuit)
     script.answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
     // The splash's clock runs a second for each look at it, so the 2.5 s pass at once.
     qint64 splashClock = 0;
-    EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}, *document, services, [&] { return splashClock += 1000; }), 0);
+    EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}, *document, session, services, [&] { return splashClock += 1000; }), 0);
     EXPECT_GT(splashClock, 2500) << "the splash stays until its clock has passed 2.5 s";
     ASSERT_EQ(openings.size(), 1u);
     EXPECT_EQ(openings[0].DesignFolder, QStringLiteral("/work"));
     EXPECT_EQ(openings[0].DesignFileName, QStringLiteral("chair.dtf"));
-    EXPECT_EQ(session().KeepRunning, 0);
+    EXPECT_EQ(session.KeepRunning, 0);
     EXPECT_EQ(readUserFile(QStringLiteral("app.sys")).count('\n'), 5);
     EXPECT_EQ(readUserFile(QStringLiteral("color.tbl")).count('\n'), 200);
 }

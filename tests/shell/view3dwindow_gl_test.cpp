@@ -33,7 +33,7 @@ struct View3DWindow : MainViewFixture {
             SKIP_UNLESS_REQUIRED("no OpenGL context can be made here (run under Xvfb)");
         MainViewFixture::SetUp();
         services.view3d = view3DServices();
-        session().TextureCheck = 1;
+        session.TextureCheck = 1;
         open().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         scene = sceneOf(window.get());

@@ -258,7 +258,8 @@ TEST_F(VersionCheckTest, MainWindowControlsReachThePages)
     };
     services.web.endProgram = [this] { steps << QStringLiteral("end"); };
     const auto document = std::make_unique<Document>();
-    MainView window(*document, services);
+    AppSession session;
+    MainView window(*document, session, services);
     HttpServer newer(200, "999999");
     document->state.SupportHost = newer.host();
     prompts.answerMessage(Answer::Yes);

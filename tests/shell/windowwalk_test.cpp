@@ -63,7 +63,7 @@ struct WindowWalk : MainViewFixture {
         // A settings file, so the start is not the first one, which offers to move old data.
         QDir().mkpath(UserFolder());
         ASSERT_TRUE(SaveSettings(UserFolder(), 1).ok());
-        Wizard wizard(*document, services);
+        Wizard wizard(*document, session, services);
         wizard.load({}, app.path());
         visit(wizard);
         open().show();
@@ -85,21 +85,21 @@ struct WindowWalk : MainViewFixture {
         MaterialForm materials(nullptr, *design, *defaults, *history, app.path());
         materials.load();
         visit(materials);
-        DesignBrowser browser;
+        DesignBrowser browser(session);
         browser.load();
         visit(browser);
         DataCopyDialog copyData;
         copyData.load();
         visit(copyData);
         Printers printers{QStringList{}};
-        Mokuwari_Form cutting({*design, colourTable(), session()});
+        Mokuwari_Form cutting({*design, colourTable(), session});
         cutting.load();
         visit(cutting);
         auto parts = std::make_unique<PartsListTable>();
         Prev_Form assembly({*design, *parts, colourTable(), printers});
         assembly.load();
         visit(assembly);
-        List_Form materialList(*design, session(), nullptr);
+        List_Form materialList(*design, session, nullptr);
         materialList.show();
         visit(materialList);
     }

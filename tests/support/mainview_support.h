@@ -1,5 +1,5 @@
 // A main window for tests on a new design named "bench": the test's own application
-// object and document, and services whose 3D calls record the rebuilds the window asks
+// object, document and session, and services whose 3D calls record the rebuilds the window asks
 // for and do nothing else. Tests that need the files or the 3D view put the program's
 // parts in `services` before opening the window.
 #pragma once
@@ -46,10 +46,10 @@ inline FileServices noDesignFiles()
 {
     FileServices s;
     s.attach = [](MainView&) {};
-    s.IsNewerFormatFile = [](Document&) { return Result<bool>::failure(QStringLiteral("no design files here")); };
+    s.IsNewerFormatFile = [](Document&, AppSession&) { return Result<bool>::failure(QStringLiteral("no design files here")); };
     s.LoadDesign = [](MainView&) { return Status::failure(QStringLiteral("no design files here")); };
     s.SaveDesignAs = [](MainView&) { return true; };
-    s.openDesignBrowser = [](QWidget*) { return false; };
+    s.openDesignBrowser = [](QWidget*, AppSession&) { return false; };
     s.openDataCopy = [](QWidget*) {};
     return s;
 }
@@ -76,15 +76,15 @@ struct MainViewFixture : ::testing::Test {
     void SetUp() override
     {
         languageTexts().LanguageCode = QStringLiteral("JP");
-        session().StartMode = 1;
-        session().DesignTitle = QStringLiteral("bench");
+        session.StartMode = 1;
+        session.DesignTitle = QStringLiteral("bench");
     }
     void TearDown() override { window.reset(); }
 
     // A new main window on the document, loaded.
     MainView& open()
     {
-        window = std::make_unique<MainView>(*document, services);
+        window = std::make_unique<MainView>(*document, session, services);
         window->load();
         return *window;
     }
@@ -105,6 +105,7 @@ struct MainViewFixture : ::testing::Test {
 
     Application application;
     std::unique_ptr<Document> document = std::make_unique<Document>();
+    AppSession session;
     std::vector<int> rebuilds;
     Services services;
     OnScopeExit calculator{[] { setCalcRunner({}); }};

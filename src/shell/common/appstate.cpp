@@ -24,7 +24,6 @@ Application& Application::current()
 }
 
 LanguageTexts& languageTexts() { return Application::current().texts; }
-AppSession& session() { return Application::current().session; }
 ColourTable& colourTable() { return Application::current().colours; }
 
 bool isJapaneseMode() { return languageTexts().LanguageCode == QLatin1String("JP"); }

@@ -1,6 +1,6 @@
-// Data the windows of the program share for the whole run, held by the one application
-// object: the language texts, the session's requests between the start window and the
-// main window with the design's folder and name, and the colour table.
+// Data the windows of the program share for the whole run: the language texts and the
+// colour table, held by the one application object, and the session, the requests
+// between the start window and the main window, which main owns and hands down.
 #pragma once
 
 #include "model/capacities.h"
@@ -30,6 +30,8 @@ QString uiText(int number, const QString& japanese);
 // The refusal of an edit that would put a position or length outside the design range.
 QString rangeRefusalText();
 
+// What the start window and the main window tell each other. Main makes the one of the
+// run and passes it to the windows that read or change it.
 struct AppSession {
     int16_t KeepRunning = -1; // the main loop goes on while true (-1)
     int16_t StartMode = 0;    // 0 waiting, 1 new design, 2 open DesignFileName in DesignFolder
@@ -63,7 +65,6 @@ public:
     Application& operator=(const Application&) = delete;
 
     LanguageTexts texts;
-    AppSession session;
     ColourTable colours;
     // Qt's own words for its dialogs, installed while the run is the Japanese edition.
     std::unique_ptr<QTranslator> toolkitWords;
@@ -75,7 +76,6 @@ private:
 };
 
 LanguageTexts& languageTexts();
-AppSession& session();
 ColourTable& colourTable();
 
 // The printer choice's and the printouts' texts in the edition's language (texts 198,
