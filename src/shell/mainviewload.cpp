@@ -46,7 +46,6 @@ void MainView::load()
     if (languageTexts().LanguageIndex == 1)
         applyEnglishToolbarPictures(this);
     nameMainViewControls(this);
-    s.Pi = 3.14159265358979;
     s.MeshAlpha = 1.0;
     prepareViews(); // the views' texts and wood-grain pictures
     s.GridSize = 50;

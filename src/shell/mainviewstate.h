@@ -29,7 +29,6 @@ struct MainViewState : ViewState {
     // of a title that names another design's file wait for the save.
     QString OwnDesignFile;
 
-    double Pi = 0;
     double MeshAlpha = 0;
     ColourFractions PieceColour;
     GrainPictures WoodGrain; // grain of the piece images by orientation

@@ -128,7 +128,6 @@ void View3DConnection::readInputs(SceneInputs& in)
     in.TextureMode = v_.session().TextureMode;
     in.MeshAlpha = s.MeshAlpha;
     in.PieceColour = {s.PieceColour.Red, s.PieceColour.Green, s.PieceColour.Blue};
-    in.Pi = s.Pi;
     in.ViewCheck = viewCheck_->isChecked();
     in.ColourByPart = colourByPart_->isChecked();
     in.Wireframe = wireframe_->isChecked();

@@ -25,6 +25,5 @@ PieceMeshKey pieceMeshKey(const Design& design, int32_t piece, const SceneCentre
     k.CentreY = c.Y;
     k.CentreZ = c.Z;
     k.Size3D = in.Size3D;
-    k.Pi = in.Pi;
     return k;
 }

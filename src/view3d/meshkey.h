@@ -21,7 +21,6 @@ struct PieceMeshKey {
     bool Wireframe = false;
     double CentreX = 0, CentreY = 0, CentreZ = 0;
     int Size3D = 0;
-    double Pi = 0;
     bool operator==(const PieceMeshKey&) const = default;
 };
 

@@ -250,7 +250,7 @@ void Scene3D::buildPrism(MeshBuilder& mesh, int32_t piece, const PieceGeometry& 
     if (texture)
         prism->setTexture(*texture);
     wrap->Apply(*prism);
-    RotateMeshBuilder(*prism, 1, 0, 0, static_cast<float>(in_.Pi));
+    RotateMeshBuilder(*prism, 1, 0, 0, static_cast<float>(Pi));
     mesh.AddObject(*prism);
 }
 

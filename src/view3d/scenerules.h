@@ -10,6 +10,9 @@
 #include <functional>
 #include <vector>
 
+// The half turn every prism gets about the x axis.
+constexpr double Pi = 3.14159265358979;
+
 struct WoodColour {
     double Red = 1.0, Green = 194.0 / 255.0, Blue = 94.0 / 255.0;
 };
@@ -22,7 +25,6 @@ struct SceneInputs {
     bool TextureMode = false;     // textured device and wood textures
     double MeshAlpha = 1.0;       // 0.6 while transparent; only exactly 1.0 gives the grain
     WoodColour PieceColour;       // a piece that is neither current nor selected
-    double Pi = 3.14159265358979; // the half turn every prism gets about the x axis
     bool ViewCheck = false;       // "注視点": centre on the current piece
     bool ColourByPart = false;    // "色分け"
     bool Wireframe = false;       // "ﾜｲﾔｰ"

@@ -5,6 +5,7 @@
 #include "shell/common/appstate.h"
 #include "shell/mainview.h"
 #include "shell/mainviewassembly.h"
+#include "view3d/scenerules.h"
 #include "views2d/views2d.h"
 
 #include "platform/folders.h"
@@ -144,7 +145,7 @@ TEST_F(MainViewTest, NewDesignStartsEmptyWithTheDefaultMaterials)
     EXPECT_EQ(s.LoadComplete, 1);
     EXPECT_TRUE(s.DesignReady);
     EXPECT_EQ(s.GridSize, 50);
-    EXPECT_EQ(s.Pi, 3.14159265358979);
+    EXPECT_EQ(Pi, 3.14159265358979);
     EXPECT_EQ(d.Pieces[0].X, 800);
     EXPECT_EQ(d.Pieces[0].Z, 800);
     for (const char* bar : {"DispSC", "DispSCY", "DispSCZ"}) {
