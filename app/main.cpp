@@ -1,6 +1,6 @@
 // Kurvast's entry point: the Qt application, the program's application object, fonts,
-// services, and the one document and session of the run, then the main loop, which runs
-// the splash, start and main windows until the user quits.
+// services, and the one document, main window state and session of the run, then the
+// main loop, which runs the splash, start and main windows until the user quits.
 #include "shell/common/appstate.h"
 #include "shell/document.h"
 #include "shell/editionwords.h"
@@ -30,6 +30,7 @@ int main(int argc, char* argv[])
     // Made once and handed to each showing of the main window, which keeps its values
     // from one showing to the next.
     const auto document = std::make_unique<Document>();
+    MainViewState windowState;
     AppSession session;
-    return runMainLoop(QApplication::arguments().mid(1), *document, session, services);
+    return runMainLoop(QApplication::arguments().mid(1), *document, windowState, session, services);
 }

@@ -50,7 +50,7 @@ EditorServices servicesOf(MainView& v)
     Document& doc = v.document();
     s.showCopyForm = [view, &doc] {
         showCopyForm(view, doc.design, doc.history,
-                     [&doc](const SelectionBox& box) { keepSelectionBox(doc.state.DesignBounds, box); });
+                     [view](const SelectionBox& box) { keepSelectionBox(view->state().DesignBounds, box); });
     };
     s.showMoveForm = [view, &doc] { showMoveForm(view, doc.design, doc.history); };
     s.showMaterialEditor = [view, &doc] {

@@ -41,9 +41,9 @@ private:
 
 } // namespace
 
-void runMainWindow(Document& document, AppSession& session, const Services& services)
+void runMainWindow(Document& document, MainViewState& windowState, AppSession& session, const Services& services)
 {
-    auto* view = new MainView(document, session, services);
+    auto* view = new MainView(document, windowState, session, services);
     QPointer<QWidget> window = view;
     view->load();
     if (window) {
@@ -59,8 +59,8 @@ void runMainWindow(Document& document, AppSession& session, const Services& serv
     session.StartMode = 0;
 }
 
-int runMainLoop(const QStringList& arguments, Document& document, AppSession& session, const Services& services,
-                std::function<qint64()> splashTick)
+int runMainLoop(const QStringList& arguments, Document& document, MainViewState& windowState, AppSession& session,
+                const Services& services, std::function<qint64()> splashTick)
 {
     // The loop below decides when the program ends, not the last window's closing.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -74,7 +74,7 @@ int runMainLoop(const QStringList& arguments, Document& document, AppSession& se
     if (!session.KeepRunning)
         return 0;
     session.StartMode = 0;
-    Wizard wizard(document, session, services);
+    Wizard wizard(document, windowState, session, services);
     if (!wizard.load(arguments, AppFolder()))
         return 1;
     QEventLoop wait;
@@ -85,7 +85,7 @@ int runMainLoop(const QStringList& arguments, Document& document, AppSession& se
             wait.exec();
         if (!session.KeepRunning)
             break;
-        runMainWindow(document, session, services);
+        runMainWindow(document, windowState, session, services);
         if (!session.KeepRunning)
             break;
     }

@@ -11,14 +11,15 @@
 
 struct AppSession;
 struct Document;
+struct MainViewState;
 struct Services;
 
-// Shows the main window on `document` for the request in `session` and returns when it
-// has been closed.
-void runMainWindow(Document& document, AppSession& session, const Services& services);
+// Shows the main window on `document` and `windowState` for the request in `session` and
+// returns when it has been closed.
+void runMainWindow(Document& document, MainViewState& windowState, AppSession& session, const Services& services);
 
 // Runs the program from the splash to the end; `arguments` are the command-line
 // arguments after the program's name; `splashTick` is the splash's millisecond clock
 // (a monotonic one when empty). Returns the process's exit code.
-int runMainLoop(const QStringList& arguments, Document& document, AppSession& session, const Services& services,
-                std::function<qint64()> splashTick = {});
+int runMainLoop(const QStringList& arguments, Document& document, MainViewState& windowState, AppSession& session,
+                const Services& services, std::function<qint64()> splashTick = {});

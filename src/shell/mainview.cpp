@@ -56,8 +56,10 @@ bool isInside(const QObject* o, const QWidget* window)
 
 } // namespace
 
-MainView::MainView(Document& document, AppSession& session, const Services& services, QWidget* parent)
-    : QWidget(parent), document_(document), session_(session), services_(services), geometry_(builtGeometry())
+MainView::MainView(Document& document, MainViewState& windowState, AppSession& session, const Services& services,
+                   QWidget* parent)
+    : QWidget(parent), document_(document), state_(windowState), session_(session), services_(services),
+      geometry_(builtGeometry())
 {
     // The window object's one-time initialisation, at its first showing of the run.
     MainViewState& s = state();

@@ -25,9 +25,10 @@ class MainView : public QWidget {
 public:
     // Builds the controls as built, hidden, at the window's built size, and connects
     // editing, the 3D view, the design files and the web pages to them before the load.
-    // `document`, `session` and `services` outlive the window; the document's values are
-    // those the previous showing left.
-    MainView(Document& document, AppSession& session, const Services& services, QWidget* parent = nullptr);
+    // `document`, `windowState`, `session` and `services` outlive the window; the values
+    // of the document and the window state are those the previous showing left.
+    MainView(Document& document, MainViewState& windowState, AppSession& session, const Services& services,
+             QWidget* parent = nullptr);
     ~MainView() override;
 
     // The load: prepares texts, tables and views, then opens the requested design or
@@ -37,7 +38,7 @@ public:
     Document& document() { return document_; }
     // The run's requests between the start window and this one, with the design's names.
     AppSession& session() { return session_; }
-    MainViewState& state() { return document_.state; }
+    MainViewState& state() { return state_; }
     const Services& services() const { return services_; }
     // The front and top views over the design, sharing the window's view values.
     Views2D& views() { return *views_; }
@@ -89,6 +90,7 @@ private:
     void handleWheel(QWheelEvent* e);
 
     Document& document_;
+    MainViewState& state_;
     AppSession& session_;
     const Services& services_;
     ControlGeometry geometry_;

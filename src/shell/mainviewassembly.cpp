@@ -30,14 +30,17 @@ void showThumbnail(MainView& w, int k, const QImage& photo)
     w.control<QLabel>(controlName("Image1", k))->setPixmap(QPixmap::fromImage(photo));
 }
 
-// The photos of this window: its buffers and flags, its 3D view and its thumbnails.
+// The photos of this window: the document's buffers and flags, the window's 3D view and
+// its thumbnails.
 SnapshotContext snapshotContext(MainView& w)
 {
-    MainViewState& s = w.state();
-    SnapshotContext c{std::span<bool, 3>(s.PhotoTaken), s.PhotoBuffers};
+    Document& d = w.document();
+    SnapshotContext c{std::span<bool, 3>(d.PhotoTaken), d.PhotoBuffers};
     const AppSession& session = w.session();
     c.photoFile = [&session](int k) { return photoWritePath(session.DesignFolder, session.DesignTitle, k); };
-    c.writeAtOnce = [&s, &session] { return photosAreOwnedBy(session.DesignFolder, session.DesignTitle, s.OwnDesignFile); };
+    c.writeAtOnce = [&d, &session] {
+        return photosAreOwnedBy(session.DesignFolder, session.DesignTitle, d.OwnDesignFile);
+    };
     c.viewSize = [&w] { return w.control(QStringLiteral("Picture1"))->contentsRect().size(); };
     c.renderedImage = [] { return engine3DImage(); };
     c.rebuildAndRender = [&w] { rebuildAndRender(w); };

@@ -45,7 +45,7 @@ DesignFileContext documentFileContext(Document& document, AppSession& session)
                              session.DesignTitle,
                              session.StartMode,
                              session.KeepRunning,
-                             std::span<bool, 3>(document.state.PhotoTaken),
+                             std::span<bool, 3>(document.PhotoTaken),
                              UserFolder(),
                              shellFileTexts(),
                              DesignFileHooks{}};
@@ -58,8 +58,8 @@ MainViewFiles::MainViewFiles(MainView& window)
     setObjectName(QStringLiteral("MainViewFiles"));
     context_.hooks = windowHooks();
     context_.autoBackup = &backup_;
-    context_.photoBuffers = &window.state().PhotoBuffers;
-    context_.ownDesignFile = &window.state().OwnDesignFile;
+    context_.photoBuffers = &window.document().PhotoBuffers;
+    context_.ownDesignFile = &window.document().OwnDesignFile;
     connectButtons();
     window.installEventFilter(this);
 }

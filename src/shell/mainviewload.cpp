@@ -214,7 +214,7 @@ void MainView::startNewDesign()
     enableToolbar(false);
     showUndoLevel();
     StartUndoHistory(design, document_.history);
-    state().PhotoTaken.fill(false);
+    document_.PhotoTaken.fill(false);
 }
 
 void MainView::enableToolbar(bool designOpen)

@@ -21,9 +21,9 @@ QString supportHostFor(bool japanese)
 
 void forgetPreviousDesign(Document& document)
 {
-    document.state.PhotoTaken.fill(false);
-    document.state.PhotoBuffers.fill(QImage());
-    document.state.OwnDesignFile.clear();
+    document.PhotoTaken.fill(false);
+    document.PhotoBuffers.fill(QImage());
+    document.OwnDesignFile.clear();
     document.dimensions.DimensionLines.fill(DimensionLine{});
     document.dimensions.DimensionCount = 0;
     document.dimensions.CurrentDimension = 0;

@@ -1,14 +1,13 @@
-// The main window's own values: flags, tables and view state. They belong to the run's
-// document, so they outlive one showing of a design unless the load sets them again.
+// The main window's own values: flags, tables and view state. Main makes them once beside
+// the run's document, so they outlive one showing of the window unless the load sets
+// them again.
 #pragma once
 
 #include "model/capacities.h"
 #include "model/records.h"
 #include "views2d/viewpaint.h"
 
-#include <QImage>
 #include <QString>
-#include <array>
 #include <cstdint>
 
 struct ColourFractions {
@@ -22,13 +21,6 @@ struct ColourFractions {
 // front and top views, held once here and shared with the views the window hosts.
 struct MainViewState : ViewState {
     bool FormActive = false;   // true from the first layout or activation on
-    std::array<bool, 3> PhotoTaken{}; // snapshots 0..2 of the design exist
-    // Picture2(0..2): the pictures of this design's photos that the save stores.
-    std::array<QImage, 3> PhotoBuffers{};
-    // The design file this window opened or last saved; empty for a new design. Photos
-    // of a title that names another design's file wait for the save.
-    QString OwnDesignFile;
-
     double MeshAlpha = 0;
     ColourFractions PieceColour;
     GrainPictures WoodGrain; // grain of the piece images by orientation

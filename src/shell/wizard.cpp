@@ -61,8 +61,10 @@ void setPointSize(QWidget* w, double points)
 
 } // namespace
 
-Wizard::Wizard(Document& document, AppSession& session, const Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), document_(document), session_(session), services_(services)
+Wizard::Wizard(Document& document, MainViewState& windowState, AppSession& session, const Services& services,
+               QWidget* parent)
+    : QWidget(parent, Qt::Window), document_(document), windowState_(windowState), session_(session),
+      services_(services)
 {
     setObjectName(QStringLiteral("Wizard"));
     setWindowTitle(QStringLiteral("くるばすV1"));
@@ -121,7 +123,7 @@ bool Wizard::load(const QStringList& arguments, const QString& appFolder)
     if (!GetMyDocumentsPath().isEmpty())
         makeUserFolders(UserFolder());
     applySettings();
-    document_.state.ViewScale = 3;
+    windowState_.ViewScale = 3;
     ResetColorTable();
     LoadColorTable(UserFolder());
     offerBackup();
@@ -175,7 +177,7 @@ void Wizard::offerBackup()
     s.StartMode = 2;
     s.DesignTitle = s.DesignFileName;
     hide();
-    runMainWindow(document_, session_, services_);
+    runMainWindow(document_, windowState_, session_, services_);
 }
 
 bool Wizard::openCommandLineDesign(const QStringList& arguments)
@@ -196,7 +198,7 @@ bool Wizard::openCommandLineDesign(const QStringList& arguments)
     prompts().message(QLatin1Char('(') + s.DesignTitle + QLatin1Char(')'), {}, MessageButtons::OkCancel);
     prompts().message(UserFolder() + QLatin1Char('[') + s.DesignFileName + QLatin1Char(']'));
     hide();
-    runMainWindow(document_, session_, services_);
+    runMainWindow(document_, windowState_, session_, services_);
     return true;
 }
 

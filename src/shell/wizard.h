@@ -14,8 +14,10 @@ struct AppSession;
 class Wizard : public QWidget {
     Q_OBJECT
 public:
-    // `document` and `session` are the run's, handed to each showing of the main window.
-    Wizard(Document& document, AppSession& session, const Services& services, QWidget* parent = nullptr);
+    // `document`, `windowState` and `session` are the run's, handed to each showing of
+    // the main window.
+    Wizard(Document& document, MainViewState& windowState, AppSession& session, const Services& services,
+           QWidget* parent = nullptr);
 
     // Runs once, before the window is first shown; it may show the main window itself
     // (backup restore, command line). False when the program must end.
@@ -40,6 +42,7 @@ private:
     void applySettings();
 
     Document& document_;
+    MainViewState& windowState_;
     AppSession& session_;
     const Services& services_;
 };

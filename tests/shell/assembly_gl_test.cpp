@@ -89,9 +89,9 @@ TEST_F(AssemblyWindow, PhotosAreStoredBySaveAndComeBackWithTheDesign)
     // a save writes the same pictures back even where the files had gone.
     session.DesignFileName = QStringLiteral("chair.dtf");
     openWindow(2);
-    EXPECT_EQ(window->state().PhotoTaken, (std::array<bool, 3>{true, false, true}));
+    EXPECT_EQ(window->document().PhotoTaken, (std::array<bool, 3>{true, false, true}));
     EXPECT_FALSE(c<QLabel>("Image1(0)")->pixmap().isNull());
-    EXPECT_TRUE(window->state().PhotoBuffers[1].isNull());
+    EXPECT_TRUE(window->document().PhotoBuffers[1].isNull());
     ASSERT_TRUE(QFile::remove(QDir(folder).filePath(QStringLiteral("img/chairimg2.bmp"))));
     save(true);
     EXPECT_EQ(photo(2), stored);
@@ -103,7 +103,7 @@ TEST_F(AssemblyWindow, TheFirstSaveTakesPhotoZeroAndTheColouringComesBack)
     addPiece("910");
     save();
     EXPECT_EQ(photo(0).size(), viewSize());
-    EXPECT_FALSE(window->state().PhotoTaken[0]) << "the next save takes it again";
+    EXPECT_FALSE(window->document().PhotoTaken[0]) << "the next save takes it again";
     EXPECT_FALSE(c<QAbstractButton>("Check3")->isChecked());
     EXPECT_FALSE(c<QLabel>("Image1(0)")->pixmap().isNull());
 }
@@ -164,7 +164,7 @@ TEST_F(AssemblyWindow, APhotoNeverReplacesAnotherDesignsPhoto)
         const QString written = QDir(folder).filePath(QLatin1String(k.photoFile));
         EXPECT_EQ(QFileInfo::exists(written) && QImage(written) != stored, k.writtenAtOnce) << "after the photo";
         EXPECT_FALSE(c<QLabel>("Image1(1)")->pixmap().isNull()) << "the thumbnail shows the photo";
-        EXPECT_TRUE(window->state().PhotoTaken[1]);
+        EXPECT_TRUE(window->document().PhotoTaken[1]);
         EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("img/chairimg0.bmp"))), stored);
         if (k.writtenAtOnce)
             continue;
@@ -192,7 +192,7 @@ TEST_F(AssemblyWindow, APhotoOpenedInAnotherLetterCaseIsSavedUnderItsOwnName)
     ASSERT_TRUE(QFile::rename(img.filePath(QStringLiteral("chairimg0.bmp")), img.filePath(QStringLiteral("chairImg0.BMP"))));
     session.DesignFileName = QStringLiteral("chair.dtf");
     openWindow(2);
-    EXPECT_TRUE(window->state().PhotoTaken[0]);
+    EXPECT_TRUE(window->document().PhotoTaken[0]);
     c<QAbstractButton>("Command11")->click();
     c<QAbstractButton>("Command3(0)")->click();
     save(true);

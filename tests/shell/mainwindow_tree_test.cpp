@@ -24,7 +24,7 @@ public:
     void SetUp() override
     {
         languageTexts().LanguageCode = QStringLiteral("JP");
-        window_ = std::make_unique<MainView>(*document_, session_, services_);
+        window_ = std::make_unique<MainView>(*document_, windowState_, session_, services_);
         tree_ = window_->control<QTreeWidget>(QStringLiteral("TreeView1"));
         handlers_ = window_->findChild<PieceTree*>();
         root_ = PieceTree::addNode(tree_, nullptr, QStringLiteral("root"), QStringLiteral("design"));
@@ -38,6 +38,7 @@ public:
 
     Application application_;
     std::unique_ptr<Document> document_ = std::make_unique<Document>();
+    MainViewState windowState_;
     AppSession session_;
     std::vector<int> rebuilds_; // the 3D rebuilds, which follow every redraw of the views here
     Services services_;

@@ -48,7 +48,7 @@ protected:
 
     MainView& create()
     {
-        window_ = std::make_unique<MainView>(*document_, session_, services_);
+        window_ = std::make_unique<MainView>(*document_, windowState_, session_, services_);
         return *window_;
     }
     Design& design() { return document_->design; }
@@ -91,6 +91,7 @@ protected:
 
     Application application_;
     std::unique_ptr<Document> document_ = std::make_unique<Document>();
+    MainViewState windowState_;
     AppSession session_;
     Services services_;
     int restarts_ = 0; // the 3D restarts, which the delete and undo commands run
@@ -116,7 +117,7 @@ Status openTwoPieces(MainView& w, int16_t materials)
 
 TEST_F(MainViewTest, NewDesignStartsEmptyWithTheDefaultMaterials)
 {
-    document_->state.PhotoTaken.fill(true);
+    document_->PhotoTaken.fill(true);
     document_->dimensions.DimensionCount = 4;
     MainView& w = open();
     const Design& d = design();
@@ -140,7 +141,7 @@ TEST_F(MainViewTest, NewDesignStartsEmptyWithTheDefaultMaterials)
     EXPECT_FALSE(c("Frame7")->isEnabled());
     EXPECT_FALSE(c("Frame8")->isEnabled());
     const MainViewState& s = w.state();
-    EXPECT_EQ(s.PhotoTaken, (std::array<bool, 3>{}));
+    EXPECT_EQ(w.document().PhotoTaken, (std::array<bool, 3>{}));
     EXPECT_EQ(document_->dimensions.DimensionCount, 0);
     EXPECT_EQ(s.LoadComplete, 1);
     EXPECT_TRUE(s.DesignReady);
@@ -200,7 +201,7 @@ TEST_F(MainViewTest, OpenedDesignWithoutMaterialsGetsTheDefaultsAndItsFirstPiece
     session_.StartMode = 2;
     services_.files.IsNewerFormatFile = [](Document&, AppSession&) { return Result<bool>(false); };
     services_.files.LoadDesign = [](MainView& w) { return openTwoPieces(w, 0); };
-    document_->state.PhotoTaken.fill(true); // left by the previous design
+    document_->PhotoTaken.fill(true); // left by the previous design
     MainView& w = open();
     const Design& d = design();
     EXPECT_EQ(d.DesignMaterialCount, 6);
@@ -214,18 +215,18 @@ TEST_F(MainViewTest, OpenedDesignWithoutMaterialsGetsTheDefaultsAndItsFirstPiece
     EXPECT_EQ(document_->history.UndoPieceCounts[1], 2);
     for (const char* enabled : {"Frame7", "Frame8", "load_btn", "Command2(1)", "Command2(8)"})
         EXPECT_TRUE(c(enabled)->isEnabled()) << enabled;
-    EXPECT_EQ(w.state().PhotoTaken, (std::array<bool, 3>{}));
+    EXPECT_EQ(w.document().PhotoTaken, (std::array<bool, 3>{}));
 }
 
 TEST_F(MainViewTest, ShowingTheWindowAgainKeepsItsOwnValues)
 {
     open();
-    const QString host = document_->state.SupportHost; // the Japanese edition's, set at the first showing
+    const QString host = windowState_.SupportHost; // the Japanese edition's, set at the first showing
     send(window_.get(), QEvent(QEvent::WindowActivate));
     useOtherLanguage(1);
     bool activeDuringLoad = false;
-    services_.files.IsNewerFormatFile = [&activeDuringLoad](Document& d, AppSession&) {
-        activeDuringLoad = d.state.FormActive;
+    services_.files.IsNewerFormatFile = [this, &activeDuringLoad](Document&, AppSession&) {
+        activeDuringLoad = windowState_.FormActive;
         return Result<bool>(true);
     };
     session_.StartMode = 2;
@@ -233,7 +234,7 @@ TEST_F(MainViewTest, ShowingTheWindowAgainKeepsItsOwnValues)
     prompts.answerMessage(Answer::Ok);
     open();
     EXPECT_TRUE(activeDuringLoad);
-    EXPECT_EQ(document_->state.SupportHost, host);
+    EXPECT_EQ(windowState_.SupportHost, host);
 }
 
 TEST_F(MainViewTest, OpenedDesignWithoutPiecesHasNoCurrentPiece)

@@ -46,7 +46,7 @@ struct ProgramSmoke : ::testing::Test {
     void openWindow(int16_t startMode)
     {
         session.StartMode = startMode;
-        window = std::make_unique<MainView>(*document, session, services);
+        window = std::make_unique<MainView>(*document, windowState, session, services);
         window->load();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -60,6 +60,7 @@ struct ProgramSmoke : ::testing::Test {
     Application application;
     const Services services = programServices();
     std::unique_ptr<Document> document = std::make_unique<Document>();
+    MainViewState windowState;
     AppSession session;
     QTemporaryDir dir;
     QString folder = dir.filePath(QStringLiteral("data"));

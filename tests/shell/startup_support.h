@@ -1,5 +1,6 @@
 // What the start-up tests share: a fresh user folder, the test's own application object,
-// document and session, and an application folder holding a chosen language file.
+// document, window state and session, and an application folder holding a chosen
+// language file.
 #pragma once
 
 #include "shell/common/appstate.h"
@@ -42,6 +43,7 @@ protected:
 
     Application application;
     std::unique_ptr<Document> document = std::make_unique<Document>();
+    MainViewState windowState;
     AppSession session;
     QTemporaryDir appFolder;
 };

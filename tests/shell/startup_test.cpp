@@ -59,7 +59,7 @@ protected:
 
     std::vector<Opening> openings;
     Services services = notingServices(openings);
-    Wizard wizard{*document, session, services};
+    Wizard wizard{*document, windowState, session, services};
 };
 
 } // namespace
@@ -251,7 +251,7 @@ TEST_F(StartWindowTest, BackupOffer)
         writeUserFile(QStringLiteral("bkp/bkp.dtf"), "backup");
         if (c.userHasBkp)
             writeUserFile(QStringLiteral("data/BKP.dtf"), "mine");
-        Wizard w(*document, session, services);
+        Wizard w(*document, windowState, session, services);
         ScriptedPrompts script;
         script.answerMessage(c.answer);
         ASSERT_TRUE(w.load({}, appFolder.path()));
@@ -318,7 +318,7 @@ TEST_F(StartWindowTest, WaitEndsWhenTheMainWindowIsClosed)
     // A window whose closing steps did not run leaves StartMode at 2: the wait still
     // ends, and the start window then waits instead of reopening the main window.
     session.StartMode = 2;
-    runMainWindow(*document, session, services);
+    runMainWindow(*document, windowState, session, services);
     EXPECT_EQ(openings.size(), 1u);
     EXPECT_EQ(session.StartMode, 0);
 }
@@ -344,7 +344,7 @@ TEST_F(StartWindowTest, MainLoopRunsFromSplashToQuit)
     script.answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
     // The splash's clock runs a second for each look at it, so the 2.5 s pass at once.
     qint64 splashClock = 0;
-    EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}, *document, session, services, [&] { return splashClock += 1000; }), 0);
+    EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}, *document, windowState, session, services, [&] { return splashClock += 1000; }), 0);
     EXPECT_GT(splashClock, 2500) << "the splash stays until its clock has passed 2.5 s";
     ASSERT_EQ(openings.size(), 1u);
     EXPECT_EQ(openings[0].DesignFolder, QStringLiteral("/work"));

@@ -258,10 +258,11 @@ TEST_F(VersionCheckTest, MainWindowControlsReachThePages)
     };
     services.web.endProgram = [this] { steps << QStringLiteral("end"); };
     const auto document = std::make_unique<Document>();
+    MainViewState windowState;
     AppSession session;
-    MainView window(*document, session, services);
+    MainView window(*document, windowState, session, services);
     HttpServer newer(200, "999999");
-    document->state.SupportHost = newer.host();
+    windowState.SupportHost = newer.host();
     prompts.answerMessage(Answer::Yes);
     window.control<QAbstractButton>(QStringLiteral("Command20"))->click();
     EXPECT_EQ(steps, (QStringList{"save", "open " + QUrl::fromLocalFile(AppFolder() + "/verup.html").toString(), "end"}));

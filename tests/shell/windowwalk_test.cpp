@@ -63,7 +63,7 @@ struct WindowWalk : MainViewFixture {
         // A settings file, so the start is not the first one, which offers to move old data.
         QDir().mkpath(UserFolder());
         ASSERT_TRUE(SaveSettings(UserFolder(), 1).ok());
-        Wizard wizard(*document, session, services);
+        Wizard wizard(*document, windowState, session, services);
         wizard.load({}, app.path());
         visit(wizard);
         open().show();

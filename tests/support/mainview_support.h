@@ -1,7 +1,7 @@
 // A main window for tests on a new design named "bench": the test's own application
-// object, document and session, and services whose 3D calls record the rebuilds the window asks
-// for and do nothing else. Tests that need the files or the 3D view put the program's
-// parts in `services` before opening the window.
+// object, document, window state and session, and services whose 3D calls record the
+// rebuilds the window asks for and do nothing else. Tests that need the files or the 3D
+// view put the program's parts in `services` before opening the window.
 #pragma once
 
 #include "scoped.h"
@@ -84,7 +84,7 @@ struct MainViewFixture : ::testing::Test {
     // A new main window on the document, loaded.
     MainView& open()
     {
-        window = std::make_unique<MainView>(*document, session, services);
+        window = std::make_unique<MainView>(*document, windowState, session, services);
         window->load();
         return *window;
     }
@@ -105,6 +105,7 @@ struct MainViewFixture : ::testing::Test {
 
     Application application;
     std::unique_ptr<Document> document = std::make_unique<Document>();
+    MainViewState windowState;
     AppSession session;
     std::vector<int> rebuilds;
     Services services;
