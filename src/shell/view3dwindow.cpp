@@ -117,7 +117,7 @@ View3DConnection::~View3DConnection()
     // controls and its editing are already gone (they were made before this).
     unregisterViewWindow(window_);
     scene_.reset();
-    quitEngine3D();
+    quit3DEngine();
 }
 
 void View3DConnection::readInputs(SceneInputs& in)
@@ -201,8 +201,8 @@ View3DServices view3DServices()
 {
     View3DServices s;
     s.attach = [](MainView& v) { new View3DConnection(v); };
-    s.Engine3DClear = [](MainView&) { clearEngine3D(); };
-    s.Engine3DQuit = [](MainView&) { quitEngine3D(); };
+    s.Engine3DClear = [](MainView&) { clear3DEngine(); };
+    s.Engine3DQuit = [](MainView&) { quit3DEngine(); };
     s.InitScene3D = [](MainView& v) {
         if (View3DConnection* c = connectionOf(&v))
             c->scene().InitScene3D();
@@ -215,7 +215,7 @@ View3DServices view3DServices()
         if (View3DConnection* c = connectionOf(&v))
             c->scene().RebuildScene3D(oldCount);
     };
-    s.Render3D = [](MainView&) { renderEngine3D(); };
+    s.Render3D = [](MainView&) { render3DEngine(); };
     s.AddPieceMesh = [](MainView& v) {
         if (View3DConnection* c = connectionOf(&v))
             c->scene().AddPieceMesh();

@@ -36,9 +36,9 @@ Scene3D::Scene3D(Design& design, int32_t window) : Scene3D(design, Engine3D(), w
 
 Scene3D::~Scene3D() = default;
 
-void quitEngine3D() { Engine3D().Quit(); }
-void clearEngine3D() { Engine3D().Clear(); }
-void renderEngine3D() { Engine3D().Render(false); }
+void quit3DEngine() { Engine3D().Quit(); }
+void clear3DEngine() { Engine3D().Clear(); }
+void render3DEngine() { Engine3D().Render(false); }
 QImage engine3DImage() { return Engine3D().Image(); }
 
 int32_t Scene3D::pieceCount() const { return std::clamp(design_.PieceCount, 0, Capacity::Pieces); }

@@ -146,7 +146,7 @@ private:
 
 // The run's one engine as the windows reach it, with or without a scene on it: stopping
 // it, emptying its scene, drawing it, and its last picture (which stays after a stop).
-void quitEngine3D();
-void clearEngine3D();
-void renderEngine3D();
+void quit3DEngine();
+void clear3DEngine();
+void render3DEngine();
 QImage engine3DImage();
