@@ -29,9 +29,9 @@ const ControlRecord PreviewControls[] = {
     {"Label3", ControlKind::Label, nullptr, 8580, 480, 2235, 495, "作成日"},
     {"作成日", ControlKind::Label, nullptr, 8700, 720, 2055, 255, ""},
     {"Shape1", ControlKind::Label, nullptr, 1200, 1020, 9615, 2895, ""},
-    {"Image1(0)", ControlKind::Picture, nullptr, 1380, 1080, 2895, 2655, ""},
-    {"Image1(1)", ControlKind::Picture, nullptr, 4440, 1080, 2955, 2655, ""},
-    {"Image1(2)", ControlKind::Picture, nullptr, 7560, 1080, 3075, 2655, ""},
+    {"Image1(0)", ControlKind::Image, nullptr, 1380, 1080, 2895, 2655, ""},
+    {"Image1(1)", ControlKind::Image, nullptr, 4440, 1080, 2955, 2655, ""},
+    {"Image1(2)", ControlKind::Image, nullptr, 7560, 1080, 3075, 2655, ""},
 };
 const char* const BoxedControls[] = {"Label1", "Label2", "Label3", "Shape1"};
 const char* const ValueControls[] = {"作品名", "ファイル名", "作成日"};

@@ -28,7 +28,7 @@ const ControlRecord Controls[] = {
     {"Label3", ControlKind::Label, nullptr, 8280, 480, 2175, 495, "作成日"},
     {"作成日", ControlKind::Label, nullptr, 8340, 720, 2055, 255, ""},
     {"Shape1", ControlKind::Panel, nullptr, 1185, 1020, 9255, 4695, nullptr},
-    {"Image1", ControlKind::Picture, nullptr, 3180, 1200, 5235, 4275, nullptr},
+    {"Image1", ControlKind::Image, nullptr, 3180, 1200, 5235, 4275, nullptr},
     {"Command1", ControlKind::Button, nullptr, 8820, 4440, 1455, 975, "印刷開始"},
 };
 constexpr double RowLeft = 1200, RowTop = 5880, RowWidth = 9255, RowHeight = 315;

@@ -37,7 +37,7 @@ const ControlRecord Controls[] = {
     {"Command8", ControlKind::Button, nullptr, 8760, 510, 1575, 300, "フォルダ変更"},
     {"Label3", ControlKind::Label, nullptr, 90, 900, 1410, 240, "絞込み頭文字"},
     {"Command9", ControlKind::Button, nullptr, 1455, 840, 285, 270, "?"},
-    {"Combo1", ControlKind::ComboBox, nullptr, 1740, 825, 1500, 300, ""},
+    {"Combo1", ControlKind::Combo, nullptr, 1740, 825, 1500, 300, ""},
     {"Command6", ControlKind::Button, nullptr, 3225, 840, 675, 285, "適用"},
     // Label1 lies under the list and the thumbnails and shows only when both are hidden.
     {"Label1", ControlKind::Label, nullptr, 75, 1125, 10230, 6570, "　※このフォルダーにデータはありません"},

@@ -2,12 +2,12 @@
 // moves the large controls at every resize, the rest stay where they are built.
 #include "mainviewcontrols.h"
 
-using K = MainControlKind;
+using K = ControlKind;
 
 namespace {
 
 // clang-format off
-const MainControlRecord Controls[] = {
+const ControlRecord Controls[] = {
     // Top strip: logo, version check, toolbar, title and the way back to the menu.
     {"Image2", K::Image, nullptr, 45, 15, 1875, 390, "", "", 0, "logo.bmp"},
     {"Command20", K::Button, nullptr, 45, 420, 1875, 225, "バージョンアップの確認", "", SmallFont},
@@ -192,13 +192,13 @@ const ScrollBarRecord ScrollBars[] = {
 
 } // namespace
 
-std::span<const MainControlRecord> mainViewControls() { return Controls; }
+std::span<const ControlRecord> mainViewControls() { return Controls; }
 std::span<const ScrollBarRecord> mainViewScrollBars() { return ScrollBars; }
 
 ControlGeometry builtGeometry()
 {
     ControlGeometry g;
-    for (const MainControlRecord& r : Controls)
+    for (const ControlRecord& r : Controls)
         g.add(QString::fromUtf8(r.objectName), {float(r.left), float(r.top), float(r.width), float(r.height)});
     return g;
 }

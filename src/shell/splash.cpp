@@ -26,10 +26,10 @@ constexpr qint64 ShowMilliseconds = 2500;
 
 const ControlRecord Controls[] = {
     {"Frame1", ControlKind::Frame, nullptr, 180, 120, 7275, 4050, ""},
-    {"imgLogo", ControlKind::Picture, "Frame1", 690, 600, 1515, 1185, ""},
+    {"imgLogo", ControlKind::Image, "Frame1", 690, 600, 1515, 1185, ""},
     {"lblProductName", ControlKind::Label, "Frame1", 2550, 600, 0, 0, ""},
     {"Label2", ControlKind::Label, "Frame1", 2490, 945, 0, 0, "Kurvast V1"},
-    {"Picture1", ControlKind::Picture, "Frame1", 2520, 960, 4035, 855, ""},
+    {"Picture1", ControlKind::Image, "Frame1", 2520, 960, 4035, 855, ""},
     {"lblPlatform", ControlKind::Label, "Frame1", 4260, 1860, 0, 0, "for Windows"},
     {"lblVersion", ControlKind::Label, "Frame1", 4860, 2160, 0, 0, ""},
     {"Label1", ControlKind::Label, "Frame1", 1245, 2595, 0, 0, "ORVA ミトランシリーズ添付版"},

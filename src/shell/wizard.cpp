@@ -39,7 +39,7 @@ const ControlRecord Controls[] = {
     {"Check1", ControlKind::CheckBox, "Frame2", 240, 1530, 3195, 210, "DirectX レンダリングエンジンの使用 "},
     {"Command3", ControlKind::Button, nullptr, 5100, 2595, 1320, 1215, "終了"},
     {"Label1", ControlKind::Label, nullptr, 3720, 3540, 0, 0, "言語"},
-    {"Combo1", ControlKind::ComboBox, nullptr, 3690, 3720, 990, 285, ""},
+    {"Combo1", ControlKind::Combo, nullptr, 3690, 3720, 990, 285, ""},
 };
 
 // Captions that follow the language column: control, text number.

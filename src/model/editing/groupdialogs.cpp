@@ -182,7 +182,7 @@ CopyForm::CopyForm(QWidget* parent, Design& design, UndoHistory& history)
     setObjectName(QStringLiteral("Copy_form"));
     const ControlRecord table[] = {
         {"Label2(6)", K::Label, nullptr, 120, 4395, 1380, 255, "繰返し回数"},
-        {"Combo1", K::ComboBox, nullptr, 1560, 4350, 900, 330, nullptr},
+        {"Combo1", K::Combo, nullptr, 1560, 4350, 900, 330, nullptr},
         {"Mukai_Check", K::CheckBox, nullptr, 2760, 4365, 2200, 300, "向かい合わせる"},
     };
     buildControls(this, table);

@@ -36,7 +36,7 @@ const ControlRecord FormTable[] = {
     {"Label1", K::Label, "Frame2", 180, 2355, 900, 255, "単価"},
     {"Label2(3)", K::Label, "Frame2", 2760, 2355, 450, 255, "円"},
     {"Label3", K::Label, "Frame2", 180, 2760, 900, 255, "タイプ"},
-    {"Combo1", K::ComboBox, "Frame2", 1140, 2700, 1500, 330, nullptr},
+    {"Combo1", K::Combo, "Frame2", 1140, 2700, 1500, 330, nullptr},
     {"Command1", K::Button, nullptr, 4500, 3390, 1380, 450, "追加"},
     {"Command4", K::Button, nullptr, 6000, 3390, 1380, 450, "変更"},
     {"Command2", K::Button, nullptr, 7500, 3390, 1380, 450, "削除"},

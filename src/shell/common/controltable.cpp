@@ -1,14 +1,22 @@
 // Creation of the controls from their table.
 #include "controltable.h"
 
+#include "platform/folders.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
 
 QString controlName(const char* base, int index)
 {
@@ -24,36 +32,128 @@ QWidget* makeFrame(const QString& caption, QWidget* parent)
 
 namespace {
 
-QWidget* makeControl(ControlKind kind, QWidget* parent, const QString& caption)
+QPixmap pictureFile(const char* file)
 {
-    switch (kind) {
-    case ControlKind::Button: {
+    if (!file || !*file)
+        return {};
+    return QPixmap(AppFolder() + QLatin1Char('/') + QString::fromUtf8(file));
+}
+
+QToolButton* pictureButton(QWidget* parent, const ControlRecord& r, bool checkable)
+{
+    auto* b = new QToolButton(parent);
+    b->setIcon(QIcon(pictureFile(r.picture)));
+    b->setCheckable(checkable);
+    b->setAutoRaise(false);
+    const int side = twipsToPixels(std::min(r.width, r.height)) - 6;
+    b->setIconSize(QSize(side, side));
+    return b;
+}
+
+QWidget* makeControl(const ControlRecord& r, QWidget* parent, const QString& caption)
+{
+    using K = ControlKind;
+    switch (r.kind) {
+    case K::Frame: return makeFrame(caption, parent);
+    case K::Panel: return new QWidget(parent);
+    case K::View: {
+        auto* f = new QFrame(parent);
+        f->setFrameShape(QFrame::Box);
+        return f;
+    }
+    case K::Label: return new QLabel(caption, parent);
+    case K::Button: {
         auto* b = new QPushButton(caption, parent);
         b->setAutoDefault(false); // the old buttons did not react to Enter unless marked default
         return b;
     }
-    case ControlKind::Label: return new QLabel(caption, parent);
-    case ControlKind::Frame: return makeFrame(caption, parent);
-    case ControlKind::Panel: return new QWidget(parent);
-    case ControlKind::CheckBox: return new QCheckBox(caption, parent);
-    case ControlKind::ComboBox: return new QComboBox(parent);
-    case ControlKind::Picture: {
-        auto* p = new QLabel(parent);
-        p->setScaledContents(true);
-        return p;
+    case K::IconButton: return pictureButton(parent, r, false);
+    case K::Toggle: {
+        auto* b = pictureButton(parent, r, true);
+        b->setIconSize(QSize(20, 20));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setText(caption);
+        return b;
+    }
+    case K::CheckBox: return new QCheckBox(caption, parent);
+    case K::Option: {
+        auto* b = pictureButton(parent, r, true);
+        b->setAutoExclusive(true);
+        return b;
+    }
+    case K::TextBox: return new QLineEdit(parent);
+    case K::CheckList:
+    case K::List: return new QListWidget(parent);
+    case K::Combo: return new QComboBox(parent);
+    case K::EditCombo: {
+        auto* c = new QComboBox(parent);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr); // the old boxes took what was typed; Qt's would complete "15" to "150mm"
+        return c;
+    }
+    case K::HScroll: return new QScrollBar(Qt::Horizontal, parent);
+    case K::VScroll: return new QScrollBar(Qt::Vertical, parent);
+    case K::Image: {
+        auto* l = new QLabel(parent);
+        l->setScaledContents(true);
+        if (r.picture && *r.picture)
+            l->setPixmap(pictureFile(r.picture));
+        return l;
+    }
+    case K::Tree: return new QTreeWidget(parent);
+    case K::Swatch: {
+        auto* s = new QFrame(parent);
+        s->setAutoFillBackground(true);
+        return s;
     }
     }
     return nullptr;
 }
 
+void applyFlags(QWidget* w, const ControlRecord& r)
+{
+    if (r.flags & Bold) {
+        QFont f = w->font();
+        f.setBold(true);
+        w->setFont(f);
+    }
+    if (r.flags & SmallFont) {
+        QFont f = w->font();
+        f.setPixelSize(10);
+        w->setFont(f);
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setWordWrap(r.flags & WordWrap);
+        l->setAlignment((r.flags & RightAligned) ? Qt::AlignRight | Qt::AlignVCenter
+                        : (r.flags & WordWrap)   ? Qt::AlignLeft | Qt::AlignTop
+                                                 : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && (r.flags & RightAligned))
+        e->setAlignment(Qt::AlignRight);
+    if (r.flags & Hidden)
+        w->hide();
+    if (r.flags & Disabled)
+        w->setEnabled(false);
+}
+
 } // namespace
 
-void buildControls(QWidget* form, std::span<const ControlRecord> table)
+void buildControls(QWidget* form, std::span<const ControlRecord> table, const HostedControl& hosted)
 {
     for (const ControlRecord& r : table) {
         QWidget* parent = r.container ? control<QWidget>(form, QString::fromUtf8(r.container)) : form;
-        QWidget* w = makeControl(r.kind, parent, QString::fromUtf8(r.caption ? r.caption : ""));
-        w->setObjectName(QString::fromUtf8(r.objectName));
+        const QString name = QString::fromUtf8(r.objectName);
+        QWidget* w = hosted ? hosted(name) : nullptr;
+        if (w) {
+            w->setParent(parent); // last among its siblings, so above the controls before it
+            w->show();            // shown with the window, unless the record hides it
+        } else {
+            w = makeControl(r, parent, QString::fromUtf8(r.caption ? r.caption : ""));
+        }
+        w->setObjectName(name);
+        if (r.tooltip && *r.tooltip)
+            w->setToolTip(QString::fromUtf8(r.tooltip));
         if (r.width > 0 && r.height > 0) {
             w->setGeometry(twipsRect(r.left, r.top, r.width, r.height));
         } else {
@@ -61,6 +161,7 @@ void buildControls(QWidget* form, std::span<const ControlRecord> table)
             w->adjustSize();
             w->move(twipsToPixels(r.left), twipsToPixels(r.top));
         }
+        applyFlags(w, r);
     }
 }
 

@@ -1,26 +1,66 @@
-// Windows of the start-up laid out from tables of control records in twips. A control's
-// objectName is its program name, "Command2(3)" for element 3 of a control array.
+// Windows laid out from tables of control records in twips, one record type for every
+// window. A control's objectName is its program name, "Command2(3)" for element 3 of a
+// control array.
 #pragma once
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <span>
 
-enum class ControlKind { Button, Label, Frame, Panel, CheckBox, ComboBox, Picture };
+enum class ControlKind {
+    Frame,      // frame with a caption
+    Panel,      // borderless container
+    View,       // picture box: a container other code draws in or hosts a view in
+    Label,
+    Button,
+    IconButton, // toolbar button showing a picture, explained by its tooltip
+    Toggle,     // check box drawn as a button with a picture
+    CheckBox,
+    Option,     // option button drawn as a button
+    TextBox,
+    CheckList,  // list with a check box on every line
+    List,
+    Combo,      // drop-down list without typing
+    EditCombo,
+    HScroll,
+    VScroll,
+    Image,      // stretched picture
+    Tree,
+    Swatch,     // a coloured box
+};
+
+enum ControlFlag : unsigned {
+    Hidden = 1,
+    Disabled = 2,
+    Bold = 4,
+    RightAligned = 8,
+    WordWrap = 16,
+    SmallFont = 32, // a caption in a control too low for the window's font
+};
 
 struct ControlRecord {
     const char* objectName;
     ControlKind kind;
     const char* container; // objectName of the frame or panel it sits in; nullptr for the window
-    double left, top, width, height; // twips; a label without a size fits its text
-    const char* caption;   // UTF-8
+    double left, top, width, height; // twips; a control without a size fits its text
+    const char* caption = "";        // UTF-8; nullptr for none
+    const char* tooltip = "";
+    unsigned flags = 0;        // ControlFlag values
+    const char* picture = "";  // file in the program's folder shown by picture controls
 };
 
 // "Command2" and 3 give "Command2(3)".
 QString controlName(const char* base, int index);
 
-// Creates the controls of `table` on `form` in table order (later ones lie above).
-void buildControls(QWidget* form, std::span<const ControlRecord> table);
+// A control another part of the program supplies in place of the table's own (the main
+// window's front and top views with their scroll bars), or null to build the table's.
+using HostedControl = std::function<QWidget*(const QString& objectName)>;
+
+// Creates the controls of `table` on `form` in table order (later ones lie above), with
+// their captions, tooltips, visibility and enabled state. A hosted control is put in its
+// container and place instead; its value is its own.
+void buildControls(QWidget* form, std::span<const ControlRecord> table, const HostedControl& hosted = {});
 
 // A frame as the old windows drew it: opaque, so a panel laid over another (the add
 // panel over the edit panel) hides what lies beneath.
