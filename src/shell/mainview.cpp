@@ -59,7 +59,29 @@ bool isInside(const QObject* o, const QWidget* window)
 MainView::MainView(Document& document, MainViewState& windowState, AppSession& session, const Services& services,
                    QWidget* parent)
     : QWidget(parent), document_(document), state_(windowState), session_(session), services_(services),
-      geometry_(builtGeometry())
+      geometry_(builtGeometry()), built_(buildWindow()), controls_(built_)
+{
+    const MainViewControls& c = controls_;
+    connectViews();
+    QPalette swatch = c.moku_color->palette();
+    swatch.setColor(QPalette::Window, toQColor(WoodSwatchColour));
+    c.moku_color->setPalette(swatch);
+    QPalette help = c.HELP_Frame->palette();
+    help.setColor(QPalette::Window, QColor(255, 255, 225));
+    c.HELP_Frame->setPalette(help);
+    c.HELP_Frame->setAutoFillBackground(true);
+    c.Picture1->setFocusPolicy(Qt::StrongFocus);
+    for (QAbstractButton* enlarge : {c.Command15, c.Command30, c.Command31})
+        connect(enlarge, &QAbstractButton::clicked, this, [this, enlarge] { clickEnlargeButton(enlarge); });
+    // "色分け設定": the colour dialog, modally; the views use the new colours when they next draw.
+    connect(c.Command32, &QAbstractButton::clicked, this, [this] { showColourDialog(this); });
+    watchPointer();
+    new PieceTree(*this);
+    attachSubsystems();
+}
+
+// The window itself and its controls from the table, the views in their places.
+BuiltControls MainView::buildWindow()
 {
     // The window object's one-time initialisation, at its first showing of the run.
     MainViewState& s = state();
@@ -77,29 +99,10 @@ MainView::MainView(Document& document, MainViewState& windowState, AppSession& s
     built.setPixelSize(12);
     setFont(built);
     const std::map<QString, QWidget*> views = createViews();
-    buildMainViewControls(this, [&views](const QString& name) {
+    return buildMainViewControls(this, [&views](const QString& name) {
         const auto it = views.find(name);
         return it == views.end() ? nullptr : it->second;
     });
-    connectViews();
-    QPalette swatch = control(QStringLiteral("moku_color"))->palette();
-    swatch.setColor(QPalette::Window, toQColor(WoodSwatchColour));
-    control(QStringLiteral("moku_color"))->setPalette(swatch);
-    QPalette help = control(QStringLiteral("HELP_Frame"))->palette();
-    help.setColor(QPalette::Window, QColor(255, 255, 225));
-    control(QStringLiteral("HELP_Frame"))->setPalette(help);
-    control(QStringLiteral("HELP_Frame"))->setAutoFillBackground(true);
-    control(QStringLiteral("Picture1"))->setFocusPolicy(Qt::StrongFocus);
-    for (const char* name : {"Command15", "Command30", "Command31"}) {
-        connect(control<QAbstractButton>(QLatin1String(name)), &QAbstractButton::clicked, this,
-                [this, button = QString::fromLatin1(name)] { clickEnlargeButton(button); });
-    }
-    // "色分け設定": the colour dialog, modally; the views use the new colours when they next draw.
-    connect(control<QAbstractButton>(QStringLiteral("Command32")), &QAbstractButton::clicked, this,
-            [this] { showColourDialog(this); });
-    watchPointer();
-    new PieceTree(*this);
-    attachSubsystems();
 }
 
 void MainView::attachSubsystems()
@@ -137,7 +140,7 @@ void MainView::applyGeometry(const QString& name)
     // The 3D engine needs a surface: a 3D view narrower than a pixel still gets one.
     if (name == QLatin1String("Picture1") && r.Width < TwipsPerPixel)
         r.Width = TwipsPerPixel;
-    placeControl(control(name), r);
+    placeControl(built_.get(name), r);
 }
 
 bool MainView::event(QEvent* e)
@@ -170,9 +173,9 @@ void MainView::layOut()
     const LayoutOutcome out = layOutMainView(geometry_, measures(), s.LayoutState);
     const QString enlarge = uiText(75, QStringLiteral("拡大表示"));
     const QString restore = uiText(76, QStringLiteral("元に戻す"));
-    control<QAbstractButton>(QStringLiteral("Command15"))->setText(out.Command15Restores ? restore : enlarge);
-    control<QAbstractButton>(QStringLiteral("Command30"))->setText(out.Command30Restores ? restore : enlarge);
-    control<QAbstractButton>(QStringLiteral("Command31"))->setText(out.Command31Restores ? restore : enlarge);
+    controls_.Command15->setText(out.Command15Restores ? restore : enlarge);
+    controls_.Command30->setText(out.Command30Restores ? restore : enlarge);
+    controls_.Command31->setText(out.Command31Restores ? restore : enlarge);
     for (const char* name : LaidOut)
         applyGeometry(QLatin1String(name));
     s.DispSCY.setValue(s.DispSCY.Min());
@@ -192,11 +195,11 @@ void MainView::layOut()
     services_.dimensions.windowLaidOut(*this);
 }
 
-void MainView::clickEnlargeButton(const QString& name)
+void MainView::clickEnlargeButton(QAbstractButton* button)
 {
-    if (name == QLatin1String("Command15"))
-        control(QStringLiteral("Picture1"))->setFocus();
-    state().LayoutState = layoutStateAfterClick(name, state().LayoutState);
+    if (button == controls_.Command15)
+        controls_.Picture1->setFocus();
+    state().LayoutState = layoutStateAfterClick(button->objectName(), state().LayoutState);
     layOut();
 }
 
@@ -205,7 +208,7 @@ void MainView::LeaveEnlarged3D()
     if (state().LayoutState != 1)
         return;
     state().LayoutState = 0;
-    control<QAbstractButton>(QStringLiteral("Command15"))->setText(uiText(75, QStringLiteral("拡大表示")));
+    controls_.Command15->setText(uiText(75, QStringLiteral("拡大表示")));
     layOut();
 }
 
@@ -215,21 +218,20 @@ void MainView::msg_set(int16_t topic)
     if (!texts)
         return;
     // The longest texts need more lines than their labels have at the window's font.
-    setFittedText(control<QLabel>(QStringLiteral("helptext0")), messageText(texts->helptext0));
-    setFittedText(control<QLabel>(QStringLiteral("Helptext1")), messageText(texts->Helptext1));
-    setFittedText(control<QLabel>(QStringLiteral("helptext2")), messageText(texts->helptext2));
+    setFittedText(controls_.helptext0, messageText(texts->helptext0));
+    setFittedText(controls_.Helptext1, messageText(texts->Helptext1));
+    setFittedText(controls_.helptext2, messageText(texts->helptext2));
 }
 
 void MainView::watchPointer()
 {
     for (const auto& h : HoverTopics) {
-        QWidget* w = control(QLatin1String(h.control));
+        QWidget* w = built_.get(QLatin1String(h.control));
         w->setMouseTracking(true);
         w->setProperty("navigationTopic", h.topic);
     }
-    control(QStringLiteral("Frame7"))->setMouseTracking(true);
-    pieceList_ = control<QListWidget>(QStringLiteral("List1"));
-    pieceList_->viewport()->setMouseTracking(true);
+    controls_.Frame7->setMouseTracking(true);
+    controls_.List1->viewport()->setMouseTracking(true);
     // One filter sees the window's keys before the focused control (which still gets
     // them), the wheel, and the pointer moves that show navigation help.
     QCoreApplication::instance()->installEventFilter(this);
@@ -306,7 +308,7 @@ bool MainView::eventFilter(QObject* watched, QEvent* e)
         pointerMoved(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(e));
         break;
     case QEvent::FocusOut:
-        if (watched->objectName() == QLatin1String("List1")) {
+        if (watched == controls_.List1) {
             geometry_[QStringLiteral("List1")].Width = PieceListNarrowWidth;
             applyGeometry(QStringLiteral("List1"));
         }
@@ -318,14 +320,14 @@ bool MainView::eventFilter(QObject* watched, QEvent* e)
 
 void MainView::pointerMoved(QWidget* over, QMouseEvent* e)
 {
-    QListWidget* pieces = pieceList_;
+    QListWidget* pieces = controls_.List1;
     if (over == pieces->viewport()) {
         LeaveEnlarged3D();
         msg_set(6);
         geometry_[QStringLiteral("List1")].Width = PieceListWideWidth;
         applyGeometry(QStringLiteral("List1"));
         pieces->raise(); // it reaches over the front view
-    } else if (over->objectName() == QLatin1String("Frame7")) {
+    } else if (over == controls_.Frame7) {
         // Moves over the toolbar's own buttons are theirs, not the frame's.
         if (!over->childAt(e->position().toPoint()))
             LeaveEnlarged3D();
@@ -356,10 +358,13 @@ void MainView::handleWheel(QWheelEvent* e)
     if (wheelBusy_)
         return;
     const QString barName = wheelZoomBar(state().EditorMode);
-    if (barName.isEmpty())
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* zoom : {controls_.size, controls_.size3d, controls_.sunpo_zoom})
+        if (zoom->objectName() == barName)
+            bar = zoom;
+    if (!bar)
         return;
     wheelBusy_ = true;
-    auto* bar = control<QScrollBar>(barName);
     // The bar's own Change handling zooms.
     bar->setValue(valueAfterWheel({bar->value(), bar->minimum(), bar->maximum(), bar->singleStep()},
                                   e->angleDelta().y()));

@@ -6,6 +6,7 @@
 
 #include "document.h"
 #include "layout.h"
+#include "mainviewcontrols.h"
 #include "services.h"
 
 #include <QPointer>
@@ -14,9 +15,9 @@
 #include <map>
 
 struct AppSession;
+class QAbstractButton;
 class QKeyEvent;
 class Views2D;
-class QListWidget;
 class QMouseEvent;
 class QWheelEvent;
 
@@ -45,7 +46,11 @@ public:
     // Hides the drag ghosts of both views.
     void hideGhosts();
     ControlGeometry& geometry() { return geometry_; }
+    // The controls the window's code works with, mapped once when the window was built.
+    const MainViewControls& controls() const { return controls_; }
 
+    // The control named `name`, found as a test or a screen reader finds it; the window's
+    // own code uses controls().
     template <typename T = QWidget>
     T* control(const QString& name) const;
 
@@ -67,6 +72,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    BuiltControls buildWindow();
     std::map<QString, QWidget*> createViews();
     void connectViews();
     void prepareViews();
@@ -82,7 +88,7 @@ private:
     void enableToolbar(bool designOpen);
     void showFailure(const QString& text);
     void showUndoLevel();
-    void clickEnlargeButton(const QString& name);
+    void clickEnlargeButton(QAbstractButton* button);
     void watchPointer();
     void attachSubsystems();
     void pointerMoved(QWidget* over, QMouseEvent* e);
@@ -94,8 +100,9 @@ private:
     AppSession& session_;
     const Services& services_;
     ControlGeometry geometry_;
-    Views2D* views_ = nullptr;
-    QListWidget* pieceList_ = nullptr; // List1, looked at on every pointer move
+    Views2D* views_ = nullptr; // made before the table's controls, among which it is hosted
+    const BuiltControls built_; // every control of the table, for the tables of names
+    const MainViewControls controls_;
     bool wheelBusy_ = false;
     // The last key and wheel events seen, so one press or notch counts once while Qt
     // hands it on from a child to its parents.

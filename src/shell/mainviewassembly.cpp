@@ -9,15 +9,12 @@
 #include "files/filecommands.h"
 #include "platform/prompts.h"
 #include "shell/common/appstate.h"
-#include "shell/common/controltable.h"
 #include "view3d/scene3d.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 
 namespace {
-
-QAbstractButton* check3(MainView& w) { return w.control<QAbstractButton>(QStringLiteral("Check3")); }
 
 void rebuildAndRender(MainView& w)
 {
@@ -27,7 +24,7 @@ void rebuildAndRender(MainView& w)
 
 void showThumbnail(MainView& w, int k, const QImage& photo)
 {
-    w.control<QLabel>(controlName("Image1", k))->setPixmap(QPixmap::fromImage(photo));
+    w.controls().Image1[k]->setPixmap(QPixmap::fromImage(photo));
 }
 
 // The photos of this window: the document's buffers and flags, the window's 3D view and
@@ -41,12 +38,12 @@ SnapshotContext snapshotContext(MainView& w)
     c.writeAtOnce = [&d, &session] {
         return photosAreOwnedBy(session.DesignFolder, session.DesignTitle, d.OwnDesignFile);
     };
-    c.viewSize = [&w] { return w.control(QStringLiteral("Picture1"))->contentsRect().size(); };
+    c.viewSize = [&w] { return w.controls().Picture1->contentsRect().size(); };
     c.renderedImage = [] { return engine3DImage(); };
     c.rebuildAndRender = [&w] { rebuildAndRender(w); };
     c.BuildPartsList = [&w] { w.services().cutlist.BuildPartsList(w); };
     c.check3Click = [&w] { w.services().cutlist.Check3Click(w); };
-    c.colourByPart = [&w] { return check3(w)->isChecked(); };
+    c.colourByPart = [&w] { return w.controls().Check3->isChecked(); };
     c.showThumbnail = [&w](int k, const QImage& photo) { showThumbnail(w, k, photo); };
     return c;
 }
@@ -60,10 +57,10 @@ void tellFailure(const Status& s)
 // Command11: colouring on, the parts list, and the photo panel for a design with pieces.
 void assemblyButtonClicked(MainView& w)
 {
-    check3(w)->setChecked(true); // runs Check3's action when it was off
+    w.controls().Check3->setChecked(true); // runs Check3's action when it was off
     w.services().cutlist.BuildPartsList(w);
     if (w.document().design.PieceCount != 0) {
-        w.control(QStringLiteral("pict_up"))->show();
+        w.controls().pict_up->show();
         return;
     }
     prompts().message(uiText(94, QStringLiteral("印刷するものがありません。")),
@@ -75,7 +72,7 @@ void previewClicked(MainView& w)
 {
     std::array<QImage, 3> photos;
     for (int k = 0; k < 3; ++k)
-        photos[static_cast<size_t>(k)] = w.control<QLabel>(controlName("Image1", k))->pixmap().toImage();
+        photos[static_cast<size_t>(k)] = w.controls().Image1[k]->pixmap().toImage();
     AssemblyContext c{w.document().design,   w.document().partsList,      colourTable(),
                       *w.services().printers, w.session().DesignTitle, w.session().DesignFileName,
                       photos,                 w.measures().OuterHeight};
@@ -85,21 +82,19 @@ void previewClicked(MainView& w)
 void connectPanel(MainView& w)
 {
     // The panel lies over the 2D views and their labels: it hides what is beneath it.
-    w.control(QStringLiteral("pict_up"))->setAutoFillBackground(true);
-    for (int k = 0; k < 3; ++k) // the thumbnails have a border, taken or not
-        w.control<QLabel>(controlName("Image1", k))->setFrameShape(QFrame::Box);
-    QObject::connect(w.control<QAbstractButton>(QStringLiteral("Command11")), &QAbstractButton::clicked, &w,
-                     [&w] { assemblyButtonClicked(w); });
+    const MainViewControls& c = w.controls();
+    c.pict_up->setAutoFillBackground(true);
+    for (QLabel* thumbnail : c.Image1) // the thumbnails have a border, taken or not
+        thumbnail->setFrameShape(QFrame::Box);
+    QObject::connect(c.Command11, &QAbstractButton::clicked, &w, [&w] { assemblyButtonClicked(w); });
     for (int k = 0; k < 3; ++k)
-        QObject::connect(w.control<QAbstractButton>(controlName("Command3", k)), &QAbstractButton::clicked, &w,
-                         [&w, k] {
-                             SnapshotContext c = snapshotContext(w);
-                             tellFailure(takePhoto(c, k));
-                         });
-    QObject::connect(w.control<QAbstractButton>(QStringLiteral("Command27")), &QAbstractButton::clicked, &w,
-                     [&w] { previewClicked(w); });
-    QObject::connect(w.control<QAbstractButton>(QStringLiteral("Command28")), &QAbstractButton::clicked, &w, [&w] {
-        w.control(QStringLiteral("pict_up"))->hide();
+        QObject::connect(c.Command3[k], &QAbstractButton::clicked, &w, [&w, k] {
+            SnapshotContext photos = snapshotContext(w);
+            tellFailure(takePhoto(photos, k));
+        });
+    QObject::connect(c.Command27, &QAbstractButton::clicked, &w, [&w] { previewClicked(w); });
+    QObject::connect(c.Command28, &QAbstractButton::clicked, &w, [&w] {
+        w.controls().pict_up->hide();
         w.services().cutlist.Check3Click(w);
     });
 }

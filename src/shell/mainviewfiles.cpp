@@ -4,7 +4,6 @@
 #include "mainviewfiles.h"
 
 #include "shell/common/appstate.h"
-#include "shell/common/controltable.h"
 #include "model/editing/editing.h"
 #include "mainview.h"
 
@@ -85,7 +84,7 @@ DesignFileHooks MainViewFiles::windowHooks()
     h.takeFirstSnapshot = [w] { return w->services().assembly.TakeFirstSnapshot(*w); };
     h.saveSnapshot = [w](int k) { return w->services().assembly.SaveSnapshot(*w, k); };
     h.showSnapshot = [w](int k, const QString& file) {
-        w->control<QLabel>(controlName("Image1", k))->setPixmap(QPixmap::fromImage(readSnapshotPicture(file)));
+        w->controls().Image1[k]->setPixmap(QPixmap::fromImage(readSnapshotPicture(file)));
     };
     // The main loop gives the start window its normal state again itself.
     return h;
@@ -93,11 +92,10 @@ DesignFileHooks MainViewFiles::windowHooks()
 
 void MainViewFiles::connectButtons()
 {
-    connect(window_.control<QAbstractButton>(QStringLiteral("save_btn")), &QAbstractButton::clicked, this,
-            [this] { saveButtonClicked(context_); });
-    connect(window_.control<QAbstractButton>(QStringLiteral("load_btn")), &QAbstractButton::clicked, this,
-            [this] { loadButtonClicked(context_); });
-    connect(window_.control<QAbstractButton>(QStringLiteral("Command10")), &QAbstractButton::clicked, this, [this] {
+    const MainViewControls& c = window_.controls();
+    connect(c.save_btn, &QAbstractButton::clicked, this, [this] { saveButtonClicked(context_); });
+    connect(c.load_btn, &QAbstractButton::clicked, this, [this] { loadButtonClicked(context_); });
+    connect(c.Command10, &QAbstractButton::clicked, this, [this] {
         if (ReturnToMenu(context_))
             window_.close(); // the close runs the unload
     });
@@ -121,16 +119,17 @@ void MainViewFiles::designOpened()
     const Design& design = window_.document().design;
     if (EditorController* editor = editorOf(&window_))
         editor->fillMaterialLists();
-    if (auto* pieces = window_.control<QListWidget>(QStringLiteral("List1")); pieces->count() > 0)
-        pieces->setCurrentRow(0);
+    const MainViewControls& c = window_.controls();
+    if (c.List1->count() > 0)
+        c.List1->setCurrentRow(0);
     // Choosing the entry runs the material handler, as choosing it by hand would.
     if (EditorController* editor = editorOf(&window_); editor && design.CurrentPiece > 0)
         editor->chooseMaterialEntry(design.Pieces[design.CurrentPiece].MaterialIndex);
-    for (const char* name : {"Frame7", "Frame8"})
-        window_.control(QLatin1String(name))->setEnabled(true);
+    c.Frame7->setEnabled(true);
+    c.Frame8->setEnabled(true);
     for (int i = 1; i <= 8; ++i)
-        window_.control(controlName("Command2", i))->setEnabled(true);
-    window_.control<QLabel>(QStringLiteral("Label3"))->setText(window_.session().DesignTitle);
+        c.Command2[i]->setEnabled(true);
+    c.Label3->setText(window_.session().DesignTitle);
 }
 
 MainViewFiles* filesOf(QWidget* mainView)

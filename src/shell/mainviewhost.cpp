@@ -52,8 +52,9 @@ void MainView::connectViews()
 {
     Views2D& v = *views_;
     v.setFillColours(&colourTable().FillColors);
-    for (const char* name : {"Picture6", "Picture5"})
-        control<OrthoView>(QLatin1String(name))->setGrainPictures(&state().WoodGrain);
+    const MainViewControls& c = controls_;
+    for (OrthoView* view : {c.Picture6, c.Picture5})
+        view->setGrainPictures(&state().WoodGrain);
 
     ViewHooks& h = v.hooks();
     h.RebuildScene3D = [this](int32_t pieces) { services_.view3d.RebuildScene3D(*this, pieces); };
@@ -65,8 +66,8 @@ void MainView::connectViews()
         applyGeometry(QStringLiteral("List1"));
     };
     h.ShowCurrentLength = [this](float length) {
-        for (const char* box : {"Text1", "Text2"})
-            control<QLineEdit>(QLatin1String(box))->setText(floatText(length));
+        for (QLineEdit* box : {controls_.Text1, controls_.Text2})
+            box->setText(floatText(length));
     };
     h.AskDistance = [this](const QString& title, const QString& prompt) {
         return static_cast<double>(askCalc(this, title, prompt));
@@ -77,16 +78,15 @@ void MainView::connectViews()
     };
 
     // Typing in the grid box is its Change, choosing a step from its list its Click.
-    auto* grid = control<QComboBox>(QStringLiteral("Combo3"));
+    QComboBox* grid = c.Combo3;
     connect(grid, &QComboBox::editTextChanged, &v, &Views2D::gridComboChange);
     connect(grid, &QComboBox::textActivated, &v, &Views2D::gridComboClick);
     // The views round to the grid while "グリッドに合わせる" is ticked; the box is built
     // unticked at every showing, the view values outlive it.
-    auto* snap = control<QCheckBox>(QStringLiteral("Grid_Check"));
+    QCheckBox* snap = c.Grid_Check;
     v.state().GridSnap = snap->isChecked();
     connect(snap, &QCheckBox::toggled, &v, [&v](bool on) { v.state().GridSnap = on; });
-    connect(control<QAbstractButton>(QStringLiteral("Command38(0)")), &QAbstractButton::clicked, &v,
-            &Views2D::centreOnCurrentPiece);
+    connect(c.Command38_0, &QAbstractButton::clicked, &v, &Views2D::centreOnCurrentPiece);
 }
 
 void MainView::prepareViews()

@@ -6,7 +6,6 @@
 
 #include "shell/common/appstate.h"
 #include "mainviewcontrols.h"
-#include "shell/common/controltable.h"
 #include "mainviewtexts.h"
 
 #include "model/design.h"
@@ -17,6 +16,7 @@
 #include "platform/twips.h"
 #include "views2d/views2d.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -40,24 +40,24 @@ void MainView::load()
     ses.TextureMode = ses.TextureCheck == 1;
     ses.DesignTitle = titleWithoutDesignExtension(ses.DesignTitle);
     if (!isJapaneseMode()) {
-        control<QLabel>(QStringLiteral("kokoku"))->setPixmap(QPixmap::fromImage(appPicture("UKLABEL.bmp")));
-        applyOtherLanguageTexts(this);
+        controls_.kokoku->setPixmap(QPixmap::fromImage(appPicture("UKLABEL.bmp")));
+        applyOtherLanguageTexts(built_);
     }
     if (languageTexts().LanguageIndex == 1)
-        applyEnglishToolbarPictures(this);
-    nameMainViewControls(this);
+        applyEnglishToolbarPictures(built_);
+    nameMainViewControls(this, built_);
     s.MeshAlpha = 1.0;
     prepareViews(); // the views' texts and wood-grain pictures
     s.GridSize = 50;
     prepareTextureCanvases();
-    control<QLabel>(QStringLiteral("Label3"))->setText(ses.DesignTitle);
+    controls_.Label3->setText(ses.DesignTitle);
     design.CurrentPiece = 0;
     design.PieceCount = 0;
     clearListsAndBoxes();
     s.PieceColour = colourFractions(WoodSwatchColour);
     fillGridSteps();
-    control<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("600"));
-    control<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("600"));
+    controls_.Text1->setText(QStringLiteral("600"));
+    controls_.Text2->setText(QStringLiteral("600"));
     s.DesignReady = true;
 
     const ViewScaleRecord firstScale = firstArrangement(geometry_, measures());
@@ -100,8 +100,8 @@ void MainView::load()
 
 void MainView::prepareTextureCanvases()
 {
-    for (int i = 1; i <= 6; ++i) {
-        auto* canvas = control<QFrame>(QStringLiteral("texture%1").arg(i));
+    const MainViewControls& c = controls_;
+    for (QFrame* canvas : {c.texture1, c.texture2, c.texture3, c.texture4, c.texture5, c.texture6}) {
         canvas->setFrameShape(QFrame::NoFrame);
         canvas->setFixedSize(128, 128);
         QPalette p = canvas->palette();
@@ -111,19 +111,17 @@ void MainView::prepareTextureCanvases()
         canvas->setAutoFillBackground(true);
         canvas->setFont(QFont(QStringLiteral("Arial"), 14));
     }
-    control(QStringLiteral("texture1"))->update();
+    c.texture1->update();
 }
 
 void MainView::clearListsAndBoxes()
 {
     // The old lists raised nothing when emptied; Qt's do, so they are emptied quietly.
-    for (const char* name : {"List1", "List3"}) {
-        auto* list = control<QListWidget>(QLatin1String(name));
+    for (QListWidget* list : {controls_.List1, controls_.List3}) {
         const QSignalBlocker quiet(list);
         list->clear();
     }
-    for (const char* name : {"Combo1", "Combo3"}) {
-        auto* box = control<QComboBox>(QLatin1String(name));
+    for (QComboBox* box : {controls_.Combo1, controls_.Combo3}) {
         const QSignalBlocker quiet(box);
         box->clear();
         box->setCurrentIndex(-1);
@@ -132,7 +130,7 @@ void MainView::clearListsAndBoxes()
 
 void MainView::fillGridSteps()
 {
-    auto* steps = control<QComboBox>(QStringLiteral("Combo3"));
+    QComboBox* steps = controls_.Combo3;
     {
         const QSignalBlocker quiet(steps);
         for (const char* step : {"10mm", "19mm", "38mm", "50mm", "57mm", "89mm", "100mm", "150mm", "200mm", "250mm",
@@ -219,20 +217,21 @@ void MainView::startNewDesign()
 
 void MainView::enableToolbar(bool designOpen)
 {
+    const MainViewControls& c = controls_;
     if (designOpen) {
-        for (const char* name : {"Frame7", "Frame8", "load_btn"})
-            control(QLatin1String(name))->setEnabled(true);
+        c.Frame7->setEnabled(true);
+        c.Frame8->setEnabled(true);
     }
     for (int i = 1; i <= 8; ++i)
-        control(controlName("Command2", i))->setEnabled(designOpen);
-    control(QStringLiteral("load_btn"))->setEnabled(true);
+        c.Command2[i]->setEnabled(designOpen);
+    c.load_btn->setEnabled(true);
 }
 
 void MainView::fillMaterialLists()
 {
     const Design& design = document_.design;
-    auto* box = control<QComboBox>(QStringLiteral("Combo1"));
-    auto* list = control<QListWidget>(QStringLiteral("List3"));
+    QComboBox* box = controls_.Combo1;
+    QListWidget* list = controls_.List3;
     const QSignalBlocker quietBox(box);
     const QSignalBlocker quietList(list);
     for (int i = 0; i < design.DesignMaterialCount; ++i) {
@@ -246,7 +245,7 @@ void MainView::fillMaterialLists()
 void MainView::showUndoLevel()
 {
     // The toolbar's level label follows every push and undo while this window is open.
-    document_.history.levelShown = [label = QPointer<QLabel>(control<QLabel>(QStringLiteral("Label32")))](int16_t level) {
+    document_.history.levelShown = [label = QPointer<QLabel>(controls_.Label32)](int16_t level) {
         if (label)
             label->setText(QString::number(level));
     };

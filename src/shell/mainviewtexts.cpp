@@ -94,10 +94,10 @@ const ToolbarPicture Pictures[] = {
 std::span<const OtherLanguageText> otherLanguageTexts() { return Texts; }
 std::span<const ToolbarPicture> englishToolbarPictures() { return Pictures; }
 
-void applyOtherLanguageTexts(QWidget* window)
+void applyOtherLanguageTexts(const BuiltControls& controls)
 {
     for (const OtherLanguageText& row : Texts) {
-        QWidget* c = control<QWidget>(window, QString::fromUtf8(row.control));
+        QWidget* c = controls.get(QString::fromUtf8(row.control));
         // Only run outside the Japanese mode, where uiText gives the numbered text.
         const QString text = uiText(row.text, QString());
         if (row.property == P::Tooltip)
@@ -107,15 +107,15 @@ void applyOtherLanguageTexts(QWidget* window)
     }
 }
 
-void applyEnglishToolbarPictures(QWidget* window)
+void applyEnglishToolbarPictures(const BuiltControls& controls)
 {
     for (const ToolbarPicture& p : Pictures) {
-        auto* b = control<QAbstractButton>(window, QString::fromUtf8(p.control));
+        auto* b = controls.get<QAbstractButton>(QString::fromUtf8(p.control));
         b->setIcon(QIcon(QPixmap(AppFolder() + QLatin1Char('/') + QLatin1String(p.picture))));
     }
 }
 
-void nameMainViewControls(QWidget* window)
+void nameMainViewControls(QWidget* window, const BuiltControls& controls)
 {
     // clang-format off
     static const LabelFor labels[] = {
@@ -129,12 +129,11 @@ void nameMainViewControls(QWidget* window)
     // The value labels read out their number, described by the caption beside them.
     for (const auto& [value, caption] : {std::pair{"Label9", "Label7(0)"}, std::pair{"Label10", "Label8"},
                                          std::pair{"Label12", "Label11"}})
-        control<QWidget>(window, QLatin1String(value))
-            ->setAccessibleDescription(shownWords(control<QWidget>(window, QLatin1String(caption))));
+        controls.get(QLatin1String(value))->setAccessibleDescription(shownWords(controls.get(QLatin1String(caption))));
     // The views paint their titles themselves; their scroll bars take those words.
     const QString front = uiText(55, QStringLiteral("前から見た図"));
     const QString top = uiText(56, QStringLiteral("上から見た図"));
-    control<QWidget>(window, QStringLiteral("DispSCY"))->setAccessibleName(front);
-    control<QWidget>(window, QStringLiteral("DispSCZ"))->setAccessibleName(top);
-    control<QWidget>(window, QStringLiteral("DispSC"))->setAccessibleName(front + QStringLiteral(" / ") + top);
+    controls.get(QStringLiteral("DispSCY"))->setAccessibleName(front);
+    controls.get(QStringLiteral("DispSCZ"))->setAccessibleName(top);
+    controls.get(QStringLiteral("DispSC"))->setAccessibleName(front + QStringLiteral(" / ") + top);
 }

@@ -3,6 +3,7 @@
 
 #include <span>
 
+class BuiltControls;
 class QWidget;
 
 enum class TextProperty { Caption, Tooltip };
@@ -22,8 +23,8 @@ std::span<const OtherLanguageText> otherLanguageTexts();
 std::span<const ToolbarPicture> englishToolbarPictures();
 
 // Gives every control of the table its numbered text, in the table's order.
-void applyOtherLanguageTexts(QWidget* window);
+void applyOtherLanguageTexts(const BuiltControls& controls);
 // Puts the English pictures on the toolbar buttons; a missing file leaves an empty picture.
-void applyEnglishToolbarPictures(QWidget* window);
+void applyEnglishToolbarPictures(const BuiltControls& controls);
 // Names for screen readers, once the texts of the edition are in place.
-void nameMainViewControls(QWidget* window);
+void nameMainViewControls(QWidget* window, const BuiltControls& controls);

@@ -46,7 +46,7 @@ bool buildPartsListInWindow(MainView& w)
 
 void check3Click(MainView& w)
 {
-    const bool on = w.control<QAbstractButton>(QStringLiteral("Check3"))->isChecked();
+    const bool on = w.controls().Check3->isChecked();
     // The 2D views colour the outlines by part while the box is checked.
     w.state().ColourByPart = on;
     if (on) {
@@ -66,13 +66,12 @@ CutlistServices cutlistServices()
 {
     CutlistServices s;
     s.attach = [](MainView& w) {
-        auto* check3 = w.control<QAbstractButton>(QStringLiteral("Check3"));
+        QAbstractButton* check3 = w.controls().Check3;
         // The views' state outlives the window; each showing starts with its own box.
         w.state().ColourByPart = check3->isChecked();
         // Setting the box from code is a Click too, as a user's click is.
         QObject::connect(check3, &QAbstractButton::toggled, &w, [&w] { check3Click(w); });
-        QObject::connect(w.control<QAbstractButton>(QStringLiteral("Command14")), &QAbstractButton::clicked, &w,
-                         [&w] { cuttingListButton(w); });
+        QObject::connect(w.controls().Command14, &QAbstractButton::clicked, &w, [&w] { cuttingListButton(w); });
     };
     s.BuildPartsList = [](MainView& w) { return buildPartsListInWindow(w); };
     s.Check3Click = [](MainView& w) { check3Click(w); };

@@ -40,12 +40,12 @@ PieceTree::PieceTree(MainView& window) : QObject(&window), window_(window)
 {
     connect(tree(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { nodeClick(node); });
     connect(tree(), &QTreeWidget::itemDoubleClicked, this, [this] { doubleClick(); });
-    connect(window.control<QAbstractButton>(QStringLiteral("Command17")), &QAbstractButton::clicked, this,
-            [this] { window_.control(QStringLiteral("Tree_view"))->hide(); });
+    connect(window.controls().Command17, &QAbstractButton::clicked, this,
+            [this] { window_.controls().Tree_view->hide(); });
     tree()->setProperty("Tag", QString());
 }
 
-QTreeWidget* PieceTree::tree() const { return window_.control<QTreeWidget>(QStringLiteral("TreeView1")); }
+QTreeWidget* PieceTree::tree() const { return window_.controls().TreeView1; }
 
 QString PieceTree::key(const QTreeWidgetItem* node) { return node->data(0, KeyRole).toString(); }
 int PieceTree::image(const QTreeWidgetItem* node) { return node->data(0, ImageRole).toInt(); }
@@ -93,7 +93,7 @@ void PieceTree::nodeClick(QTreeWidgetItem* node)
         const int piece = text.left(brace).trimmed().toInt(&ok);
         if (brace > 0 && ok && piece >= 1 && piece <= design.PieceCount) {
             design.CurrentPiece = piece;
-            auto* pieces = window_.control<QListWidget>(QStringLiteral("List1"));
+            QListWidget* pieces = window_.controls().List1;
             if (QListWidgetItem* line = pieces->item(piece - 1))
                 line->setCheckState(Qt::Checked);
             const View3DServices& view3d = window_.services().view3d;

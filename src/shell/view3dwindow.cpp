@@ -18,17 +18,12 @@
 
 namespace {
 
-// The rotate buttons: the axis each one sets, and whether its press turns the design
-// at once ("右回転" has always waited for the timer).
-const struct {
-    const char* name;
+// A rotate button: the axis it sets, and whether its press turns the design at once
+// ("右回転" has always waited for the timer).
+struct RotateButton {
+    QAbstractButton* button;
     float x, y, z;
     bool tickOnPress;
-} RotateButtons[] = {
-    {"Command33", 1, 0, 0, true},
-    {"Command34", -1, 0, 0, true},
-    {"Command5", 0, 1, 0, true},
-    {"Command6", 0, -1, 0, false},
 };
 
 // The 3D view of one main window: the scene, its view widget and its timer.
@@ -45,14 +40,9 @@ private:
     void connectOptions();
     void connectRotateButtons();
     void rebuildAndRender();
-    QAbstractButton* button(const char* name) const { return v_.control<QAbstractButton>(QLatin1String(name)); }
 
     MainView& v_;
-    QWidget* picture_;
-    // The controls every operation reads, found once.
-    QAbstractButton *viewCheck_, *colourByPart_, *wireframe_, *autoRotate_;
-    QWidget* photoPanel_;
-    QScrollBar* size3d_;
+    const MainViewControls& c_;
     // The window's 2D views (made before the connectors run), or null.
     QPointer<Views2D> views_;
     int32_t window_;
@@ -62,22 +52,19 @@ private:
 };
 
 View3DConnection::View3DConnection(MainView& v)
-    : QObject(&v), v_(v), picture_(v.control(QStringLiteral("Picture1"))), viewCheck_(button("View_Check")),
-      colourByPart_(button("Check3")), wireframe_(button("wireframe")), autoRotate_(button("Anime_Check")),
-      photoPanel_(v.control(QStringLiteral("pict_up"))), size3d_(v.control<QScrollBar>(QStringLiteral("size3d"))),
-      views_(v.findChild<Views2D*>())
+    : QObject(&v), v_(v), c_(v.controls()), views_(&v.views())
 {
     setObjectName(QStringLiteral("View3DConnection"));
     // The engine draws at the size of Picture1's inside, which the layout has just set
     // when it starts the engine (the widget's own size follows later).
-    window_ = registerViewWindow([this] { return picture_->contentsRect().size(); },
+    window_ = registerViewWindow([this] { return c_.Picture1->contentsRect().size(); },
                                  [this] {
                                      if (widget_)
                                          widget_->update();
                                  });
     scene_ = std::make_unique<Scene3D>(v.document().design, window_);
-    widget_ = new View3DWidget(*scene_, picture_);
-    auto* layout = new QVBoxLayout(picture_);
+    widget_ = new View3DWidget(*scene_, c_.Picture1);
+    auto* layout = new QVBoxLayout(c_.Picture1);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(widget_);
 
@@ -128,11 +115,11 @@ void View3DConnection::readInputs(SceneInputs& in)
     in.TextureMode = v_.session().TextureMode;
     in.MeshAlpha = s.MeshAlpha;
     in.PieceColour = {s.PieceColour.Red, s.PieceColour.Green, s.PieceColour.Blue};
-    in.ViewCheck = viewCheck_->isChecked();
-    in.ColourByPart = colourByPart_->isChecked();
-    in.Wireframe = wireframe_->isChecked();
-    in.PhotoPanelShown = !photoPanel_->isHidden();
-    in.Size3D = size3d_->value();
+    in.ViewCheck = c_.View_Check->isChecked();
+    in.ColourByPart = c_.Check3->isChecked();
+    in.Wireframe = c_.wireframe->isChecked();
+    in.PhotoPanelShown = !c_.pict_up->isHidden();
+    in.Size3D = c_.size3d->value();
     // The part colours as the 2D views read them: one accessor, bounded to the table.
     in.PartColour = [views = views_](int row) -> uint32_t { return views ? views->partColour(row) : 0; };
 }
@@ -145,30 +132,36 @@ void View3DConnection::rebuildAndRender()
 
 void View3DConnection::connectOptions()
 {
-    connect(button("Check1"), &QAbstractButton::toggled, this, [this](bool on) {
+    connect(c_.Check1, &QAbstractButton::toggled, this, [this](bool on) {
         v_.state().MeshAlpha = on ? 0.6 : 1.0;
         rebuildAndRender();
     });
-    connect(autoRotate_, &QAbstractButton::toggled, this, [this](bool on) {
+    connect(c_.Anime_Check, &QAbstractButton::toggled, this, [this](bool on) {
         if (on)
             timer_->start();
         else
             timer_->stop();
     });
-    connect(wireframe_, &QAbstractButton::toggled, this, [this] { rebuildAndRender(); });
-    connect(viewCheck_, &QAbstractButton::toggled, this, [this] { scene_->RestartScene3D(); });
+    connect(c_.wireframe, &QAbstractButton::toggled, this, [this] { rebuildAndRender(); });
+    connect(c_.View_Check, &QAbstractButton::toggled, this, [this] { scene_->RestartScene3D(); });
     // The bar's Change: a drag of its thumb counts once, when it is let go.
-    connect(size3d_, &QScrollBar::valueChanged, this, [this] {
-        if (!size3d_->isSliderDown())
+    connect(c_.size3d, &QScrollBar::valueChanged, this, [this] {
+        if (!c_.size3d->isSliderDown())
             rebuildAndRender();
     });
-    connect(size3d_, &QScrollBar::sliderReleased, this, [this] { rebuildAndRender(); });
+    connect(c_.size3d, &QScrollBar::sliderReleased, this, [this] { rebuildAndRender(); });
 }
 
 void View3DConnection::connectRotateButtons()
 {
-    for (const auto& r : RotateButtons) {
-        QAbstractButton* b = button(r.name);
+    const RotateButton rotateButtons[] = {
+        {c_.Command33, 1, 0, 0, true},
+        {c_.Command34, -1, 0, 0, true},
+        {c_.Command5, 0, 1, 0, true},
+        {c_.Command6, 0, -1, 0, false},
+    };
+    for (const RotateButton& r : rotateButtons) {
+        QAbstractButton* b = r.button;
         connect(b, &QAbstractButton::pressed, this, [this, r] {
             scene_->setRotation(r.x, r.y, r.z);
             if (r.tickOnPress)
@@ -176,14 +169,14 @@ void View3DConnection::connectRotateButtons()
             timer_->start();
         });
         connect(b, &QAbstractButton::released, this, [this] {
-            if (autoRotate_->isChecked())
+            if (c_.Anime_Check->isChecked())
                 timer_->start();
             else
                 timer_->stop();
         });
         connect(b, &QAbstractButton::clicked, this, [this, r] { scene_->setRotation(r.x, r.y, r.z); });
     }
-    connect(button("Command7"), &QAbstractButton::clicked, this, [this] {
+    connect(c_.Command7, &QAbstractButton::clicked, this, [this] {
         scene_->RestartScene3D();
         rebuildAndRender();
     });

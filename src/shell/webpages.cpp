@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -185,16 +186,13 @@ void connectWebPages(MainView& v)
 {
     MainView* view = &v;
     const QString& host = v.state().SupportHost;
-    QObject::connect(v.control<QAbstractButton>(QStringLiteral("Command20")), &QAbstractButton::clicked, view,
-                     [view, &host] {
-                         const Services& services = view->services();
-                         runVersionCheck(host, {[view, &services] { return services.files.SaveDesignAs(*view); },
-                                                services.web.endProgram});
-                     });
-    QObject::connect(v.control<QAbstractButton>(QStringLiteral("help_btn(8)")), &QAbstractButton::clicked, view,
-                     [&host] { openOnlineManual(host); });
-    for (const char* name : {"Image2", "kokoku"}) {
-        QWidget* picture = v.control(QString::fromUtf8(name));
+    const MainViewControls& c = v.controls();
+    QObject::connect(c.Command20, &QAbstractButton::clicked, view, [view, &host] {
+        const Services& services = view->services();
+        runVersionCheck(host, {[view, &services] { return services.files.SaveDesignAs(*view); },
+                               services.web.endProgram});
+    });
+    QObject::connect(c.help_btn_8, &QAbstractButton::clicked, view, [&host] { openOnlineManual(host); });
+    for (QLabel* picture : {c.Image2, c.kokoku})
         picture->installEventFilter(new HomePageClick(picture, host));
-    }
 }

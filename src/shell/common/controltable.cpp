@@ -139,10 +139,11 @@ void applyFlags(QWidget* w, const ControlRecord& r)
 
 } // namespace
 
-void buildControls(QWidget* form, std::span<const ControlRecord> table, const HostedControl& hosted)
+BuiltControls buildControls(QWidget* form, std::span<const ControlRecord> table, const HostedControl& hosted)
 {
+    BuiltControls built;
     for (const ControlRecord& r : table) {
-        QWidget* parent = r.container ? control<QWidget>(form, QString::fromUtf8(r.container)) : form;
+        QWidget* parent = r.container ? built.get(QString::fromUtf8(r.container)) : form;
         const QString name = QString::fromUtf8(r.objectName);
         QWidget* w = hosted ? hosted(name) : nullptr;
         if (w) {
@@ -162,7 +163,9 @@ void buildControls(QWidget* form, std::span<const ControlRecord> table, const Ho
             w->move(twipsToPixels(r.left), twipsToPixels(r.top));
         }
         applyFlags(w, r);
+        built.add(w);
     }
+    return built;
 }
 
 void useFormFont(QWidget* form) { form->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9)); }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <span>
 
 enum class ControlKind {
@@ -57,10 +58,24 @@ QString controlName(const char* base, int index);
 // window's front and top views with their scroll bars), or null to build the table's.
 using HostedControl = std::function<QWidget*(const QString& objectName)>;
 
+// The controls a table built, by objectName: what a window maps once to its typed
+// members, and what tables of names (layout, texts) reach their controls through.
+class BuiltControls {
+public:
+    void add(QWidget* control) { byName_[control->objectName()] = control; }
+    // The control named `name`, which must be there and be a T.
+    template <typename T = QWidget>
+    T* get(const QString& name) const;
+
+private:
+    std::map<QString, QWidget*> byName_;
+};
+
 // Creates the controls of `table` on `form` in table order (later ones lie above), with
 // their captions, tooltips, visibility and enabled state. A hosted control is put in its
-// container and place instead; its value is its own.
-void buildControls(QWidget* form, std::span<const ControlRecord> table, const HostedControl& hosted = {});
+// container and place instead; its value is its own. A container is a control of the
+// same table, before the controls it holds.
+BuiltControls buildControls(QWidget* form, std::span<const ControlRecord> table, const HostedControl& hosted = {});
 
 // A frame as the old windows drew it: opaque, so a panel laid over another (the add
 // panel over the edit panel) hides what lies beneath.
@@ -72,6 +87,15 @@ T* control(const QWidget* form, const QString& name)
 {
     T* c = form->findChild<T*>(name);
     Q_ASSERT_X(c, "control", qPrintable(name));
+    return c;
+}
+
+template <typename T>
+T* BuiltControls::get(const QString& name) const
+{
+    const auto it = byName_.find(name);
+    T* c = it == byName_.end() ? nullptr : qobject_cast<T*>(it->second);
+    Q_ASSERT_X(c, "BuiltControls::get", qPrintable(name));
     return c;
 }
 
