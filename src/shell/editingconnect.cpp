@@ -67,5 +67,7 @@ EditorServices servicesOf(MainView& v)
 
 void connectEditingToMainView(MainView& v)
 {
-    new EditorController(&v, servicesOf(v), v.document().design, v.document().history);
+    v.parts().editor = new EditorController(&v, servicesOf(v), v.document().design, v.document().history);
 }
+
+EditorController* editorOf(MainView* mainView) { return mainView ? mainView->parts().editor.data() : nullptr; }

@@ -2,8 +2,11 @@
 // views, the 3D scene and the dialogs as its services.
 #pragma once
 
+class EditorController;
 class MainView;
 
 // Connects the editing handlers of a main window to its document, flags and services;
 // the controller is a child of the window and lives as long as it.
 void connectEditingToMainView(MainView& mainView);
+// The controller of a main window, or null.
+EditorController* editorOf(MainView* mainView);

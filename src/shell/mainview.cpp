@@ -76,7 +76,7 @@ MainView::MainView(Document& document, MainViewState& windowState, AppSession& s
     // "色分け設定": the colour dialog, modally; the views use the new colours when they next draw.
     connect(c.Command32, &QAbstractButton::clicked, this, [this] { showColourDialog(this); });
     watchPointer();
-    new PieceTree(*this);
+    parts_.pieceTree = new PieceTree(*this);
     attachSubsystems();
 }
 
@@ -345,7 +345,7 @@ void MainView::handleKey(QKeyEvent* e)
     else if ((e->key() == Qt::Key_Z || e->key() == Qt::Key_A) && held == Qt::ControlModifier)
         command = 4; // undo; Ctrl+A has always undone rather than selected all
     if (command >= 0) {
-        if (EditorController* editor = editorOf(this))
+        if (EditorController* editor = parts_.editor)
             editor->command2Click(command);
     }
 }

@@ -15,11 +15,28 @@
 #include <map>
 
 struct AppSession;
+class DimensionMode;
+class EditorController;
+class MainViewFiles;
+class PieceTree;
 class QAbstractButton;
 class QKeyEvent;
-class Views2D;
 class QMouseEvent;
 class QWheelEvent;
+class View3DConnection;
+class Views2D;
+
+// The subsystems' parts of a main window. Each is made once, when the window is built, by
+// the subsystem's attach, as a child of the window, which deletes it with itself; the
+// attach hands it to the window here. A part stays empty where a test's services leave
+// its subsystem out, and empties itself when the window's children are deleted.
+struct MainViewParts {
+    QPointer<EditorController> editor;  // editing: toolbar, add and edit panels, piece list
+    QPointer<View3DConnection> view3d;  // the 3D view in Picture1 with its options
+    QPointer<MainViewFiles> files;      // the design files: save, open, unload, backup
+    QPointer<DimensionMode> dimensions; // the dimension mode over the 2D views
+    QPointer<PieceTree> pieceTree;      // the piece tree's clicks and drops
+};
 
 class MainView : public QWidget {
     Q_OBJECT
@@ -48,6 +65,7 @@ public:
     ControlGeometry& geometry() { return geometry_; }
     // The controls the window's code works with, mapped once when the window was built.
     const MainViewControls& controls() const { return controls_; }
+    MainViewParts& parts() { return parts_; }
 
     // The control named `name`, found as a test or a screen reader finds it; the window's
     // own code uses controls().
@@ -103,6 +121,7 @@ private:
     Views2D* views_ = nullptr; // made before the table's controls, among which it is hosted
     const BuiltControls built_; // every control of the table, for the tables of names
     const MainViewControls controls_;
+    MainViewParts parts_;
     bool wheelBusy_ = false;
     // The last key and wheel events seen, so one press or notch counts once while Qt
     // hands it on from a child to its parents.

@@ -54,7 +54,6 @@ MainViewFiles::MainViewFiles(MainView& window)
     : QObject(&window), window_(window), context_(documentFileContext(window.document(), window.session())),
       backup_(window.document().design, window.document().dimensions, UserFolder(), shellFileTexts())
 {
-    setObjectName(QStringLiteral("MainViewFiles"));
     context_.hooks = windowHooks();
     context_.autoBackup = &backup_;
     context_.photoBuffers = &window.document().PhotoBuffers;
@@ -74,7 +73,7 @@ DesignFileHooks MainViewFiles::windowHooks()
     h.setDesignReady = [w](bool ready) { w->state().DesignReady = ready; };
     h.clearDimensionControls = [w] { w->services().dimensions.ClearDimensionControls(*w); };
     h.refreshPieceList = [w] {
-        if (EditorController* editor = editorOf(w))
+        if (EditorController* editor = w->parts().editor)
             editor->RefreshPieceList();
     };
     h.designOpened = [this] { designOpened(); };
@@ -117,13 +116,14 @@ bool MainViewFiles::eventFilter(QObject* watched, QEvent* e)
 void MainViewFiles::designOpened()
 {
     const Design& design = window_.document().design;
-    if (EditorController* editor = editorOf(&window_))
+    EditorController* editor = window_.parts().editor;
+    if (editor)
         editor->fillMaterialLists();
     const MainViewControls& c = window_.controls();
     if (c.List1->count() > 0)
         c.List1->setCurrentRow(0);
     // Choosing the entry runs the material handler, as choosing it by hand would.
-    if (EditorController* editor = editorOf(&window_); editor && design.CurrentPiece > 0)
+    if (editor && design.CurrentPiece > 0)
         editor->chooseMaterialEntry(design.Pieces[design.CurrentPiece].MaterialIndex);
     c.Frame7->setEnabled(true);
     c.Frame8->setEnabled(true);
@@ -132,22 +132,19 @@ void MainViewFiles::designOpened()
     c.Label3->setText(window_.session().DesignTitle);
 }
 
-MainViewFiles* filesOf(QWidget* mainView)
-{
-    return mainView ? mainView->findChild<MainViewFiles*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
+MainViewFiles* filesOf(MainView* mainView) { return mainView ? mainView->parts().files.data() : nullptr; }
 
 FileServices fileServices()
 {
     FileServices s;
-    s.attach = [](MainView& window) { new MainViewFiles(window); };
+    s.attach = [](MainView& window) { window.parts().files = new MainViewFiles(window); };
     s.IsNewerFormatFile = [](Document& document, AppSession& session) {
         DesignFileContext c = documentFileContext(document, session);
         return IsNewerFormatFile(c);
     };
-    s.LoadDesign = [](MainView& window) { return LoadDesign(filesOf(&window)->context()); };
+    s.LoadDesign = [](MainView& window) { return LoadDesign(window.parts().files->context()); };
     s.SaveDesignAs = [](MainView& window) {
-        return SaveDesignAs(filesOf(&window)->context()) != SaveOutcome::NotSaved;
+        return SaveDesignAs(window.parts().files->context()) != SaveOutcome::NotSaved;
     };
     s.openDesignBrowser = [](QWidget* owner, AppSession& session) { return runDesignBrowser(session, owner); };
     s.openDataCopy = [](QWidget* owner) { runDataCopyDialog(owner); };

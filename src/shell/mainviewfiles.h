@@ -43,7 +43,7 @@ private:
 };
 
 // The commands of a main window, or null when it has none.
-MainViewFiles* filesOf(QWidget* mainView);
+MainViewFiles* filesOf(MainView* mainView);
 
 // The program's file services: the commands above in each main window, the version gate
 // and the reader of its start-up, the save offer, the design browser and the data copy

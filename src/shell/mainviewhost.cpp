@@ -73,7 +73,7 @@ void MainView::connectViews()
         return static_cast<double>(askCalc(this, title, prompt));
     };
     h.RefreshPieceList = [this] {
-        if (EditorController* editor = editorOf(this))
+        if (EditorController* editor = parts_.editor)
             editor->RefreshPieceList();
     };
 

@@ -93,7 +93,7 @@ void MainView::load()
     fillMaterialLists();
     // The material handler listens to the user's picks only: a choice made here runs it
     // itself, so the edit panel shows the opened piece's material sizes.
-    if (EditorController* editor = editorOf(this); editor && design.CurrentPiece > 0)
+    if (EditorController* editor = parts_.editor; editor && design.CurrentPiece > 0)
         editor->chooseMaterialEntry(design.Pieces[design.CurrentPiece].MaterialIndex);
     s.LoadComplete = 1;
 }

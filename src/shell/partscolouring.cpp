@@ -19,7 +19,7 @@ namespace {
 // The piece list refilled (which redraws the views), or the views redrawn without one.
 void refreshPieceList(MainView& w)
 {
-    if (EditorController* editor = editorOf(&w))
+    if (EditorController* editor = w.parts().editor)
         editor->RefreshPieceList();
     else
         w.views().RedrawViews();

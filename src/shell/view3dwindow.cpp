@@ -26,6 +26,8 @@ struct RotateButton {
     bool tickOnPress;
 };
 
+} // namespace
+
 // The 3D view of one main window: the scene, its view widget and its timer.
 class View3DConnection : public QObject {
 public:
@@ -43,7 +45,7 @@ private:
 
     MainView& v_;
     const MainViewControls& c_;
-    // The window's 2D views (made before the connectors run), or null.
+    // The window's 2D views, made before the attach runs.
     QPointer<Views2D> views_;
     int32_t window_;
     std::unique_ptr<Scene3D> scene_;
@@ -54,7 +56,6 @@ private:
 View3DConnection::View3DConnection(MainView& v)
     : QObject(&v), v_(v), c_(v.controls()), views_(&v.views())
 {
-    setObjectName(QStringLiteral("View3DConnection"));
     // The engine draws at the size of Picture1's inside, which the layout has just set
     // when it starts the engine (the widget's own size follows later).
     window_ = registerViewWindow([this] { return c_.Picture1->contentsRect().size(); },
@@ -85,11 +86,11 @@ void View3DConnection::hookScene()
     h.ReadInputs = [this](SceneInputs& in) { readInputs(in); };
     h.StoreMeshAlpha = [view](double alpha) { view->state().MeshAlpha = alpha; };
     h.SelectPickedPiece = [view] {
-        if (EditorController* e = editorOf(view))
+        if (EditorController* e = view->parts().editor)
             e->SelectPickedPiece();
     };
     h.SyncMultiSelection = [view] {
-        if (EditorController* e = editorOf(view))
+        if (EditorController* e = view->parts().editor)
             e->SyncMultiSelection();
     };
     h.RedrawViews = [view] { view->views().RedrawViews(); };
@@ -182,55 +183,47 @@ void View3DConnection::connectRotateButtons()
     });
 }
 
-View3DConnection* connectionOf(QWidget* v)
-{
-    return v ? v->findChild<View3DConnection*>(QStringLiteral("View3DConnection"), Qt::FindDirectChildrenOnly)
-             : nullptr;
-}
-
-} // namespace
-
 View3DServices view3DServices()
 {
     View3DServices s;
-    s.attach = [](MainView& v) { new View3DConnection(v); };
+    s.attach = [](MainView& v) { v.parts().view3d = new View3DConnection(v); };
     s.Engine3DClear = [](MainView&) { clear3DEngine(); };
     s.Engine3DQuit = [](MainView&) { quit3DEngine(); };
     s.InitScene3D = [](MainView& v) {
-        if (View3DConnection* c = connectionOf(&v))
+        if (View3DConnection* c = v.parts().view3d)
             c->scene().InitScene3D();
     };
     s.BuildScene3D = [](MainView& v, int16_t) {
-        if (View3DConnection* c = connectionOf(&v))
+        if (View3DConnection* c = v.parts().view3d)
             c->scene().BuildScene3D();
     };
     s.RebuildScene3D = [](MainView& v, int32_t oldCount) {
-        if (View3DConnection* c = connectionOf(&v))
+        if (View3DConnection* c = v.parts().view3d)
             c->scene().RebuildScene3D(oldCount);
     };
     s.Render3D = [](MainView&) { render3DEngine(); };
     s.AddPieceMesh = [](MainView& v) {
-        if (View3DConnection* c = connectionOf(&v))
+        if (View3DConnection* c = v.parts().view3d)
             c->scene().AddPieceMesh();
     };
     s.RestartScene3D = [](MainView& v) {
-        if (View3DConnection* c = connectionOf(&v))
+        if (View3DConnection* c = v.parts().view3d)
             c->scene().RestartScene3D();
     };
     s.ResetMeshColors = [](MainView& v) {
-        if (View3DConnection* c = connectionOf(&v))
+        if (View3DConnection* c = v.parts().view3d)
             c->scene().ResetMeshColors();
     };
     s.meshes = [](MainView& v) -> PieceMeshMarks* {
-        View3DConnection* c = connectionOf(&v);
+        View3DConnection* c = v.parts().view3d;
         return c ? &c->scene() : nullptr;
     };
     return s;
 }
 
-Scene3D* sceneOf(QWidget* mainView)
+Scene3D* sceneOf(MainView* mainView)
 {
-    View3DConnection* c = connectionOf(mainView);
+    View3DConnection* c = mainView ? mainView->parts().view3d.data() : nullptr;
     return c ? &c->scene() : nullptr;
 }
 

@@ -10,4 +10,4 @@ class Scene3D;
 View3DServices view3DServices();
 
 // The scene of a main window, or null.
-Scene3D* sceneOf(QWidget* mainView);
+Scene3D* sceneOf(MainView* mainView);

@@ -10,11 +10,6 @@
 
 namespace {
 
-DimensionMode* modeOf(MainView& w)
-{
-    return w.findChild<DimensionMode*>(QStringLiteral("DimensionMode"), Qt::FindDirectChildrenOnly);
-}
-
 DimensionHooks hooksOf(MainView& w)
 {
     MainView* view = &w;
@@ -39,18 +34,18 @@ DimensionServices dimensionServices()
 {
     DimensionServices s;
     s.attach = [](MainView& w) {
-        new DimensionMode(&w, w.document().design, w.document().dimensions, hooksOf(w));
+        w.parts().dimensions = new DimensionMode(&w, w.document().design, w.document().dimensions, hooksOf(w));
     };
     s.EnterDimensionMode = [](MainView& w) {
-        if (DimensionMode* mode = modeOf(w))
+        if (DimensionMode* mode = w.parts().dimensions)
             mode->EnterDimensionMode();
     };
     s.ClearDimensionControls = [](MainView& w) {
-        if (DimensionMode* mode = modeOf(w))
+        if (DimensionMode* mode = w.parts().dimensions)
             mode->ClearDimensionControls();
     };
     s.windowLaidOut = [](MainView& w) {
-        if (DimensionMode* mode = modeOf(w))
+        if (DimensionMode* mode = w.parts().dimensions)
             mode->windowLaidOut();
     };
     return s;

@@ -9,6 +9,7 @@
 #include "model/editing/calcdialog.h"
 #include "shell/common/appstate.h"
 #include "shell/document.h"
+#include "shell/editingconnect.h"
 #include "shell/mainview.h"
 #include "shell/partscolouring.h"
 #include "shell/mainviewassembly.h"

@@ -417,8 +417,3 @@ void EditorController::refresh3D()
         s_.rebuildScene3D(design_.PieceCount);
     run(s_.render3D);
 }
-
-EditorController* editorOf(QWidget* mainView)
-{
-    return mainView ? mainView->findChild<EditorController*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}

@@ -145,6 +145,3 @@ private:
     int16_t* editorMode_;
     bool reselectingMaterial_ = false;
 };
-
-// The controller of a main window, or null.
-EditorController* editorOf(QWidget* mainView);
