@@ -85,22 +85,7 @@ public:
         design->DesignMaterialCount = 3;
         StartUndoHistory(*design, *history);
 
-        EditorServices s;
-        s.hideGhosts = [this] { log.push_back("ghosts"); };
-        s.redrawViews = [this] { log.push_back("redraw"); };
-        s.drawViewGrid = [this] { log.push_back("grid"); };
-        s.drawCurrentPiece = [this](int) { log.push_back("current"); };
-        s.sizeChange = [this] { log.push_back("size"); };
-        s.addPieceMesh = [this] { log.push_back("mesh"); };
-        s.rebuildScene3D = [this](int n) { log.push_back("rebuild " + std::to_string(n)); };
-        s.restartScene3D = [this] { log.push_back("restart"); };
-        s.render3D = [this] { log.push_back("render"); };
-        s.quit3D = [this] { log.push_back("quit"); };
-        s.showCopyForm = [this] { log.push_back("copyform"); };
-        s.showMoveForm = [this] { log.push_back("moveform"); };
-        s.showMaterialEditor = [this] { log.push_back("materials"); if (onMaterialEditor) onMaterialEditor(); };
-        s.meshes = [this] { return &marks; };
-        controller = new EditorController(&root, s, *design, *history);
+        controller = new EditorController(&root, services(), *design, *history);
         controller->fillMaterialLists();
         setCalcRunner([this](const QString& title, const QString&) {
             calcTitles.push_back(title);
@@ -116,6 +101,32 @@ public:
     {
         setCalcRunner({}); // the runner above refers to this window
         EXPECT_TRUE(calcAnswers.empty()) << "calculator answers left over";
+    }
+
+    // Services that record in `log` what was asked of the views, the 3D scene and the
+    // dialogs, with the window's own flags and marks.
+    EditorServices services()
+    {
+        EditorServices s;
+        s.hideGhosts = [this] { log.push_back("ghosts"); };
+        s.redrawViews = [this] { log.push_back("redraw"); };
+        s.drawViewGrid = [this] { log.push_back("grid"); };
+        s.drawCurrentPiece = [this](int) { log.push_back("current"); };
+        s.sizeChange = [this] { log.push_back("size"); };
+        s.addPieceMesh = [this] { log.push_back("mesh"); };
+        s.rebuildScene3D = [this](int n) { log.push_back("rebuild " + std::to_string(n)); };
+        s.restartScene3D = [this] { log.push_back("restart"); };
+        s.render3D = [this] { log.push_back("render"); };
+        s.quit3D = [this] { log.push_back("quit"); };
+        s.showCopyForm = [this] { log.push_back("copyform"); };
+        s.showMoveForm = [this] { log.push_back("moveform"); };
+        s.showMaterialEditor = [this] { log.push_back("materials"); if (onMaterialEditor) onMaterialEditor(); };
+        s.enterDimensionMode = [this] { log.push_back("dimensions"); };
+        s.meshes = [this] { return &marks; };
+        s.designReady = &designReady;
+        s.dragMode = &dragMode;
+        s.editorMode = &editorMode;
+        return s;
     }
 
     template <typename T>
@@ -167,6 +178,9 @@ public:
     std::unique_ptr<Design> design = std::make_unique<Design>();
     std::unique_ptr<UndoHistory> history = std::make_unique<UndoHistory>();
     MeshMarkTable marks;
+    bool designReady = true;
+    int16_t dragMode = 0;
+    int16_t editorMode = 0;
     EditorController* controller = nullptr;
     std::vector<std::string> log;
     std::deque<float> calcAnswers;

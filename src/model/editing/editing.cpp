@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <array>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -85,6 +87,35 @@ QString lengthPrompt()
     return uiText(27, QStringLiteral("木材の長さをmmで入力してください。(式の記入も出来ます。例 1800-150 )"));
 }
 
+// The services as given, once every member is known to be set.
+EditorServices wired(EditorServices s)
+{
+    const std::pair<const char*, bool> members[] = {
+        {"hideGhosts", bool(s.hideGhosts)},
+        {"redrawViews", bool(s.redrawViews)},
+        {"drawViewGrid", bool(s.drawViewGrid)},
+        {"drawCurrentPiece", bool(s.drawCurrentPiece)},
+        {"sizeChange", bool(s.sizeChange)},
+        {"addPieceMesh", bool(s.addPieceMesh)},
+        {"rebuildScene3D", bool(s.rebuildScene3D)},
+        {"restartScene3D", bool(s.restartScene3D)},
+        {"render3D", bool(s.render3D)},
+        {"quit3D", bool(s.quit3D)},
+        {"showCopyForm", bool(s.showCopyForm)},
+        {"showMoveForm", bool(s.showMoveForm)},
+        {"showMaterialEditor", bool(s.showMaterialEditor)},
+        {"enterDimensionMode", bool(s.enterDimensionMode)},
+        {"meshes", bool(s.meshes)},
+        {"designReady", s.designReady != nullptr},
+        {"dragMode", s.dragMode != nullptr},
+        {"editorMode", s.editorMode != nullptr},
+    };
+    for (const auto& [name, set] : members)
+        if (!set)
+            throw std::invalid_argument(std::string("EditorServices::") + name + " is not wired");
+    return s;
+}
+
 } // namespace
 
 EditorControls::EditorControls(QWidget* root)
@@ -121,23 +152,16 @@ EditorControls::EditorControls(QWidget* root)
 }
 
 EditorController::EditorController(QWidget* root, EditorServices services, Design& design, UndoHistory& history)
-    : QObject(root), c_(root), s_(std::move(services)), design_(design), history_(history),
-      designReady_(s_.designReady ? s_.designReady : &ownDesignReady_),
-      dragMode_(s_.dragMode ? s_.dragMode : &ownDragMode_), editorMode_(s_.editorMode ? s_.editorMode : &ownEditorMode_)
+    : QObject(root), c_(root), s_(wired(std::move(services))), design_(design), history_(history),
+      designReady_(s_.designReady), dragMode_(s_.dragMode), editorMode_(s_.editorMode)
 {
     connectControls();
 }
 
 PieceMeshMarks& EditorController::meshes()
 {
-    PieceMeshMarks* marks = s_.meshes ? s_.meshes() : nullptr;
+    PieceMeshMarks* marks = s_.meshes();
     return marks ? *marks : ownMarks_;
-}
-
-void EditorController::run(const std::function<void()>& f) const
-{
-    if (f)
-        f();
 }
 
 void EditorController::connectControls()
@@ -179,7 +203,7 @@ void EditorController::connectControls()
 
 void EditorController::command2Click(int index)
 {
-    run(s_.hideGhosts);
+    s_.hideGhosts();
     using Command = void (EditorController::*)();
     static const std::array<Command, 9> Commands = {
         &EditorController::AddPiece,      &EditorController::CopyPiece, &EditorController::DeleteSelectedPieces,
@@ -290,11 +314,10 @@ void EditorController::AddPiece()
     }
     *dragMode_ = 0;
     *designReady_ = true;
-    run(s_.addPieceMesh);
-    run(s_.sizeChange);
-    if (s_.rebuildScene3D)
-        s_.rebuildScene3D(design_.PieceCount);
-    run(s_.render3D);
+    s_.addPieceMesh();
+    s_.sizeChange();
+    s_.rebuildScene3D(design_.PieceCount);
+    s_.render3D();
     for (QWidget* w : {c_.Frame7, c_.Frame8})
         if (w)
             w->setEnabled(true);
@@ -320,7 +343,7 @@ void EditorController::CopyPiece()
     PushUndoSnapshot(design_, history_);
     *designReady_ = false;
     const int n = copyPiece(design_);
-    run(s_.addPieceMesh);
+    s_.addPieceMesh();
     if (c_.List1) {
         addListLine(n, false);
         c_.List1->setCurrentRow(n - 1);
@@ -328,7 +351,7 @@ void EditorController::CopyPiece()
     }
     *dragMode_ = 0;
     *designReady_ = true;
-    run(s_.redrawViews);
+    s_.redrawViews();
     refresh3D();
 }
 
@@ -336,12 +359,12 @@ void EditorController::DeleteSelectedPieces()
 {
     PushUndoSnapshot(design_, history_);
     const int kept = deleteSelectedPieces(design_);
-    run(s_.restartScene3D);
+    s_.restartScene3D();
     if (c_.List1) {
         const QSignalBlocker block(c_.List1);
         c_.List1->clear();
     }
-    run(s_.render3D);
+    s_.render3D();
     if (c_.List1) {
         for (int n = 1; n <= kept; ++n) {
             *designReady_ = false;
@@ -351,7 +374,7 @@ void EditorController::DeleteSelectedPieces()
         c_.List1->setCurrentRow(kept - 1);
     }
     *dragMode_ = 0;
-    run(s_.redrawViews);
+    s_.redrawViews();
     refresh3D();
 }
 
@@ -363,7 +386,7 @@ void EditorController::CycleOrientation()
     cycleOrientation(design_);
     *dragMode_ = 0;
     *designReady_ = true;
-    run(s_.redrawViews);
+    s_.redrawViews();
     refresh3D();
 }
 
@@ -373,8 +396,8 @@ void EditorController::UndoEdit()
         return;
     *dragMode_ = 0;
     *designReady_ = true;
-    run(s_.redrawViews);
-    run(s_.restartScene3D);
+    s_.redrawViews();
+    s_.restartScene3D();
     refresh3D();
     RefreshPieceList();
 }
@@ -384,16 +407,16 @@ void EditorController::UndoEdit()
 void EditorController::runGroupDialog(const std::function<void()>& dialog, bool resetDrag)
 {
     PushUndoSnapshot(design_, history_);
-    run(s_.quit3D);
+    s_.quit3D();
     const int remembered = design_.CurrentPiece;
     *designReady_ = false;
-    run(dialog);
+    dialog();
     *designReady_ = true;
     design_.CurrentPiece = std::clamp(remembered, 0, design_.PieceCount);
     if (resetDrag)
         *dragMode_ = 0;
     RefreshPieceList();
-    run(s_.restartScene3D);
+    s_.restartScene3D();
     refresh3D();
 }
 
@@ -406,14 +429,13 @@ void EditorController::SelectAll()
     selectAllPieces(design_);
     SelectAllPieces();
     *dragMode_ = 0;
-    run(s_.redrawViews);
+    s_.redrawViews();
 }
 
-void EditorController::EnterDimensionMode() { run(s_.enterDimensionMode); }
+void EditorController::EnterDimensionMode() { s_.enterDimensionMode(); }
 
 void EditorController::refresh3D()
 {
-    if (s_.rebuildScene3D)
-        s_.rebuildScene3D(design_.PieceCount);
-    run(s_.render3D);
+    s_.rebuildScene3D(design_.PieceCount);
+    s_.render3D();
 }

@@ -22,8 +22,9 @@ class QListWidgetItem;
 class QWidget;
 struct UndoHistory;
 
-// What editing asks of the rest of the main window. Every member may be left empty:
-// an empty service does nothing, and the flags then live in the controller.
+// What editing asks of the rest of the main window. Every member must be set: the
+// controller refuses services with one left empty, so a window that forgets to wire one
+// fails when it is built instead of skipping that step of every command.
 struct EditorServices {
     std::function<void()> hideGhosts;           // the drag ghosts WRK_SHP, WRK_SHP_Y
     std::function<void()> redrawViews;          // RedrawViews
@@ -39,8 +40,8 @@ struct EditorServices {
     std::function<void()> showMoveForm;         // Move_form, modal
     std::function<void()> showMaterialEditor;   // Zairyo_form, modal
     std::function<void()> enterDimensionMode;   // the dimension mode's switch
-    // The 3D meshes' marks, asked at each use (the 3D view may be restarted); empty or
-    // null: a table of the controller.
+    // The 3D meshes' marks, asked at each use (the 3D view may be restarted); null
+    // without a 3D scene, when the controller keeps the marks itself.
     std::function<PieceMeshMarks*()> meshes;
     bool* designReady = nullptr;      // the window's DesignReady, DragMode and EditorMode
     int16_t* dragMode = nullptr;
@@ -68,7 +69,8 @@ class EditorController : public QObject {
     Q_OBJECT
 public:
     // Connects the handlers of the controls under `root` to edit `design`, recording
-    // the undo levels in `history`.
+    // the undo levels in `history`. Throws std::invalid_argument, naming the member,
+    // when a member of `services` is left empty.
     EditorController(QWidget* root, EditorServices services, Design& design, UndoHistory& history);
 
     // Click of Command2(index): also run by the add panel's Enter and calculator button
@@ -129,7 +131,6 @@ private:
     void refresh3D();
     void setViewsEnabled(bool enabled);
     void addListLine(int piece, bool spaced);
-    void run(const std::function<void()>& f) const;
     PieceMeshMarks& meshes();
 
     EditorControls c_;
@@ -137,9 +138,6 @@ private:
     Design& design_;
     UndoHistory& history_;
     MeshMarkTable ownMarks_;
-    bool ownDesignReady_ = true;
-    int16_t ownDragMode_ = 0;
-    int16_t ownEditorMode_ = 0;
     bool* designReady_;
     int16_t* dragMode_;
     int16_t* editorMode_;

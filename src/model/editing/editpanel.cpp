@@ -102,7 +102,7 @@ void EditorController::fillMaterialLists()
 
 void EditorController::materialEditorClosed()
 {
-    run(s_.showMaterialEditor);
+    s_.showMaterialEditor();
     fillMaterialLists();
     if (c_.Combo1 && c_.Combo1->count() > 0)
         chooseMaterialEntry(currentMaterialIndex());
@@ -116,8 +116,8 @@ void EditorController::lengthBoxEnter()
         return;
     PushUndoSnapshot(design_, history_);
     setSelectedLengths(design_, static_cast<float>(boxLength(c_.Text2->text())));
-    run(s_.drawViewGrid);
-    run(s_.redrawViews);
+    s_.drawViewGrid();
+    s_.redrawViews();
     refresh3D();
     RefreshPieceList();
 }
@@ -133,8 +133,8 @@ void EditorController::stepLength(int element)
         return;
     PushUndoSnapshot(design_, history_);
     stepSelectedLengths(design_, step);
-    run(s_.drawViewGrid);
-    run(s_.redrawViews);
+    s_.drawViewGrid();
+    s_.redrawViews();
     refresh3D();
     RefreshPieceList();
 }
@@ -166,8 +166,8 @@ void EditorController::materialSizeByCalculator(bool width)
     if (!setCurrentMaterialSize(design_, width ? MaterialSize::Width : MaterialSize::Thickness, result))
         return;
     setLabel(width ? c_.Label10 : c_.Label9, result);
-    run(s_.drawViewGrid);
-    run(s_.redrawViews);
+    s_.drawViewGrid();
+    s_.redrawViews();
     refresh3D();
     RefreshPieceList();
 }
@@ -200,9 +200,8 @@ void EditorController::RefreshPieceList()
     }
     *designReady_ = true;
     design_.CurrentPiece = remembered;
-    run(s_.redrawViews);
-    if (s_.drawCurrentPiece)
-        s_.drawCurrentPiece(0);
+    s_.redrawViews();
+    s_.drawCurrentPiece(0);
 }
 
 void EditorController::listClicked(int row)
@@ -214,7 +213,7 @@ void EditorController::listClicked(int row)
     design_.CurrentPiece = row + 1;
     for (int i = 1; i <= design_.PieceCount; ++i)
         design_.Pieces[i].Selected = i == design_.CurrentPiece ? FlagTrue : FlagFalse;
-    run(s_.redrawViews);
+    s_.redrawViews();
     refresh3D();
     chooseMaterialEntry(design_.Pieces[design_.CurrentPiece].MaterialIndex);
 }
@@ -227,8 +226,7 @@ void EditorController::listItemChecked(QListWidgetItem* item)
     if (k < 0 || k >= design_.PieceCount)
         return;
     design_.Pieces[k + 1].Shown = item->checkState() == Qt::Checked ? FlagTrue : FlagFalse;
-    if (s_.drawCurrentPiece)
-        s_.drawCurrentPiece(0);
+    s_.drawCurrentPiece(0);
     HighlightCurrentPiece();
     refresh3D();
 }
@@ -238,7 +236,7 @@ void EditorController::HighlightCurrentPiece()
     if (!*designReady_)
         return;
     markCurrentPiece(design_, meshes(), [this] { chooseMaterialEntry(currentMaterialIndex()); });
-    run(s_.render3D);
+    s_.render3D();
 }
 
 void EditorController::SelectPickedPiece()
@@ -259,16 +257,15 @@ void EditorController::SyncMultiSelection()
         if (c_.Text2)
             c_.Text2->setText(floatText(design_.Pieces[*last].Length));
     }
-    run(s_.render3D);
+    s_.render3D();
 }
 
 void EditorController::SelectAllPieces()
 {
     markAllPieces(design_, meshes());
-    run(s_.render3D);
-    run(s_.drawViewGrid);
-    if (s_.drawCurrentPiece)
-        s_.drawCurrentPiece(0);
+    s_.render3D();
+    s_.drawViewGrid();
+    s_.drawCurrentPiece(0);
 }
 
 int EditorController::currentMaterialIndex() const

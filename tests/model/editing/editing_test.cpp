@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -190,6 +192,46 @@ TEST_F(EditingTest, RepeatCopyShutsThe3DViewDownAroundItsDialog)
     EXPECT_EQ(w.log, (std::vector<std::string>{"ghosts", "quit", "copyform", "redraw", "current", "restart",
                                                "rebuild 1", "render"}));
     EXPECT_TRUE(w.controller->designReady());
+}
+
+// A window that forgets to wire a service finds out when it builds its editing, not by
+// a step that every command then skips.
+TEST_F(EditingTest, AServiceLeftUnwiredIsRefusedByName)
+{
+    using Unwire = void (*)(EditorServices&);
+    const std::pair<const char*, Unwire> cases[] = {
+        {"hideGhosts", [](EditorServices& s) { s.hideGhosts = nullptr; }},
+        {"redrawViews", [](EditorServices& s) { s.redrawViews = nullptr; }},
+        {"drawViewGrid", [](EditorServices& s) { s.drawViewGrid = nullptr; }},
+        {"drawCurrentPiece", [](EditorServices& s) { s.drawCurrentPiece = nullptr; }},
+        {"sizeChange", [](EditorServices& s) { s.sizeChange = nullptr; }},
+        {"addPieceMesh", [](EditorServices& s) { s.addPieceMesh = nullptr; }},
+        {"rebuildScene3D", [](EditorServices& s) { s.rebuildScene3D = nullptr; }},
+        {"restartScene3D", [](EditorServices& s) { s.restartScene3D = nullptr; }},
+        {"render3D", [](EditorServices& s) { s.render3D = nullptr; }},
+        {"quit3D", [](EditorServices& s) { s.quit3D = nullptr; }},
+        {"showCopyForm", [](EditorServices& s) { s.showCopyForm = nullptr; }},
+        {"showMoveForm", [](EditorServices& s) { s.showMoveForm = nullptr; }},
+        {"showMaterialEditor", [](EditorServices& s) { s.showMaterialEditor = nullptr; }},
+        {"enterDimensionMode", [](EditorServices& s) { s.enterDimensionMode = nullptr; }},
+        {"meshes", [](EditorServices& s) { s.meshes = nullptr; }},
+        {"designReady", [](EditorServices& s) { s.designReady = nullptr; }},
+        {"dragMode", [](EditorServices& s) { s.dragMode = nullptr; }},
+        {"editorMode", [](EditorServices& s) { s.editorMode = nullptr; }},
+    };
+    for (const auto& [name, unwire] : cases) {
+        SCOPED_TRACE(name);
+        EditorServices services = w.services();
+        unwire(services);
+        QWidget window;
+        try {
+            EditorController refused(&window, services, *w.design, *w.history);
+            ADD_FAILURE() << "built with the service unwired";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(window.children().isEmpty()) << "nothing of the refused editing stays";
+    }
 }
 
 TEST_F(EditingTest, SelectAllMarksEveryShownPiece)
