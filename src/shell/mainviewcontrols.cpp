@@ -68,9 +68,6 @@ MainViewControls::MainViewControls(const BuiltControls& built)
 
     Picture6 = built.get<OrthoView>(QStringLiteral("Picture6"));
     Picture5 = built.get<OrthoView>(QStringLiteral("Picture5"));
-    DispSC = bar("DispSC");
-    DispSCY = bar("DispSCY");
-    DispSCZ = bar("DispSCZ");
     Picture1 = widget("Picture1");
     Command5 = button("Command5");
     Command6 = button("Command6");

@@ -40,7 +40,7 @@ struct MainViewControls {
     QAbstractButton* load_btn;    // open a design
     QAbstractButton* help_btn_8;  // "help_btn(8)": the online manual
     QLabel* Label3;               // the design's title
-    QAbstractButton* Command10;   // back to the start window
+    QAbstractButton* Command10;   // back to the menu, the start window
     // The left column.
     QWidget* Frame8;              // the edit panel of the current piece
     QComboBox* Combo1;            // the current piece's material
@@ -53,7 +53,6 @@ struct MainViewControls {
     // The views and the column under the 3D view.
     OrthoView* Picture6;          // the front view
     OrthoView* Picture5;          // the top view
-    QScrollBar *DispSC, *DispSCY, *DispSCZ; // the views' scroll bars: across, front, top
     QWidget* Picture1;            // the 3D view's frame; the view widget fills it
     QAbstractButton *Command5, *Command6, *Command33, *Command34; // turn left, right, up, down
     QAbstractButton* Command7;    // the 3D view's turn back to the start
@@ -67,7 +66,7 @@ struct MainViewControls {
     QWidget* HELP_Frame;          // the navigation help panel
     QLabel *helptext0, *Helptext1, *helptext2; // the navigation help's texts: below, left, right
     QLabel* kokoku;               // the banner; a click opens the home page
-    QAbstractButton *Command15, *Command30, *Command31; // enlarge the 3D, top and front view
+    QAbstractButton *Command15, *Command30, *Command31; // enlarge the 3D, front and top view
     QAbstractButton* Command38_0; // "Command38(0)": scroll the views to the current piece
     // The add panel.
     QListWidget* List3;           // the materials to add from

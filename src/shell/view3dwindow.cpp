@@ -44,7 +44,8 @@ private:
     void rebuildAndRender();
 
     MainView& v_;
-    const MainViewControls& c_;
+    // A copy: this part is deleted among the window's children, after the window's members.
+    const MainViewControls c_;
     // The window's 2D views, made before the attach runs.
     QPointer<Views2D> views_;
     int32_t window_;
