@@ -19,6 +19,7 @@ namespace {
 struct IncrementalScene : SceneGl {
     using SceneGl::design;
     using SceneGl::scene;
+    using SceneGl::pixelOf;
     std::unique_ptr<UndoHistory> history = std::make_unique<UndoHistory>();
 
     SceneInputs startInputs;
@@ -113,6 +114,9 @@ const Step Steps[] = {
              p.X = under.X, p.Y = under.Y, p.Z = under.Z, p.Orientation = under.Orientation;
          });
      }},
+    // The pick turns one of the two coplanar pieces blue between builds; which of them
+    // shows is decided by the drawing order.
+    {"shift pick on pieces in one place", [](IncrementalScene& t) { t.pick(t.pixelOf(6) ? 6 : 1, SceneMouse::ShiftMask); }},
     {"overlap removed", [](IncrementalScene& t) { t.edit([](Design& d) { d.Pieces[6].Z += 120; }); }},
     {"piece hidden", [](IncrementalScene& t) { t.edit([](Design& d) { d.Pieces[2].Shown = 0; }); }},
     {"piece shown", [](IncrementalScene& t) { t.edit([](Design& d) { d.Pieces[2].Shown = FlagTrue; }); }},
@@ -157,6 +161,8 @@ const Step Steps[] = {
 
 } // namespace
 
+// Kept meshes are also redrawn only where they changed; the forced render draws every
+// pixel of the new meshes' picture anew.
 TEST_F(IncrementalScene, KeptMeshesShowWhatNewMeshesShow)
 {
     std::vector<ScenePicture> kept, anew;
@@ -167,7 +173,12 @@ TEST_F(IncrementalScene, KeptMeshesShowWhatNewMeshesShow)
             if (!keep)
                 scene->dropMeshKeys();
             step.run(*this);
-            (keep ? kept : anew).push_back(takeScenePicture(*scene));
+            if (keep) {
+                kept.push_back(takeScenePicture(*scene));
+            } else {
+                scene->engine().Render(true);
+                anew.push_back({scene->engine().Image(), takeScenePicture(*scene).picks});
+            }
         }
     }
     ASSERT_EQ(kept.size(), anew.size());

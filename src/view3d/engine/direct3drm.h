@@ -58,6 +58,8 @@ public:
     bool Init2(int32_t hwnd, int32_t lpDD, int32_t lpDDSBack, int32_t nBitDepth, int32_t Driver = 0);
     // The last rendered view; it stays after Quit until a new start renders.
     QImage Image();
+    // Draws the scene; only where something changed since the last picture, unless
+    // ForceUpdate draws it all. The picture is the same either way.
     void Render(bool ForceUpdate = false);
     void Clear();
     bool Tick(float vDelta);

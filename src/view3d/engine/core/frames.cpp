@@ -93,13 +93,15 @@ static void walk(const FrameObj& f, const RmMatrix& world, int depth, std::vecto
     if (depth > MaxDepth)
         return;
     for (const Ref& v : f.visuals) {
-        if (const auto* asFrame = lookupAs<FrameObj>(v.handle())) {
+        const Object* o = lookup(v.handle());
+        if (o && o->kind == Kind::Frame) {
             // A frame used as a visual shows what it holds, placed by its own matrix.
+            const auto& asFrame = static_cast<const FrameObj&>(*o);
             std::vector<LightInstance> ignored;
-            walk(*asFrame, asFrame->local * world, depth + 1, visuals, ignored);
+            walk(asFrame, asFrame.local * world, depth + 1, visuals, ignored);
             continue;
         }
-        visuals.push_back({v.handle(), f.handle, world, &f});
+        visuals.push_back({v.handle(), f.handle, world, &f, o});
     }
     for (const Ref& l : f.lights)
         if (const auto* light = lookupAs<LightObj>(l.handle()))

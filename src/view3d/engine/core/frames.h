@@ -27,6 +27,7 @@ struct VisualInstance {
     int32_t frame = 0;
     RmMatrix world;
     const FrameObj* frameObj = nullptr;
+    const Object* object = nullptr; // the visual's own object, null for an unknown handle
 };
 struct LightInstance {
     const LightObj* light = nullptr;

@@ -71,6 +71,7 @@ void shutdown()
         s.vao.reset();
         s.program.reset();
         s.fbo.reset();
+        s.drawn = {};
         s.context->doneCurrent();
     }
     s.meshes.clear();
@@ -155,12 +156,18 @@ std::pair<GLint, GLint> filtersFor(int32_t quality, bool mipmaps)
     return {filter, filter};
 }
 
-void corners(int32_t visual, std::vector<Corner>& out)
+void corners(const Object& visual, std::vector<Corner>& out)
 {
-    if (const auto* b = lookupAs<BuilderObj>(visual))
-        triangulate(*b, out);
-    else if (const auto* m = lookupAs<MeshObj>(visual))
-        triangulate(*m, out);
+    if (visual.kind == Kind::Builder)
+        triangulate(static_cast<const BuilderObj&>(visual), out);
+    else
+        triangulate(static_cast<const MeshObj&>(visual), out);
+}
+
+std::optional<RmBox> boxOf(const Object& visual)
+{
+    return visual.kind == Kind::Builder ? bounds(static_cast<const BuilderObj&>(visual).data)
+                                        : bounds(static_cast<const MeshObj&>(visual));
 }
 
 } // namespace
@@ -214,12 +221,11 @@ void setMatrix(GLint location, const RmMatrix& m) { fns()->glUniformMatrix4fv(lo
 
 bool isTransparent(const Corner& c) { return (c.colour >> 24) < 255; }
 
-GpuMesh* meshFor(int32_t visual)
+GpuMesh* meshFor(const Object* o)
 {
-    const Object* o = lookup(visual);
     if (!o || (o->kind != Kind::Builder && o->kind != Kind::Mesh))
         return nullptr;
-    GpuMesh& m = gl().meshes[visual];
+    GpuMesh& m = gl().meshes[o->handle];
     if (m.vbo && m.version == o->version && m.materials == materialChanges())
         return &m;
     if (!m.vbo) {
@@ -233,7 +239,8 @@ GpuMesh* meshFor(int32_t visual)
     m.version = o->version;
     m.materials = materialChanges();
     m.corners.clear();
-    corners(visual, m.corners);
+    corners(*o, m.corners);
+    m.box = boxOf(*o);
     // Opaque faces first, grouped by texture; transparent ones stay in face order.
     std::vector<size_t> order(m.corners.size() / 3);
     for (size_t i = 0; i < order.size(); ++i)
@@ -257,6 +264,11 @@ GpuMesh* meshFor(int32_t visual)
         m.batches.back().count += 3;
     }
     m.corners = std::move(sorted);
+    m.centre = {0, 0, 0};
+    for (const Corner& c : m.corners)
+        m.centre = m.centre + c.pos;
+    if (!m.corners.empty())
+        m.centre = m.centre * (1.0f / static_cast<float>(m.corners.size()));
     fns()->glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
     fns()->glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
     return &m;

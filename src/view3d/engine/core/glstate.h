@@ -11,8 +11,11 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 #include <functional>
+#include <QRect>
 #include <map>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace rmcore {
@@ -31,6 +34,32 @@ struct GpuMesh {
     uint64_t version = 0, materials = 0;
     std::vector<Corner> corners;
     std::vector<Batch> batches;
+    // Kept with the upload, as every frame needs them: the mean of the corners (the
+    // visual's place in the drawing order) and the box of its vertices (the scene's depth
+    // and the pixels it may cover).
+    RmVector centre;
+    std::optional<RmBox> box;
+};
+
+// One visual as the last picture drew it: the visual and its frame, what it was drawn
+// from, and the pixels of the target it may have covered (top row 0).
+struct DrawnVisual {
+    int32_t visual = 0, frame = 0;
+    uint64_t version = 0;
+    int32_t quality = 0;
+    RmMatrix world;
+    QRect area;
+};
+
+// What the framebuffer holds: the last picture drawn into it, so that the next picture of
+// the same device draws only where a visual changed, came or went.
+struct DrawnPicture {
+    int32_t device = 0;
+    uint64_t target = 0;              // the framebuffer's generation
+    std::vector<uint32_t> settings;   // everything that draws every visual alike
+    std::vector<std::pair<int32_t, std::pair<uint64_t, bool>>> textures; // handle, version and mip levels
+    std::vector<DrawnVisual> visuals; // in scene order
+    QRect redrawn;                    // what it drew again of the one before
 };
 
 struct GpuTexture {
@@ -53,12 +82,14 @@ struct GlState {
     std::unique_ptr<QOffscreenSurface> surface;
     std::unique_ptr<QOpenGLContext> context;
     std::unique_ptr<QOpenGLFramebufferObject> fbo;
+    uint64_t fboGeneration = 0; // counts the framebuffers made, so a new one is known
+    DrawnPicture drawn;
     std::unique_ptr<QOpenGLShaderProgram> program;
     Uniforms uniforms;
     std::unique_ptr<QOpenGLVertexArrayObject> vao;
     GLuint dynamicVbo = 0;
     void (*polygonMode)(GLenum, GLenum) = nullptr;
-    std::map<int32_t, GpuMesh> meshes;
+    std::unordered_map<int32_t, GpuMesh> meshes;
     std::map<int32_t, GpuTexture> textures;
     std::vector<GLuint> deadBuffers, deadTextures, deadArrays;
     std::vector<std::function<void()>> hooks;
@@ -78,8 +109,9 @@ void packCorner(const Corner& c, std::vector<float>& out, const RmMatrix* world 
 bool isTransparent(const Corner& c);
 // Points the vertex attributes at the bound buffer, in the layout packCorner writes.
 void setAttributes();
-// The uploaded triangles of a builder or mesh, uploaded again when it has changed.
-GpuMesh* meshFor(int32_t visual);
+// The uploaded triangles of a builder or mesh, uploaded again when it has changed; null
+// for any other object.
+GpuMesh* meshFor(const Object* visual);
 // The OpenGL texture of an engine texture, bound, with the filter of `quality`.
 GLuint textureFor(int32_t handle, int32_t quality);
 

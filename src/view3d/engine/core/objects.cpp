@@ -1,13 +1,15 @@
 // The handle table: handles count up and are never given out twice in a run.
 #include "objects.h"
 
-#include <map>
+#include <algorithm>
+#include <unordered_map>
 
 namespace rmcore {
 
 namespace {
 struct Table {
-    std::map<int32_t, std::unique_ptr<Object>> objects;
+    // Hashed: every frame looks up each of its visuals.
+    std::unordered_map<int32_t, std::unique_ptr<Object>> objects;
     int32_t nextHandle = 1;
     std::function<void(int32_t)> destroyHook;
 };
@@ -98,8 +100,10 @@ uint64_t& materialChanges()
 std::vector<int32_t> liveHandles()
 {
     std::vector<int32_t> handles;
+    handles.reserve(table().objects.size());
     for (const auto& entry : table().objects)
         handles.push_back(entry.first);
+    std::sort(handles.begin(), handles.end());
     return handles;
 }
 

@@ -55,20 +55,46 @@ float sceneDepth(const RmMatrix& view, int32_t scene)
         std::optional<RmBox> box;
         visualBox(v.visual, box);
         if (box)
-            depth = std::max(depth, transformBox(*box, v.world * view).max.z);
+            depth = std::max(depth, visualDepth(*box, v.world * view));
     }
     return depth;
 }
 
-ViewSetup makeViewSetup(const ViewportObj& vp, int32_t scene)
+float visualDepth(const RmBox& box, const RmMatrix& worldView)
 {
-    ViewSetup s;
-    s.cameraWorld = worldMatrix(vp.camera.handle());
-    s.view = inverseAffine(s.cameraWorld);
+    // The depth of transformBox(box, worldView).max.z, corner by corner in its order,
+    // without the other five coordinates.
+    const RmMatrix& m = worldView;
+    float depth = 0;
+    for (int i = 0; i < 8; ++i) {
+        const RmVector p{(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
+                         (i & 4) ? box.max.z : box.min.z};
+        const float z = p.x * m.m[0][2] + p.y * m.m[1][2] + p.z * m.m[2][2] + m.m[3][2];
+        depth = i == 0 ? z : std::max(depth, z);
+    }
+    return depth;
+}
+
+RmMatrix viewMatrix(const ViewportObj& vp)
+{
+    RmMatrix view = inverseAffine(worldMatrix(vp.camera.handle()));
     const bool rightHanded = vp.projection == RmCode::ProjectionRightPerspective ||
                              vp.projection == RmCode::ProjectionRightOrthographic;
     if (rightHanded)
-        s.view = s.view * scaleMatrix(1, 1, -1);
+        view = view * scaleMatrix(1, 1, -1);
+    return view;
+}
+
+ViewSetup makeViewSetup(const ViewportObj& vp, int32_t scene)
+{
+    return makeViewSetupWithDepth(vp, sceneDepth(viewMatrix(vp), scene));
+}
+
+ViewSetup makeViewSetupWithDepth(const ViewportObj& vp, float depth)
+{
+    ViewSetup s;
+    s.cameraWorld = worldMatrix(vp.camera.handle());
+    s.view = viewMatrix(vp);
     s.perspective = vp.projection == RmCode::ProjectionPerspective || vp.projection == RmCode::ProjectionRightPerspective;
     s.x = vp.x;
     s.y = vp.y;
@@ -77,7 +103,7 @@ ViewSetup makeViewSetup(const ViewportObj& vp, int32_t scene)
     s.front = vp.front > 0 ? vp.front : 1.0f;
     // The back plane is the viewport's, pushed out to enclose the whole scene so that a
     // large design at the largest size is never cut off.
-    s.back = std::max({vp.back, s.front * 1.001f, sceneDepth(s.view, scene) * 1.05f + 1.0f});
+    s.back = std::max({vp.back, s.front * 1.001f, depth * 1.05f + 1.0f});
     if (vp.plane) {
         s.left = vp.plane->min.x;
         s.right = vp.plane->max.x;

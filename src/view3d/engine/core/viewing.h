@@ -21,6 +21,14 @@ struct ViewSetup {
 
 // The setup of `viewport`; the back plane reaches at least past everything below `scene`.
 ViewSetup makeViewSetup(const ViewportObj& viewport, int32_t scene);
+// The same from the scene's depth as sceneDepth gives it for viewMatrix(viewport), for a
+// caller that has the scene's visuals at hand.
+ViewSetup makeViewSetupWithDepth(const ViewportObj& viewport, float depth);
+// World to camera space for `viewport`.
+RmMatrix viewMatrix(const ViewportObj& viewport);
+// What one visual adds to sceneDepth: the far side of its box `box` placed by
+// `worldView` (the visual's world matrix times the view).
+float visualDepth(const RmBox& box, const RmMatrix& worldView);
 // The far end of the scene seen from the camera: the largest camera-space depth of any
 // visual's box, or 0 for an empty scene.
 float sceneDepth(const RmMatrix& view, int32_t scene);

@@ -129,22 +129,27 @@ int32_t d3dClear(EngineContext* ctx)
     return 1;
 }
 
-int32_t d3dRender(EngineContext* ctx)
+namespace {
+int32_t render(EngineContext* ctx, bool whole)
 {
     DeviceObj* d = deviceOf(ctx);
     const auto it = windows().windows.find(ctx ? ctx->words[1] : 0);
     if (!d || it == windows().windows.end())
         return 0;
     QImage image;
-    if (!renderScene(*d, image))
+    if (!renderScene(*d, image, whole))
         return 0;
     it->second.lastImage = image;
     if (it->second.imageChanged)
         it->second.imageChanged();
     return 1;
 }
+} // namespace
 
-int32_t d3dRender2(EngineContext* ctx) { return d3dRender(ctx); }
+int32_t d3dRender(EngineContext* ctx) { return render(ctx, false); }
+
+// The forced update draws every pixel anew.
+int32_t d3dRender2(EngineContext* ctx) { return render(ctx, true); }
 
 int32_t d3dTick(EngineContext* ctx, float delta)
 {
