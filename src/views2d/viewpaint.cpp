@@ -2,11 +2,14 @@
 // images, the overall-size marks, the ruler, the drag ghost and the title.
 #include "viewpaint.h"
 
+#include "surfacepicture.h"
+
 #include "platform/twips.h"
 
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -18,8 +21,6 @@ QColor colourOf(uint32_t c)
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-const QColor Background(128, 128, 128);
-const QColor GridColour(155, 155, 155);
 const QColor Wood(255, 194, 94);
 const QColor RulerBlue(0, 0, 255);
 const QColor RulerOrange(255, 128, 0);
@@ -40,37 +41,19 @@ QFont labelFont()
     return f;
 }
 
-void paintGrid(QPainter& p, const GridSpec& g, const ViewTransform& t)
+// True when a picture of the view's size copied in at the top-left corner gives exactly
+// the pixels that painting straight into `p` would: a raster device of that size,
+// reached without scaling, at whole pixels, painting plainly over what is there.
+bool paintsLikeAPicture(const QPainter& p, const ViewTransform& t)
 {
-    if (g.Step < 1)
-        return;
-    p.setPen(cosmeticPen(GridColour));
-    const QPointF topLeft = t.toModel(QPointF(0, 0));
-    const QPointF bottomRight = t.toModel(QPointF(t.PixelSize.width(), t.PixelSize.height()));
-    // Only the lines inside the painted area; the grid itself starts at 0.
-    auto firstLine = [&](double from) { return std::max(0.0, std::ceil(from / g.Step) * g.Step); };
-    for (double y = firstLine(topLeft.y()); y <= g.VerticalExtent && y <= bottomRight.y(); y += g.Step)
-        p.drawLine(t.toPixels(0, y), t.toPixels(g.RightEdge, y));
-    for (double x = firstLine(topLeft.x()); x <= g.HorizontalExtent && x <= bottomRight.x(); x += g.Step)
-        p.drawLine(t.toPixels(x, 0), t.toPixels(x, g.BottomEdge));
-}
-
-void paintSurface(QPainter& p, const RetainedSurface& s, const ViewTransform& t)
-{
-    if (s.Grid)
-        paintGrid(p, *s.Grid, t);
-    p.setBrush(Qt::NoBrush);
-    for (const SurfaceFigure& f : s.Figures) {
-        p.setPen(cosmeticPen(colourOf(f.Colour)));
-        if (f.kind == SurfaceFigure::Kind::Box) {
-            p.drawRect(QRectF(t.toPixels(f.Points[0].x(), f.Points[0].y()), t.toPixels(f.Points[1].x(), f.Points[1].y())));
-        } else {
-            QPointF pts[4];
-            for (int i = 0; i < 4; ++i)
-                pts[i] = t.toPixels(f.Points[i].x(), f.Points[i].y());
-            p.drawPolygon(pts, 4);
-        }
-    }
+    const QPaintDevice* device = p.device();
+    const QTransform& toDevice = p.deviceTransform();
+    return !t.PixelSize.isEmpty() && device && device->width() == t.PixelSize.width() &&
+           device->height() == t.PixelSize.height() && p.paintEngine() &&
+           p.paintEngine()->type() == QPaintEngine::Raster && p.worldTransform().isIdentity() &&
+           toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::round(toDevice.dx()) &&
+           toDevice.dy() == std::round(toDevice.dy()) && p.opacity() == 1.0 &&
+           p.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 const QImage& grainImage(const GrainPictures& g, Grain which)
@@ -177,8 +160,10 @@ void paintView(QPainter& p, const Views2D& views, ViewId view, const ViewTransfo
     const ViewScene& s = views.scene(view);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRect(QPoint(0, 0), t.PixelSize), Background);
-    paintSurface(p, s.Surface, t);
+    if (paintsLikeAPicture(p, t))
+        p.drawImage(QPoint(0, 0), views.surfacePicture(view).paint(s.Surface, t));
+    else
+        paintSurface(p, s.Surface, t);
     paintImages(p, views, s, t, grain);
     paintMarks(p, s, t);
     paintRuler(p, view, s.Ruler, t);

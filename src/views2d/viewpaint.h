@@ -3,23 +3,13 @@
 #pragma once
 
 #include "views2d.h"
+#include "viewtransform.h"
 
 #include <QImage>
 #include <QPointF>
 #include <QSize>
 
 class QPainter;
-
-// Maps model millimetres of a view to device pixels.
-struct ViewTransform {
-    double OriginX = 0;       // model mm at the left edge
-    double OriginY = 0;       // model mm at the top edge
-    double PixelsPerMm = 0.2;
-    QSize PixelSize;          // the area painted
-
-    QPointF toPixels(double x, double y) const { return {(x - OriginX) * PixelsPerMm, (y - OriginY) * PixelsPerMm}; }
-    QPointF toModel(QPointF px) const { return {OriginX + px.x() / PixelsPerMm, OriginY + px.y() / PixelsPerMm}; }
-};
 
 // The transform of a view at its current origin and zoom (ViewScale twips per mm, 15
 // twips a pixel), painting an area of `pixelSize`.

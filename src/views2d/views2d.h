@@ -5,6 +5,7 @@
 
 #include "dragsteps.h"
 #include "model/design.h"
+#include "surfacepicture.h"
 #include "viewscene.h"
 #include "viewstate.h"
 
@@ -68,6 +69,8 @@ public:
     const ViewState& state() const { return state_; }
     ViewScene& scene(ViewId v) { return v == ViewId::Front ? front_ : top_; }
     const ViewScene& scene(ViewId v) const { return v == ViewId::Front ? front_ : top_; }
+    // The picture of a view's surface as last painted, which painting keeps up to date.
+    SurfacePicture& surfacePicture(ViewId v) const { return surfacePictures_[v == ViewId::Front ? 0 : 1]; }
     ViewHooks& hooks() { return hooks_; }
     ViewTexts& texts() { return texts_; }
     const ViewTexts& texts() const { return texts_; }
@@ -159,6 +162,7 @@ private:
     ViewState ownState_;
     ViewState& state_;
     ViewScene front_, top_;
+    mutable std::array<SurfacePicture, 2> surfacePictures_;
     ViewHooks hooks_;
     ViewTexts texts_;
     const std::array<uint32_t, Capacity::Colours + 1>* fillColours_ = nullptr;
