@@ -10,11 +10,14 @@
 #include <functional>
 
 struct UndoHistory {
-    // Level k holds pieces 1..UndoPieceCounts[k]; level 0 is never written.
+    // Slot k holds pieces 1..UndoPieceCounts[k]; slot 0 is never written. The slots
+    // 1..299 form a ring: level 1 lives in slot Oldest + 1, level 2 after it, and so on
+    // round, so dropping the oldest level moves no snapshot.
     std::array<std::array<PieceRecord, Capacity::Pieces + 1>, Capacity::UndoLevels + 1> Levels{};
     std::array<int16_t, Capacity::UndoLevels + 1> UndoPieceCounts{};
     std::array<int16_t, Capacity::UndoLevels + 1> UndoCurrentPieces{};
     int16_t UndoLevel = 0; // newest stored level; 0 = none
+    int16_t Oldest = 0;    // 0..298
 
     // Told the level after every push and undo (the toolbar's level label).
     std::function<void(int16_t)> levelShown;

@@ -116,6 +116,47 @@ TEST_F(UndoFixture, ThreeHundredPushesKeepTheNewest299)
     EXPECT_FALSE(UndoLastEdit(*design, *history));
 }
 
+// Rounds of pushes past the limit with undos between them: the history always gives
+// back the newest 299 states, newest first, each with its own count and current piece.
+TEST_F(UndoFixture, PushesAndUndosFarPastTheLimitKeepTheNewestLevelsInOrder)
+{
+    for (int i = 0; i < 4; ++i)
+        addPiece(0);
+    struct State {
+        double x;
+        int count, current;
+    };
+    std::vector<State> kept; // what the history should hold, oldest first
+    int push = 0;
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 217; ++i) {
+            ++push;
+            design->PieceCount = 1 + push % 4;
+            design->CurrentPiece = 1;
+            design->Pieces[1].X = push;
+            ASSERT_TRUE(PushUndoSnapshot(*design, *history));
+            kept.push_back({design->Pieces[1].X, design->PieceCount, design->CurrentPiece});
+            if (kept.size() > 299)
+                kept.erase(kept.begin());
+        }
+        for (int i = 0; i < 60; ++i) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " undo " << i);
+            ASSERT_TRUE(UndoLastEdit(*design, *history));
+            EXPECT_EQ(design->Pieces[1].X, kept.back().x);
+            EXPECT_EQ(design->PieceCount, kept.back().count);
+            EXPECT_EQ(design->CurrentPiece, kept.back().current);
+            kept.pop_back();
+        }
+    }
+    EXPECT_EQ(history->UndoLevel, static_cast<int16_t>(kept.size()));
+    while (!kept.empty()) {
+        ASSERT_TRUE(UndoLastEdit(*design, *history));
+        EXPECT_EQ(design->Pieces[1].X, kept.back().x);
+        kept.pop_back();
+    }
+    EXPECT_FALSE(UndoLastEdit(*design, *history));
+}
+
 TEST_F(UndoFixture, StartingAfreshMakesTheDesignLevelOne)
 {
     addPiece(100);
