@@ -2,6 +2,9 @@
 #include "design.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
 
 void Design::setPieceCount(int32_t count)
 {
@@ -95,18 +98,33 @@ DesignBox measureDesignBox(Design& design)
 int16_t FindOverlaps(Design& design)
 {
     const int32_t n = std::clamp(design.PieceCount, 0, Capacity::Pieces);
+    // Pieces in order of place and orientation, so that pieces in one place stand side
+    // by side: every rebuild of the 3D view runs this, and comparing every pair would
+    // grow with the square of the pieces. A coordinate that is not a number equals
+    // nothing, so such a piece never overlaps.
+    const auto key = [&](int32_t i) {
+        const PieceRecord& p = design.Pieces[i];
+        return std::tie(p.X, p.Y, p.Z, p.Orientation);
+    };
+    std::vector<int32_t> order;
+    order.reserve(static_cast<size_t>(n));
+    for (int32_t i = 1; i <= n; ++i) {
+        const PieceRecord& p = design.Pieces[i];
+        if (!std::isnan(p.X) && !std::isnan(p.Y) && !std::isnan(p.Z))
+            order.push_back(i);
+    }
+    std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return key(a) < key(b); });
+    std::vector<bool> coincides(static_cast<size_t>(n) + 1);
+    for (size_t k = 1; k < order.size(); ++k)
+        if (key(order[k - 1]) == key(order[k]))
+            coincides[static_cast<size_t>(order[k - 1])] = coincides[static_cast<size_t>(order[k])] = true;
     int16_t result = 0;
-    for (int32_t i = 1; i <= n; ++i)
-        design.Pieces[i].OverlapMark = 0;
     for (int32_t i = 1; i <= n; ++i) {
         PieceRecord& a = design.Pieces[i];
-        for (int32_t j = 1; j <= n; ++j) {
-            const PieceRecord& b = design.Pieces[j];
-            if (j != i && a.X == b.X && a.Y == b.Y && a.Z == b.Z && a.Orientation == b.Orientation) {
-                a.OverlapMark = 1;
-                result = 1;
-                break; // further matches change nothing
-            }
+        a.OverlapMark = 0;
+        if (coincides[static_cast<size_t>(i)]) {
+            a.OverlapMark = 1;
+            result = 1;
         }
         if (a.Length == 0) {
             a.OverlapMark = 2;

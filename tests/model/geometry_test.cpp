@@ -1,6 +1,7 @@
 // Piece extents and corner blocks by orientation, and the overlap marks.
 #include "model/design.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -113,6 +114,10 @@ TEST(FindOverlaps, Marks)
         {"0.4 mm apart", {{10, 1, 900, 0}, {10.4, 1, 900, 0}}, {0, 0}, 0},
         {"zero length wins over coinciding", {{10, 1, 0, 0}, {10, 1, 900, 0}}, {2, 1}, 1},
         {"highest marked piece gives the result", {{10, 1, 900, 0}, {10, 1, 900, 0}, {50, 1, 0, 0}}, {1, 1, 2}, 2},
+        {"three in one place among others",
+         {{10, 1, 900, 0}, {20, 1, 900, 0}, {10, 1, 900, 0}, {5, 1, 900, 0}, {10, 1, 900, 0}}, {1, 0, 1, 0, 1}, 1},
+        {"minus zero is zero", {{-0.0, 1, 900, 0}, {0.0, 1, 900, 0}}, {1, 1}, 1},
+        {"not a number equals nothing", {{std::nan(""), 1, 900, 0}, {std::nan(""), 1, 900, 0}}, {0, 0}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
