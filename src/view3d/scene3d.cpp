@@ -150,7 +150,9 @@ void Scene3D::RebuildScene3D(int32_t oldCount)
         return;
     }
     const int32_t removed = std::clamp(oldCount, 0, Capacity::Pieces);
-    for (int32_t i = 1; i <= removed; ++i)
+    // Last first: each one then comes off the end of the frame's list, which moves no
+    // other entry. The frame keeps the same visuals in the same order either way.
+    for (int32_t i = removed; i >= 1; --i)
         if (PieceMeshes[i])
             ObjectFrame->DeleteObject(*PieceMeshes[i]);
     // A mesh left in the frame (above the old count) is not taken out, so it is not kept.
