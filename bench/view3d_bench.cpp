@@ -1,7 +1,9 @@
 // One editing action as the user waits for it: the undo snapshot, both 2D views
 // repainted and painted, the 3D scene rebuilt and rendered. At 500 pieces it should fit
-// in a frame (16.7 ms), and the 3D part cost little more than a bare render; the parts
-// are timed apart too, to show what costs what.
+// in a frame (16.7 ms) with room to spare, and cost little more than at 100: the views
+// paint and draw again only where the edit changed them. The parts are timed apart too,
+// to show what costs what; the whole 3D drawing (after a turn of the view, a new start)
+// is timed on its own. bench/two_cores.sh runs the action on two cores.
 #include "model/undo.h"
 #include "view3d/engine/direct3drm.h"
 #include "view3d/scene3d.h"
@@ -112,6 +114,7 @@ void BM_SnapshotOnly(benchmark::State& state)
         f.edit(++step);
 }
 
+// A render with nothing changed since the last one.
 void BM_Render3DOnly(benchmark::State& state)
 {
     auto fixture = std::make_unique<Fixture>(static_cast<int>(state.range(0)));
@@ -120,7 +123,16 @@ void BM_Render3DOnly(benchmark::State& state)
         f.scene.Render();
 }
 
-// The render alone with the pieces textured (MeshAlpha 1) and transparent (0.6, sorted
+// A render that draws every pixel anew, as after a turn of the view.
+void BM_Render3DWhole(benchmark::State& state)
+{
+    auto fixture = std::make_unique<Fixture>(static_cast<int>(state.range(0)));
+    Fixture& f = *fixture;
+    for (auto _ : state)
+        f.scene.engine().Render(true);
+}
+
+// The whole drawing with the pieces textured (MeshAlpha 1) and transparent (0.6, sorted
 // and blended without the grain).
 void BM_Render3DTransparent(benchmark::State& state)
 {
@@ -129,7 +141,7 @@ void BM_Render3DTransparent(benchmark::State& state)
     f.scene.inputs().MeshAlpha = state.range(0) ? 0.6 : 1.0;
     f.scene.RestartScene3D();
     for (auto _ : state)
-        f.scene.Render();
+        f.scene.engine().Render(true);
 }
 
 void BM_Repaint2DOnly(benchmark::State& state)
@@ -143,12 +155,13 @@ void BM_Repaint2DOnly(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_EditingAction)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Rebuild3DOnly)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Rebuild3DOnly)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RebuildAndRender3D)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SnapshotOnly)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SnapshotOnly)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Render3DOnly)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Render3DWhole)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Render3DTransparent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Repaint2DOnly)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Repaint2DOnly)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {
