@@ -42,11 +42,17 @@ QFont labelFont()
 }
 
 // True when a picture of the view's size copied in at the top-left corner gives exactly
-// the pixels that painting straight into `p` would: a raster device of that size,
-// reached without scaling, at whole pixels, painting plainly over what is there.
+// the pixels that painting straight into `p` would: a raster device of that size with 32
+// bits a pixel, reached without scaling, at whole pixels, painting plainly over what is
+// there.
 bool paintsLikeAPicture(const QPainter& p, const ViewTransform& t)
 {
     const QPaintDevice* device = p.device();
+    if (device && device->devType() == QInternal::Image) {
+        const QImage::Format f = static_cast<const QImage*>(device)->format();
+        if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+            return false;
+    }
     const QTransform& toDevice = p.deviceTransform();
     return !t.PixelSize.isEmpty() && device && device->width() == t.PixelSize.width() &&
            device->height() == t.PixelSize.height() && p.paintEngine() &&

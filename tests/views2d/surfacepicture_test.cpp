@@ -5,6 +5,7 @@
 #include "views2d/viewpaint.h"
 
 #include <QPainter>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -130,5 +131,25 @@ TEST_F(SurfacePictureTest, TheKeptPictureShowsWhatPaintingStraightOntoTheDeviceS
         const QImage kept = paint(v);
         const QImage straight = paint(v, ViewSize + QSize(7, 5)).copy(QRect(QPoint(0, 0), ViewSize));
         EXPECT_EQ(differingPixels(kept, straight), 0);
+    }
+}
+
+// The widgets copy their kept pictures in, before and after an edit.
+TEST_F(SurfacePictureTest, TheViewWidgetsShowWhatAPaintingShows)
+{
+    QWidget window;
+    const ViewControls controls = layOutViewWidgets(views, window, grain);
+    for (int edit = 0; edit < 2; ++edit) {
+        SCOPED_TRACE(edit);
+        if (edit == 1) {
+            piece(*this, 12).X += 40;
+            redraw(*this);
+        }
+        for (ViewId v : {ViewId::Front, ViewId::Top}) {
+            OrthoView* view = v == ViewId::Front ? controls.Front : controls.Top;
+            const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            views.surfacePicture(v).drop();
+            EXPECT_EQ(differingPixels(shown, paint(v)), 0);
+        }
     }
 }
