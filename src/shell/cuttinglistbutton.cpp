@@ -21,7 +21,7 @@ void cuttingListButton(MainView& w)
         return;
     {
         // The cutting-list window is as tall as the main window, frame included.
-        Mokuwari_Form form(CuttingListContext{design, colourTable(), w.session(),
+        Mokuwari_Form form(CuttingListContext{design, colourTable(), w.appSession(),
                                               pixelsToTwips(w.frameGeometry().height()), s.printers.get()},
                            &w);
         form.load();

@@ -55,7 +55,7 @@ public:
 
     Document& document() { return document_; }
     // The run's requests between the start window and this one, with the design's names.
-    AppSession& session() { return session_; }
+    AppSession& appSession() { return session_; }
     MainViewState& state() { return state_; }
     const Services& services() const { return services_; }
     // The front and top views over the design, sharing the window's view values.

@@ -33,7 +33,7 @@ SnapshotContext snapshotContext(MainView& w)
 {
     Document& d = w.document();
     SnapshotContext c{std::span<bool, 3>(d.PhotoTaken), d.PhotoBuffers};
-    const AppSession& session = w.session();
+    const AppSession& session = w.appSession();
     c.photoFile = [&session](int k) { return photoWritePath(session.DesignFolder, session.DesignTitle, k); };
     c.writeAtOnce = [&d, &session] {
         return photosAreOwnedBy(session.DesignFolder, session.DesignTitle, d.OwnDesignFile);
@@ -74,7 +74,7 @@ void previewClicked(MainView& w)
     for (int k = 0; k < 3; ++k)
         photos[static_cast<size_t>(k)] = w.controls().Image1[k]->pixmap().toImage();
     AssemblyContext c{w.document().design,   w.document().partsList,      colourTable(),
-                      *w.services().printers, w.session().DesignTitle, w.session().DesignFileName,
+                      *w.services().printers, w.appSession().DesignTitle, w.appSession().DesignFileName,
                       photos,                 w.measures().OuterHeight};
     showAssemblyPreview(std::move(c), &w, [&w] { rebuildAndRender(w); });
 }

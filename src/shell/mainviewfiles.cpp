@@ -51,7 +51,7 @@ DesignFileContext documentFileContext(Document& document, AppSession& session)
 }
 
 MainViewFiles::MainViewFiles(MainView& window)
-    : QObject(&window), window_(window), context_(documentFileContext(window.document(), window.session())),
+    : QObject(&window), window_(window), context_(documentFileContext(window.document(), window.appSession())),
       backup_(window.document().design, window.document().dimensions, UserFolder(), shellFileTexts())
 {
     context_.hooks = windowHooks();
@@ -69,7 +69,7 @@ DesignFileHooks MainViewFiles::windowHooks()
     const View3DServices& view3d = w->services().view3d;
     h.quitEngine3D = [w, &view3d] { view3d.Engine3DQuit(*w); };
     h.restartScene3D = [w, &view3d] { view3d.RestartScene3D(*w); };
-    h.showDesignBrowser = [w] { return runDesignBrowser(w->session(), w); };
+    h.showDesignBrowser = [w] { return runDesignBrowser(w->appSession(), w); };
     h.setDesignReady = [w](bool ready) { w->state().DesignReady = ready; };
     h.clearDimensionControls = [w] { w->services().dimensions.ClearDimensionControls(*w); };
     h.refreshPieceList = [w] {
@@ -129,7 +129,7 @@ void MainViewFiles::designOpened()
     c.Frame8->setEnabled(true);
     for (int i = 1; i <= 8; ++i)
         c.Command2[i]->setEnabled(true);
-    c.Label3->setText(window_.session().DesignTitle);
+    c.Label3->setText(window_.appSession().DesignTitle);
 }
 
 MainViewFiles* filesOf(MainView* mainView) { return mainView ? mainView->parts().files.data() : nullptr; }

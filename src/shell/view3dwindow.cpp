@@ -114,7 +114,7 @@ void View3DConnection::readInputs(SceneInputs& in)
     const MainViewState& s = v_.state();
     in.FormActive = s.FormActive;
     in.DesignReady = s.DesignReady;
-    in.TextureMode = v_.session().TextureMode;
+    in.TextureMode = v_.appSession().TextureMode;
     in.MeshAlpha = s.MeshAlpha;
     in.PieceColour = {s.PieceColour.Red, s.PieceColour.Green, s.PieceColour.Blue};
     in.ViewCheck = c_.View_Check->isChecked();

@@ -22,8 +22,8 @@ DimensionHooks hooksOf(MainView& w)
     h.gridSize = [view] { return static_cast<int>(view->state().GridSize); };
     h.redrawViews = [view] { view->views().RedrawViews(); };
     h.printers = w.services().printers.get();
-    h.designTitle = [view] { return view->session().DesignTitle; };
-    h.designFileName = [view] { return view->session().DesignFileName; };
+    h.designTitle = [view] { return view->appSession().DesignTitle; };
+    h.designFileName = [view] { return view->appSession().DesignFileName; };
     h.editorMode = &w.state().EditorMode;
     return h;
 }

@@ -34,7 +34,7 @@ Services notingServices(std::vector<Opening>& openings)
 {
     Services s = quietServices();
     s.files.attach = [&openings](MainView& w) {
-        const AppSession& a = w.session();
+        const AppSession& a = w.appSession();
         openings.push_back({a.StartMode, a.DesignFolder, a.DesignFileName, a.DesignTitle});
         QMetaObject::invokeMethod(&w, &QWidget::close, Qt::QueuedConnection);
     };
