@@ -60,7 +60,8 @@ QString findFileIgnoringCase(const QString& folder, const QString& subFolder, co
     return {};
 }
 
-bool isDesignFileTitled(const QString& name, const QString& title)
+// True when `name` is a design file ("*.dtf" in any case) titled `title` in that spelling.
+static bool isDesignFileTitled(const QString& name, const QString& title)
 {
     return name.size() == title.size() + 4 && name.startsWith(title, Qt::CaseSensitive)
            && name.endsWith(QStringLiteral(".dtf"), Qt::CaseInsensitive);

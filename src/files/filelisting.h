@@ -23,8 +23,6 @@ QString findFileIgnoringCase(const QString& folder, const QString& subFolder, co
 // lies in the folder: on Linux "Chair" and "chair" are two designs, and neither may take
 // the other's photos. The exact spelling first; empty when none.
 QString findPhotoFile(const QString& designFolder, const QString& title, int k);
-// True when `name` is a design file ("*.dtf" in any case) titled `title` in that spelling.
-bool isDesignFileTitled(const QString& name, const QString& title);
 
 // Last change of a file, to the second as the old file dates were; invalid when missing.
 QDateTime fileChangeTime(const QString& path);
