@@ -2,6 +2,7 @@
 # Refuses an #include of one of our headers from a file whose library (or test or
 # benchmark program) does not link that header's library. Every library has all of src/
 # on its include path, so an upward include of a header-only type would otherwise build.
+# Refuses a file that no target compiles, too, whose includes would go unchecked.
 # Which target owns a file and who links whom are read from the CMakeLists.txt files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -212,6 +213,16 @@ awk -v targets="$targets" -v sources="$sources" '
           for (k = 1; k <= m; k++) grown += add_user(ipath[i], w[k])
         }
     } while (grown)
+    # A test or benchmark source that no program lists is never compiled, so it would pass
+    # unchecked and its tests would never run; so would a fixture that nothing compiled includes.
+    for (k = 1; k <= nsources; k++)
+      if (list[k] ~ /^(tests|bench)\// && !(list[k] in owners) && !(list[k] in users)) {
+        if (fixture(list[k]))
+          print list[k] ": included by no test or benchmark program, so it is never compiled"
+        else
+          print list[k] ": listed in no test or benchmark program, so it is never compiled"
+        bad = 1
+      }
     for (i = 1; i <= ni; i++) {
       if (!(ifile[i] in users) || !(ipath[i] in owners)) continue
       nu = split(users[ifile[i]], user, " ")
@@ -228,4 +239,4 @@ awk -v targets="$targets" -v sources="$sources" '
     }
     exit bad
   }
-' <<<"$includes" >&2 || { echo "check-layers: an include crosses the links of the libraries (see above)" >&2; exit 1; }
+' <<<"$includes" >&2 || { echo "check-layers: an include crosses the links of the libraries, or no target compiles a file (see above)" >&2; exit 1; }
