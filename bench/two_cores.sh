@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The editing action on a two-core machine: kurvast_view3d_bench held to two CPUs, with
 # Mesa's llvmpipe drawing on two threads, under Xvfb. Prints the action at 100 and 500
-# pieces, the action's ratio 500 / 100 (at most 2.5, aim 2) and the bare 3D render's
-# (at most 2): medians of one run, wall-clock time.
+# pieces and its ratio 500 / 100 (at most 2.5, aim 2), and the whole 3D drawing after a
+# turn of the view (BM_Render3DWhole) at both sizes and its ratio (at most 2): medians of
+# one run, wall-clock time.
 #
 #   bench/two_cores.sh [build folder]      (default: build-release)
 #
@@ -27,7 +28,7 @@ done
 json=$(mktemp)
 trap 'rm -f "$json"' EXIT
 LP_NUM_THREADS=2 taskset -c "$cpus" xvfb-run -a -s "-screen 0 1600x1200x24" "$bench" \
-  --benchmark_filter='^BM_(EditingAction|Render3DOnly)/' --benchmark_format=json --benchmark_out="$json" \
+  --benchmark_filter='^BM_(EditingAction|Render3DWhole)/' --benchmark_format=json --benchmark_out="$json" \
   --benchmark_out_format=json >/dev/null 2>&1 || { echo "the benchmark failed (is OpenGL available under Xvfb?)" >&2; exit 1; }
 
 python3 - "$json" "$cpus" <<'EOF'
@@ -43,12 +44,14 @@ def ms(name):
         sys.exit(f"no median for {name} in the benchmark's output")
     return median[name]
 action100, action500 = ms("BM_EditingAction/100"), ms("BM_EditingAction/500")
-render100, render500 = ms("BM_Render3DOnly/100"), ms("BM_Render3DOnly/500")
+whole100, whole500 = ms("BM_Render3DWhole/100"), ms("BM_Render3DWhole/500")
 load = runs["context"].get("load_avg", [])
 print(f"Two cores (CPUs {sys.argv[2]}, LP_NUM_THREADS=2), medians of one run, wall clock;"
       f" load average {' '.join(f'{l:.2f}' for l in load)}")
 print(f"  editing action, 100 pieces   {action100:7.2f} ms")
 print(f"  editing action, 500 pieces   {action500:7.2f} ms   (a 60 Hz frame is 16.7 ms)")
 print(f"  action 500 / 100             {action500 / action100:7.2f}      (at most 2.5, aim 2)")
-print(f"  3D render 500 / 100          {render500 / render100:7.2f}      (at most 2; {render100:.2f} and {render500:.2f} ms)")
+print(f"  BM_Render3DWhole/100         {whole100:7.2f} ms   (the whole 3D drawing, as after a turn of the view)")
+print(f"  BM_Render3DWhole/500         {whole500:7.2f} ms")
+print(f"  BM_Render3DWhole 500 / 100   {whole500 / whole100:7.2f}      (at most 2)")
 EOF

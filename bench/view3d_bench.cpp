@@ -114,8 +114,8 @@ void BM_SnapshotOnly(benchmark::State& state)
         f.edit(++step);
 }
 
-// A render with nothing changed since the last one.
-void BM_Render3DOnly(benchmark::State& state)
+// A render with nothing changed since the last one, so nothing is drawn anew.
+void BM_Render3DUnchanged(benchmark::State& state)
 {
     auto fixture = std::make_unique<Fixture>(static_cast<int>(state.range(0)));
     Fixture& f = *fixture;
@@ -158,7 +158,7 @@ BENCHMARK(BM_EditingAction)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_Rebuild3DOnly)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RebuildAndRender3D)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SnapshotOnly)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Render3DOnly)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Render3DUnchanged)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Render3DWhole)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Render3DTransparent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Repaint2DOnly)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
