@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QAbstractScrollArea>
 #include <QWheelEvent>
 
 namespace {
@@ -78,6 +77,12 @@ MainView::MainView(Document& document, MainViewState& windowState, AppSession& s
     watchPointer();
     parts_.pieceTree = new PieceTree(*this);
     attachSubsystems();
+    // Qt gives the focus to a control under the pointer that takes it by the wheel before
+    // any filter sees the notch, and the arrow keys would then change a box's choice: the
+    // wheel moves no focus in this window.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->focusPolicy() == Qt::WheelFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
 }
 
 // The window itself and its controls from the table, the views in their places.
@@ -239,52 +244,24 @@ void MainView::watchPointer()
 
 namespace {
 
-// Qt offers a key or wheel event that a child ignores to each parent in turn; the old
+// Qt offers a key event that the focused control ignores to each parent in turn; the old
 // window saw it once. The same event handed on to an ancestor of its last receiver is
 // the same press.
-// A list or tree hands a wheel event over its viewport on to its own scroll bar; that
-// too is the same notch.
-bool isOwnBarOf(const QWidget* bar, const QWidget* viewport)
-{
-    const auto* area = viewport ? qobject_cast<const QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
-    return area && area->viewport() == viewport && (bar == area->verticalScrollBar() || bar == area->horizontalScrollBar());
-}
-
 bool handedOn(QPointer<QObject>& lastReceiver, QByteArray& lastSignature, QObject* receiver,
               const QByteArray& signature)
 {
     const auto* now = qobject_cast<QWidget*>(receiver);
     const auto* before = qobject_cast<QWidget*>(lastReceiver.data());
-    const bool same = signature == lastSignature && before && now && now != before &&
-                      (now->isAncestorOf(before) || isOwnBarOf(now, before));
+    const bool same = signature == lastSignature && before && now && now != before && now->isAncestorOf(before);
     lastReceiver = receiver;
     lastSignature = signature;
     return same;
 }
 
-// The window's own scroll bars (the zoom bars and the views' bars), as against the bars
-// that lists and trees scroll their lines with.
-bool isWindowBar(const QObject* o)
+QByteArray signatureOf(QKeyEvent* k)
 {
-    if (!qobject_cast<const QScrollBar*>(o))
-        return false;
-    for (const ScrollBarRecord& r : mainViewScrollBars())
-        if (o->objectName() == QLatin1String(r.objectName))
-            return true;
-    return false;
-}
-
-QByteArray signatureOf(QEvent* e)
-{
-    QByteArray s = QByteArray::number(quintptr(e)) + ':' + QByteArray::number(int(e->type()));
-    if (e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        s += ':' + QByteArray::number(k->key()) + ':' + QByteArray::number(k->timestamp());
-    } else if (e->type() == QEvent::Wheel) {
-        const auto* w = static_cast<QWheelEvent*>(e);
-        s += ':' + QByteArray::number(w->angleDelta().y()) + ':' + QByteArray::number(w->timestamp());
-    }
-    return s;
+    return QByteArray::number(quintptr(k)) + ':' + QByteArray::number(k->key()) + ':' +
+           QByteArray::number(k->timestamp());
 }
 
 } // namespace
@@ -295,15 +272,16 @@ bool MainView::eventFilter(QObject* watched, QEvent* e)
         return false;
     switch (e->type()) {
     case QEvent::KeyPress:
-        if (!handedOn(lastReceiver_, lastSignature_, watched, signatureOf(e)))
+        if (!handedOn(lastReceiver_, lastSignature_, watched, signatureOf(static_cast<QKeyEvent*>(e))))
             handleKey(static_cast<QKeyEvent*>(e));
         break;
     case QEvent::Wheel:
-        if (!handedOn(lastReceiver_, lastSignature_, watched, signatureOf(e)))
-            handleWheel(static_cast<QWheelEvent*>(e));
-        // A bar under the pointer would also scroll itself by Qt's wheel lines, on top of
-        // the one step of the zoom bar in use.
-        return isWindowBar(watched);
+        // Qt gives the notch to the control under the pointer, where a drop-down box would
+        // change the piece's material or the grid step and a list or bar would scroll. Every
+        // notch is the window's zoom alone, so none of its controls sees one; swallowed at
+        // its first receiver, it never reaches a parent to be counted twice either.
+        handleWheel(static_cast<QWheelEvent*>(e));
+        return true;
     case QEvent::MouseMove:
         pointerMoved(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(e));
         break;
@@ -315,7 +293,7 @@ bool MainView::eventFilter(QObject* watched, QEvent* e)
         break;
     default: break;
     }
-    return false; // nothing else is swallowed
+    return false; // nothing but the wheel is swallowed
 }
 
 void MainView::pointerMoved(QWidget* over, QMouseEvent* e)

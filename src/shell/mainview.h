@@ -123,8 +123,8 @@ private:
     const MainViewControls controls_;
     MainViewParts parts_;
     bool wheelBusy_ = false;
-    // The last key and wheel events seen, so one press or notch counts once while Qt
-    // hands it on from a child to its parents.
+    // The last key event seen, so one press counts once while Qt hands it on from a
+    // child to its parents.
     QPointer<QObject> lastReceiver_;
     QByteArray lastSignature_;
 };

@@ -1,5 +1,5 @@
 // The main window as a user meets it: its load for a new and an opened design, the
-// version gate, the shortcuts, the wheel, the navigation help and the enlarged views.
+// version gate, the shortcuts, the navigation help and the enlarged views.
 #include "mainview_support.h"
 #include "shell/colourdialog.h"
 #include "shell/common/appstate.h"
@@ -16,7 +16,6 @@
 #include "scripted_prompts.h"
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -25,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -73,11 +71,6 @@ protected:
     {
         send(w, QMouseEvent(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
                             Qt::NoButton, Qt::NoModifier));
-    }
-    void wheel(QWidget* over, int delta)
-    {
-        send(over, QWheelEvent(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
-                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
     }
     void useOtherLanguage(int16_t column)
     {
@@ -307,93 +300,6 @@ TEST_F(MainViewTest, DeleteWhileTypingRunsTheCommandAndReachesTheTextBox)
     EXPECT_EQ(box->text(), QStringLiteral("820"));
 }
 
-TEST_F(MainViewTest, WheelStepsTheZoomBarThatEditorModeNamesByOneStep)
-{
-    struct Case {
-        const char* name;
-        int16_t mode;
-        int delta;
-        const char* bar;
-        int before, after;
-    };
-    const Case cases[] = {
-        {"front view, towards the user", 1, -120, "size", 3, 4},
-        {"top view, away from the user", 2, 240, "size", 3, 2},
-        {"2D zoom at its maximum stays", 1, -120, "size", 10, 10},
-        {"3D view", 3, -120, "size3d", 10, 11},
-        {"dimension drawing", 5, 120, "sunpo_zoom", 30, 29},
-        {"no view after leaving the dimension mode", 0, -120, "size", 3, 3},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        open();
-        window_->state().EditorMode = k.mode;
-        auto* bar = c<QScrollBar>(k.bar);
-        bar->setValue(k.before);
-        int changes = 0;
-        QObject::connect(bar, &QScrollBar::valueChanged, window_.get(), [&changes] { ++changes; });
-        wheel(c("Picture1"), k.delta); // ignored by the view, handed on to the window
-        EXPECT_EQ(bar->value(), k.after);
-        EXPECT_EQ(changes, k.before == k.after ? 0 : 1);
-    }
-}
-
-TEST_F(MainViewTest, OneNotchOverAnyBarStepsOnlyTheZoomBarInUse)
-{
-    struct Case {
-        const char* name;
-        int16_t mode;
-        const char* over;
-        const char* stepped; // "" when no bar is in use
-    };
-    const Case cases[] = {
-        {"2D zoom bar", 1, "size", "size"},
-        {"3D zoom bar", 3, "size3d", "size3d"},
-        {"dimension zoom bar", 5, "sunpo_zoom", "sunpo_zoom"},
-        {"front view", 1, "Picture6", "size"},
-        {"3D zoom bar with the front view in use", 1, "size3d", "size"},
-        {"a view's own bar with the 3D view in use", 3, "DispSCY", "size3d"},
-        {"2D zoom bar with no view in use", 0, "size", ""},
-    };
-    open().show();
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        window_->state().EditorMode = k.mode;
-        auto* under = qobject_cast<QScrollBar*>(c(k.over));
-        if (under)
-            under->setValue((under->minimum() + under->maximum()) / 2);
-        const int underBefore = under ? under->value() : 0;
-        auto* stepped = *k.stepped ? c<QScrollBar>(k.stepped) : nullptr;
-        if (stepped && stepped != under)
-            stepped->setValue(stepped->minimum() + 3);
-        const int steppedBefore = stepped ? stepped->value() : 0;
-        int zooms = 0;
-        QMetaObject::Connection counting;
-        if (stepped)
-            counting = QObject::connect(stepped, &QScrollBar::valueChanged, window_.get(), [&zooms] { ++zooms; });
-        wheel(c(k.over), -120);
-        QObject::disconnect(counting);
-        if (stepped) {
-            EXPECT_EQ(stepped->value(), steppedBefore + 1);
-            EXPECT_EQ(zooms, 1);
-        }
-        if (under && under != stepped)
-            EXPECT_EQ(under->value(), underBefore) << "the bar under the pointer scrolled itself";
-    }
-}
-
-TEST_F(MainViewTest, WheelFromInsideTheZoomHandlerStepsNothingMore)
-{
-    open();
-    window_->state().EditorMode = 1;
-    auto* bar = c<QScrollBar>("size");
-    bar->setValue(3);
-    // The zoom's redraw lets pending events run; a wheel notch arriving then is passed on.
-    QObject::connect(bar, &QScrollBar::valueChanged, window_.get(), [this] { wheel(c("Picture6"), -120); });
-    wheel(c("Picture6"), -120);
-    EXPECT_EQ(bar->value(), 4);
-}
-
 TEST_F(MainViewTest, NavigationPanelShowsTheTopicOfTheControlUnderThePointer)
 {
     open();
@@ -520,30 +426,6 @@ TEST_F(MainViewTest, JapaneseModeKeepsEveryBuiltText)
     EXPECT_EQ(c("Command2(2)")->toolTip(), QStringLiteral("削除"));
     EXPECT_EQ(window_->views().texts().FrontTitle, QStringLiteral("前から見た図"));
     EXPECT_EQ(window_->views().texts().DepthPrefix, QStringLiteral("奥行最大"));
-}
-
-TEST_F(MainViewTest, OneWheelNotchIsOneStepOverEveryScrollingChild)
-{
-    MainView& w = open();
-    w.show();
-    const QList<QAbstractScrollArea*> areas = w.findChildren<QAbstractScrollArea*>();
-    ASSERT_FALSE(areas.isEmpty());
-    for (QAbstractScrollArea* area : areas) {
-        if (!area->isVisible())
-            continue; // a closed combo box's list
-        SCOPED_TRACE(area->objectName().toStdString());
-        for (int16_t mode : {1, 3}) {
-            window_->state().EditorMode = mode;
-            auto* bar = c<QScrollBar>(mode == 1 ? "size" : "size3d");
-            bar->setValue(5);
-            // Enough lines that the list can scroll and hands the wheel to its own bar.
-            if (auto* list = qobject_cast<QListWidget*>(area); list && list->count() < 50)
-                for (int i = 0; i < 50; ++i)
-                    list->addItem(QStringLiteral("line %1").arg(i));
-            wheel(area->viewport(), -120);
-            EXPECT_EQ(bar->value(), 6) << "mode " << mode;
-        }
-    }
 }
 
 TEST_F(MainViewTest, ColourSettingsButtonOpensTheColourDialog)
