@@ -101,6 +101,7 @@ void MainView::prepareViews()
     t.DepthPrefix = uiText(81, QStringLiteral("奥行最大"));
     t.MoveTitle = uiText(191, QStringLiteral("移動"));
     t.MovePrompt = uiText(192, QStringLiteral("移動距離は? (mm単位) (式の記入も出来ます。例 1800-150 ) "));
+    t.LengthWord = uiText(10, QStringLiteral("長さ"));
     t.RangeRefusal = rangeRefusalText();
 }
 

@@ -1,11 +1,13 @@
 // The front and top views inside the main window: one set of view values, the views'
-// widgets and bars in the window's places, and edits of the toolbar shown in both views.
+// widgets and bars in the window's places, edits of the toolbar shown in both views, and
+// drags through the views' widgets.
 #include "editing_support.h"
 
 #include "mainview_support.h"
 #include "views2d/viewwidgets.h"
 
 #include "platform/twips.h"
+#include "shell/common/language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,6 +40,13 @@ struct MainViewViewsTest : MainViewFixture {
     {
         QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
+    }
+    // A mouse event at the view's point (x, y) in mm.
+    void mouse(OrthoView* view, QEvent::Type type, double x, double y, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        const QPointF px = view->transform().toPixels(x, y);
+        QMouseEvent e(type, px, view->mapToGlobal(px), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
     }
     int shownImages(const ViewScene& s)
     {
@@ -230,21 +239,49 @@ TEST_F(MainViewViewsTest, GridCheckBoxSnapsADragInTheWindow)
             click("Grid_Check");
         const PieceRecord before = design().Pieces[1];
         // Into the middle of the piece, then 37 mm to the right.
-        auto send = [view](QEvent::Type type, double x, double y, Qt::MouseButton button, Qt::MouseButtons held) {
-            const QPointF px = view->transform().toPixels(x, y);
-            QMouseEvent e(type, px, view->mapToGlobal(px), button, held, Qt::NoModifier);
-            QApplication::sendEvent(view, &e);
-        };
         const double x = before.X + 300, y = before.Y + 1;
-        send(QEvent::MouseMove, x, y, Qt::NoButton, Qt::NoButton);
-        send(QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton);
-        send(QEvent::MouseMove, x + 37, y, Qt::NoButton, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, x + 37, y, Qt::LeftButton, Qt::NoButton);
+        mouse(view, QEvent::MouseMove, x, y, Qt::NoButton, Qt::NoButton);
+        mouse(view, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton);
+        mouse(view, QEvent::MouseMove, x + 37, y, Qt::NoButton, Qt::LeftButton);
+        mouse(view, QEvent::MouseButtonRelease, x + 37, y, Qt::LeftButton, Qt::NoButton);
         const double moved = design().Pieces[1].X;
         if (ticked)
             EXPECT_EQ(std::fmod(moved, 100.0), 0) << moved;
         else
             EXPECT_DOUBLE_EQ(moved, before.X + 37);
+    }
+}
+
+TEST_F(MainViewViewsTest, EnglishLengthLabelWhileAnEndIsDraggedInEachView)
+{
+    languageTexts() = LanguageTexts{};
+    languageTexts().LanguageIndex = 1;
+    ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
+    open();
+    addPiece("600");
+    // The front view's label shows the length this move made, the top view's the length
+    // before it.
+    struct Case {
+        const char* view;
+        ViewId id;
+        const char* caption;
+    } cases[] = {{"Picture6", ViewId::Front, "  Length 800 mm"}, {"Picture5", ViewId::Top, "  Length 600 mm"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.view);
+        design().Pieces[1].Length = 600;
+        views().RedrawViews();
+        auto* view = qobject_cast<OrthoView*>(c(k.view));
+        const PieceImage& im = views().scene(k.id).Images[1];
+        // The pointer on the right end of the piece, which then goes 200 mm further right.
+        const double x = im.Left + im.Width - 2, y = im.Top + im.Height / 2;
+        mouse(view, QEvent::MouseMove, x, y, Qt::NoButton, Qt::NoButton);
+        mouse(view, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton);
+        mouse(view, QEvent::MouseMove, x + 200, y, Qt::NoButton, Qt::LeftButton);
+        const MarkLabel& label = views().scene(k.id).Drag.Length;
+        EXPECT_TRUE(label.Visible);
+        EXPECT_EQ(label.Caption, QString::fromUtf8(k.caption));
+        mouse(view, QEvent::MouseButtonRelease, x + 200, y, Qt::LeftButton, Qt::NoButton);
+        EXPECT_FLOAT_EQ(design().Pieces[1].Length, 800);
     }
 }
 
