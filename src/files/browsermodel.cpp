@@ -92,4 +92,18 @@ QImage placeholderPicture()
     return card;
 }
 
+QImage placeholderCell(QSize size, int nameHeight)
+{
+    QImage cell(size, QImage::Format_RGB32);
+    cell.fill(Qt::white);
+    const QRect below(0, nameHeight, size.width(), size.height() - nameHeight);
+    if (below.isEmpty())
+        return cell;
+    // Stretched without smoothing, the card keeps sharp lines instead of a blurred rim.
+    const QImage card = placeholderPicture().scaled(below.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPainter p(&cell);
+    p.drawImage(below.topLeft(), card);
+    return cell;
+}
+
 } // namespace Thumbnails

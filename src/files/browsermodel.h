@@ -55,4 +55,8 @@ QImage loadSnapshot(const QString& folder, const QString& fileName);
 // A blank white card with a thin black outline and a grey edge on its right and bottom,
 // 32 x 32, shown for a design without a snapshot.
 QImage placeholderPicture();
+// The placeholder as a cell of `size` pixels shows it: the top `nameHeight` pixels left
+// white for the design's name, the card stretched into the rest, so that none of its
+// lines runs through the name.
+QImage placeholderCell(QSize size, int nameHeight);
 } // namespace Thumbnails

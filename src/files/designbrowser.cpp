@@ -27,6 +27,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -56,6 +57,8 @@ constexpr int WindowHeight = 8610;
 // The place of the hidden file list box, which the list and the thumbnails take.
 constexpr int ListLeft = 75, ListTop = 1125, ListWidth = 10230, ListHeight = 6570;
 constexpr int ScrollHeight = 285;
+// A thumbnail's name over the top edge of its picture.
+constexpr int NameWidth = 1575, NameHeight = 180;
 const int ColumnWidths[3] = {10, 4000, 2500};
 
 // A thumbnail's picture or name: a click selects the cell, a double click opens it.
@@ -241,9 +244,9 @@ void DesignBrowser::showThumbnails()
 
     const int n = listing_.count();
     const QRect cell = twipsRect(0, 0, Thumbnails::CellWidth, Thumbnails::CellHeight);
-    // Stretched without smoothing, the card keeps sharp lines instead of a blurred rim.
-    const QImage placeholder =
-        Thumbnails::placeholderPicture().scaled(cell.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // The names' band is as high as the names' font needs, so that no letter is cut off.
+    const int nameHeight = std::max(twipsToPixels(NameHeight), strip_->fontMetrics().height());
+    const QImage placeholder = Thumbnails::placeholderCell(cell.size(), nameHeight);
     for (int k = 1; k <= n; ++k) {
         const QString name = listing_.names()[k - 1];
         const QPoint at = Thumbnails::cellTopLeft(k);
@@ -266,7 +269,8 @@ void DesignBrowser::showThumbnails()
                                           openChosen();
                                       });
         caption->setObjectName(controlName("Label2", k));
-        caption->setGeometry(twipsRect(at.x(), at.y(), 1575, 180));
+        const QRect nameBox = twipsRect(at.x(), at.y(), NameWidth, NameHeight);
+        caption->setGeometry(nameBox.x(), nameBox.y(), nameBox.width(), nameHeight);
         caption->setText(designBaseName(name));
         caption->show();
         pictures_.push_back(picture);

@@ -233,6 +233,38 @@ TEST_F(BrowserTest, ThumbnailsSelectAndOpenADesign)
     EXPECT_EQ(third->choice()->fileName, QStringLiteral("a.dtf"));
 }
 
+TEST_F(BrowserTest, NamesStandClearOfThePlaceholderCard)
+{
+    designs.write(QStringLiteral("Workbench with two drawers.dtf"), "w");
+    designs.write(QStringLiteral("本棚.dtf"), "s");
+    auto b = openBrowser();
+    click(*b, "Check2");
+    for (int k = 1; k <= 5; ++k) {
+        const QByteArray cell = QStringLiteral("(%1)").arg(k).toUtf8();
+        SCOPED_TRACE(cell.constData());
+        auto* picture = find<QLabel>(*b, ("picture_btn" + cell).constData());
+        auto* name = find<QLabel>(*b, ("Label2" + cell).constData());
+        const QImage card = picture->grab().toImage();
+        // Where the name's letters fall on the picture under it.
+        const QRect letters = name->fontMetrics()
+                                  .boundingRect(name->contentsRect(), int(name->alignment()), name->text())
+                                  .intersected(name->contentsRect())
+                                  .translated(name->pos() - picture->pos())
+                                  .intersected(card.rect());
+        ASSERT_FALSE(letters.isEmpty());
+        EXPECT_GE(name->contentsRect().height(), name->fontMetrics().height()) << "no letter cut off";
+        int under = 0, dark = 0; // the card's lines under the letters, and its dark outline
+        for (int y = 0; y < card.height(); ++y)
+            for (int x = 0; x < card.width(); ++x) {
+                const QRgb px = card.pixel(x, y);
+                dark += qGray(px) < 128 ? 1 : 0;
+                under += letters.contains(x, y) && px != qRgb(255, 255, 255) ? 1 : 0;
+            }
+        EXPECT_EQ(under, 0) << "card lines under the name " << name->text().toStdString();
+        EXPECT_GT(dark, 0) << "the card has its outline";
+    }
+}
+
 TEST_F(BrowserTest, ScrollPositionHoldsThroughARebuild)
 {
     for (int i = 0; i < 22; ++i)
