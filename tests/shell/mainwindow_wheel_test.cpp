@@ -195,8 +195,9 @@ TEST_F(MainWindowWheel, OneNotchOverAnyBarStepsOnlyTheZoomBarInUse)
                 EXPECT_EQ(stepped->value(), steppedBefore + 1);
                 EXPECT_EQ(zooms, 1);
             }
-            if (over != stepped)
+            if (over != stepped) {
                 EXPECT_EQ(shownValue(over), shownBefore) << "the control under the pointer took the notch";
+            }
             EXPECT_EQ(piecesOf(design(), window->state().GridSize), piecesBefore);
             EXPECT_EQ(window->focusWidget(), focusBefore);
         }
