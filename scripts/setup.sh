@@ -2,8 +2,9 @@
 # Installs the Debian packages the build, the program and the tests need (clang for the
 # fuzz targets, a German locale for the decimal-comma test, xdg-open for the web pages
 # and the file manager, Qt's own Japanese for its dialogs in the Japanese edition, the
-# desktop tools that check the installed menu entry and design type, file for packaging);
-# installs only what is missing, so it can run again at no cost.
+# desktop tools that check the installed menu entry and design type, file and dpkg-dev's
+# dpkg-buildflags for packaging); installs only what is missing, so it can run again at
+# no cost.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
@@ -11,7 +12,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-noto-cjk fonts-liberation
   xvfb xauth poppler-utils xdg-utils qt6-translations-l10n
-  desktop-file-utils shared-mime-info libfile-mimeinfo-perl file
+  desktop-file-utils shared-mime-info libfile-mimeinfo-perl file dpkg-dev
   clang libclang-rt-dev locales
 )
 missing=()

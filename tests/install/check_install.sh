@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary root (DESTDIR) and checks its desktop integration as
 # a desktop would see it: the menu entry is valid and runs the installed program, its icon
-# is there at each size, a design file (.dtf, also .DTF) has our type and the type opens
-# the entry. Leaves the tree for the installed-file tests.
+# is there at each size, so is its manual page, a design file (.dtf, also .DTF) has our
+# type and the type opens the entry. Leaves the tree for the installed-file tests.
 # Usage: check_install.sh BUILD_DIR DESTDIR FULL_BINDIR FULL_DATADIR
 set -euo pipefail
 build=$1 root=$2 bindir=$2$3 share=$2$4
@@ -29,6 +29,7 @@ for size in 16 22 24 32 48 64 128 256; do
   png=$share/icons/hicolor/${size}x$size/apps/$icon.png
   [[ "$(file -b "$png" 2>&1)" == "PNG image data, $size x $size,"* ]] || fail "$png is not a $size px PNG"
 done
+[ -f "$share/man/man1/$program.1.gz" ] || fail "no manual page $program(1)"
 
 # Without a desktop running, xdg-mime would ask file(1), which ignores the MIME database;
 # mimetype reads it the way desktops do.
