@@ -28,17 +28,23 @@ QImage pictureOnSurface(const QImage& rendered, QSize size)
 
 Status writeSnapshotFile(const QString& path, const QImage& image)
 {
-    const auto failed = [&path] {
-        return Status::failure(uiText(284, QStringLiteral("写真を保存できませんでした。")) + QLatin1Char('\n')
-                               + QDir::toNativeSeparators(path));
+    // The message, the file, and what stopped the write when the system said so.
+    const auto failed = [&path](const WriteStatus& written) {
+        QString text = uiText(284, QStringLiteral("写真を保存できませんでした。")) + QLatin1Char('\n')
+                       + QDir::toNativeSeparators(path);
+        if (const QString cause = written.causeText(); !cause.isEmpty())
+            text += QLatin1Char('\n') + cause;
+        return Status::failure(text);
     };
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return failed();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP") || !writeFileAtomically(path, bytes))
-        return failed();
+    if (!image.save(&buffer, "BMP"))
+        return failed(WriteStatus());
+    // A folder that cannot be made is told by the write's cause: missing, not allowed, read-only.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (const WriteStatus written = writeFileAtomically(path, bytes); !written)
+        return failed(written);
     return {};
 }
 

@@ -26,12 +26,12 @@ bool backupExists(const QString& userFolder) { return QFileInfo(backupFilePath(u
 
 namespace {
 
-Status writeBackupBytes(const QString& userFolder, const QByteArray& bytes)
+WriteStatus writeBackupBytes(const QString& userFolder, const QByteArray& bytes)
 {
     const QString path = backupFilePath(userFolder);
     if (!QFileInfo(backupFolder(userFolder)).isDir())
         QDir().mkpath(backupFolder(userFolder));
-    Status s = writeFileAtomically(path, bytes);
+    WriteStatus s = writeFileAtomically(path, bytes);
     if (!s)
         s = writeFileAtomically(path, bytes);
     return s;
@@ -90,8 +90,8 @@ void AutoBackup::tick()
     auto bytes = designFileBytes(design_, dimensions_);
     if (!bytes)
         failure = bytes.error(); // a text the format cannot store
-    else if (!writeBackupBytes(userFolder_, bytes.value()))
-        failure = writeFailureText(texts_, classifyWriteFailure(backupFolder(userFolder_), bytes.value().size()));
+    else if (const WriteStatus written = writeBackupBytes(userFolder_, bytes.value()); !written)
+        failure = writeFailureMessage(texts_, written, backupFolder(userFolder_), bytes.value().size());
     if (failure.isEmpty())
         reported_.clear();
     else if (reported_.insert(failure).second)

@@ -212,11 +212,11 @@ Result<QByteArray> designFileBytes(const Design& design, const DimensionTable& d
     return out.bytes();
 }
 
-Status writeDesignFile(const QString& path, const Design& design, const DimensionTable& dimensions)
+WriteStatus writeDesignFile(const QString& path, const Design& design, const DimensionTable& dimensions)
 {
     auto bytes = designFileBytes(design, dimensions);
     if (!bytes)
-        return Status::failure(bytes.error());
+        return WriteStatus::failure(0, bytes.error());
     return writeFileAtomically(path, bytes.value());
 }
 

@@ -6,6 +6,7 @@
 #include "model/capacities.h"
 #include "model/records.h"
 
+#include "platform/filecause.h"
 #include "platform/result.h"
 
 #include <QByteArray>
@@ -33,8 +34,9 @@ struct LoadedDesign {
 // The bytes of the design file for the design and its dimension lines. Fails only when
 // a text holds a double quote, which the format cannot store (the message names it).
 Result<QByteArray> designFileBytes(const Design& design, const DimensionTable& dimensions);
-// Writes the design file atomically: on failure the previous file stays whole.
-Status writeDesignFile(const QString& path, const Design& design, const DimensionTable& dimensions);
+// Writes the design file atomically: on failure the previous file stays whole, and the
+// status tells why.
+WriteStatus writeDesignFile(const QString& path, const Design& design, const DimensionTable& dimensions);
 
 // The file's first item (its version tag, or the first number of an untagged file).
 Result<QString> readFirstItem(const QString& path);

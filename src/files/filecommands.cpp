@@ -51,7 +51,13 @@ bool nameAccepted(DesignFileContext& c, const QString& name)
         tell(writeFailureText(c.texts, WriteFailure::BadName));
         return false;
     }
-    if (QFileInfo::exists(QDir(c.DesignFolder).filePath(name))) {
+    const QFileInfo existing(QDir(c.DesignFolder).filePath(name));
+    // A folder cannot be overwritten: the overwrite question would only lead to a failed write.
+    if (existing.isDir()) {
+        ask(c, QStringLiteral("この名前はフォルダです。別の名前を指定してください。"), 165, 219, MessageButtons::Ok);
+        return false;
+    }
+    if (existing.exists()) {
         MessageTexts t = chooseTexts(c.texts, QStringLiteral("すでに同じ名前の作品が登録されています。上書きしてよろしいですか?"), 285, 219);
         if (c.texts.japanese())
             t.title = QStringLiteral("注意メッセージ");
@@ -206,8 +212,8 @@ SaveOutcome SaveDesignAs(DesignFileContext& c)
         takeMissingSnapshot(c);
         // The snapshot may reorder the pieces, which leaves the file's size as it was.
         const QString file = QDir(c.DesignFolder).filePath(name);
-        if (const Status written = writeDesignFile(file, c.design, c.dimensions); !written) {
-            tell(writeFailureText(c.texts, classifyWriteFailure(c.DesignFolder, bytes.value().size())));
+        if (const WriteStatus written = writeDesignFile(file, c.design, c.dimensions); !written) {
+            tell(writeFailureMessage(c.texts, written, c.DesignFolder, bytes.value().size()));
             continue;
         }
         if (c.ownDesignFile)

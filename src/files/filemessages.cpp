@@ -28,12 +28,26 @@ QString writeFailureText(const FileTexts& texts, WriteFailure kind)
     return {};
 }
 
-WriteFailure classifyWriteFailure(const QString& folder, qint64 bytesNeeded)
+WriteFailure classifyWriteFailure(const WriteStatus& failed, const QString& folder, qint64 bytesNeeded)
 {
+    if (failed.cause() == FileCause::DiskFull)
+        return WriteFailure::DiskFull;
+    if (failed.cause() != FileCause::Other)
+        return WriteFailure::Access;
     const QStorageInfo storage(folder);
     if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < bytesNeeded + 4096)
         return WriteFailure::DiskFull;
     return WriteFailure::Access;
+}
+
+QString writeFailureMessage(const FileTexts& texts, const WriteStatus& failed, const QString& folder,
+                            qint64 bytesNeeded)
+{
+    const WriteFailure kind = classifyWriteFailure(failed, folder, bytesNeeded);
+    QString text = writeFailureText(texts, kind);
+    if (const QString cause = failed.causeText(); kind == WriteFailure::Access && !cause.isEmpty())
+        text += QLatin1Char('\n') + cause;
+    return text;
 }
 
 bool isPortableFileName(const QString& name)

@@ -2,6 +2,8 @@
 // failure that the save and the backup tell the user about.
 #pragma once
 
+#include "platform/filecause.h"
+
 #include <QString>
 #include <functional>
 
@@ -25,9 +27,16 @@ enum class WriteFailure { BadName, DiskFull, Access };
 // The message for a failed write: a Japanese literal, or a text of the language table.
 QString writeFailureText(const FileTexts& texts, WriteFailure kind);
 
-// Why writing `bytesNeeded` bytes into `folder` failed, judged after the fact: a full
-// disk when the free space is short, else an access failure.
-WriteFailure classifyWriteFailure(const QString& folder, qint64 bytesNeeded);
+// Which message a failed write of `bytesNeeded` bytes into `folder` gets: a full disk by
+// its cause, or when the system named no cause of its own and the free space is short;
+// else an access failure.
+WriteFailure classifyWriteFailure(const WriteStatus& failed, const QString& folder, qint64 bytesNeeded);
+
+// The message for a failed write: the disk-full message, or the access failure's with a
+// second line that says the cause a user can act on (a folder of that name, no
+// permission, a read-only disk, a name too long, a missing folder).
+QString writeFailureMessage(const FileTexts& texts, const WriteStatus& failed, const QString& folder,
+                            qint64 bytesNeeded);
 
 // Characters that a file name cannot hold on Windows, where designs are also kept.
 bool isPortableFileName(const QString& name);

@@ -26,10 +26,13 @@ const QString TempSuffix = QStringLiteral(".tmp");
 // may belong to another copy of the program writing at this moment.
 const QDateTime RunStart = QDateTime::currentDateTimeUtc();
 
-QString writeError(const QString& path, int error)
+// The cause of `error` in the edition's words: the system's own text would be English.
+QString causeWords(int error) { return fileCauseText(fileCauseOf(error), error); }
+
+WriteStatus writeError(const QString& path, int error)
 {
-    return QCoreApplication::translate("files", "Cannot write %1: %2")
-        .arg(QDir::toNativeSeparators(path), qt_error_string(error));
+    return WriteStatus::failure(
+        error, QCoreApplication::translate("files", "Cannot write %1: %2").arg(QDir::toNativeSeparators(path), causeWords(error)));
 }
 
 void removeStaleTemporaries(const QDir& dir)
@@ -90,27 +93,27 @@ bool isAtomicWriteTemporary(const QString& fileName)
     return pattern.match(fileName).hasMatch();
 }
 
-Status writeFileAtomically(const QString& path, const QByteArray& bytes)
+WriteStatus writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     // A link is kept: its target gets the new bytes, as an editor would do.
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
     const QDir dir = QFileInfo(target).absoluteDir();
     if (!dir.exists())
-        return Status::failure(writeError(path, ENOENT));
+        return writeError(path, ENOENT);
     removeStaleTemporaries(dir);
 
     QByteArray temp = QFile::encodeName(dir.filePath(TempPrefix + QStringLiteral("XXXXXX") + TempSuffix));
     const int fd = ::mkstemps(temp.data(), static_cast<int>(TempSuffix.size()));
     if (fd < 0)
-        return Status::failure(writeError(path, errno));
+        return writeError(path, errno);
     const QByteArray targetName = QFile::encodeName(target);
     int error = writeTemporary(fd, bytes, targetMode(targetName));
     if (error == 0 && ::rename(temp.constData(), targetName.constData()) != 0)
         error = errno;
     if (error != 0) {
         ::unlink(temp.constData());
-        return Status::failure(writeError(path, error));
+        return writeError(path, error);
     }
     // The rename itself reaches the disk with the folder's entry.
     if (const int dirFd = ::open(QFile::encodeName(dir.absolutePath()).constData(), O_RDONLY | O_DIRECTORY); dirFd >= 0) {
@@ -124,7 +127,7 @@ namespace {
 
 Result<QByteArray> readFailure(const QString& path, int error)
 {
-    return Result<QByteArray>::failure(QCoreApplication::translate("files", "Cannot read %1: %2").arg(path, qt_error_string(error)));
+    return Result<QByteArray>::failure(QCoreApplication::translate("files", "Cannot read %1: %2").arg(path, causeWords(error)));
 }
 
 Result<QByteArray> tooLarge(const QString& path, qint64 limit)

@@ -2,14 +2,16 @@
 // failed or interrupted write leaves the previous file whole.
 #pragma once
 
+#include "filecause.h"
 #include "result.h"
 
 #include <QByteArray>
 #include <QString>
 
 // Writes beside `path` under a temporary name, checks every write, syncs to disk and only
-// then renames; on any failure the old file keeps its bytes and the error says why.
-Status writeFileAtomically(const QString& path, const QByteArray& bytes);
+// then renames; on any failure the old file keeps its bytes, and the status holds the
+// system's error number and a text that names the file and its cause.
+WriteStatus writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // The bytes of a regular file of at most `limit` bytes. Anything else is refused before a
 // byte is read: a FIFO would hold the open until some writer came, a device such as

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <cstdlib>
+#include <utility>
 
 ProgramVersion currentVersion()
 {
@@ -40,6 +41,42 @@ std::optional<double> versionFromReply(const QByteArray& reply)
     return leadingNumber(text);
 }
 
+namespace {
+
+// Qt's own texts of a failed transfer are English in either edition: each error is told
+// as one of a few causes in the edition's words instead.
+QString transferFailureText(QNetworkReply::NetworkError error, int httpStatus)
+{
+    enum class Cause { NotFound, NoConnection, NoReply };
+    using E = QNetworkReply::NetworkError;
+    static const std::pair<E, Cause> causes[] = {
+        {E::ContentNotFoundError, Cause::NotFound},           {E::ContentGoneError, Cause::NotFound},
+        {E::ConnectionRefusedError, Cause::NoConnection},     {E::HostNotFoundError, Cause::NoConnection},
+        {E::RemoteHostClosedError, Cause::NoConnection},      {E::TemporaryNetworkFailureError, Cause::NoConnection},
+        {E::NetworkSessionFailedError, Cause::NoConnection},  {E::UnknownNetworkError, Cause::NoConnection},
+        {E::ProxyConnectionRefusedError, Cause::NoConnection}, {E::ProxyConnectionClosedError, Cause::NoConnection},
+        {E::ProxyNotFoundError, Cause::NoConnection},
+        // Both time-outs of fetchText() end the transfer as cancelled.
+        {E::OperationCanceledError, Cause::NoReply},          {E::TimeoutError, Cause::NoReply},
+        {E::ProxyTimeoutError, Cause::NoReply},
+    };
+    static const std::pair<Cause, const char*> words[] = {
+        {Cause::NotFound, QT_TRANSLATE_NOOP("web", "The server has no version file.")},
+        {Cause::NoConnection, QT_TRANSLATE_NOOP("web", "Cannot connect to the server.")},
+        {Cause::NoReply, QT_TRANSLATE_NOOP("web", "No reply in time")},
+    };
+    for (const auto& [rowError, cause] : causes)
+        if (rowError == error)
+            for (const auto& [rowCause, text] : words)
+                if (rowCause == cause)
+                    return QCoreApplication::translate("web", text);
+    // Anything else is named by the server's status, or by Qt's number for the error.
+    const QString code = httpStatus != 0 ? QStringLiteral("HTTP %1").arg(httpStatus) : QString::number(int(error));
+    return QCoreApplication::translate("web", "The transfer failed (%1).").arg(code);
+}
+
+} // namespace
+
 Result<QByteArray> fetchText(const QUrl& url, int timeoutMs)
 {
     QNetworkAccessManager network;
@@ -57,13 +94,8 @@ Result<QByteArray> fetchText(const QUrl& url, int timeoutMs)
         wait.exec(QEventLoop::ExcludeUserInputEvents);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     Result<QByteArray> result = QByteArray();
-    // Both time-outs end the transfer as cancelled; say what happened instead.
-    if (reply->error() == QNetworkReply::OperationCanceledError)
-        result = Result<QByteArray>::failure(QCoreApplication::translate("web", "No reply in time"));
-    else if (reply->error() != QNetworkReply::NoError)
-        result = Result<QByteArray>::failure(reply->errorString());
-    else if (status < 200 || status > 299)
-        result = Result<QByteArray>::failure(QStringLiteral("HTTP %1").arg(status));
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
+        result = Result<QByteArray>::failure(transferFailureText(reply->error(), status));
     else
         result = reply->readAll();
     reply->deleteLater();

@@ -33,8 +33,9 @@ constexpr int VersionCheckTimeoutMs = 5000;
 // Nothing when the reply does not begin with a number.
 std::optional<double> versionFromReply(const QByteArray& reply);
 
-// Fetches `url` over HTTP and returns its body, or the reason it failed (no
-// connection, an HTTP error status, the time-out). Waits without taking user input.
+// Fetches `url` over HTTP and returns its body, or the reason it failed in the edition's
+// words (the file not found, no connection, no reply in time, or any other failure with
+// the HTTP status or Qt's error number). Waits without taking user input.
 Result<QByteArray> fetchText(const QUrl& url, int timeoutMs = VersionCheckTimeoutMs);
 
 enum class VersionVerdict { Newer, UpToDate, Failed };

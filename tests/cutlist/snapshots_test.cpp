@@ -1,6 +1,7 @@
 // Photos of the 3D view: the files a photo button and the save write, the buffer the
 // save stores, and what a missing device or a failed write leaves.
 #include "cutlist/snapshots.h"
+#include "platform/filecause.h"
 
 #include "scripted_prompts.h"
 #include "short_write.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,11 +146,14 @@ TEST_F(SnapshotFixture, AnEmptyBufferNeverReplacesAStoredPhoto)
 TEST_F(SnapshotFixture, AFailedWriteIsReportedAndKeepsTheBuffer)
 {
     // A folder where the file should go: the write fails even as root.
-    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/img/chairimg0.bmp")));
+    const QString photo = folder + QStringLiteral("/img/chairimg0.bmp");
+    ASSERT_TRUE(QDir().mkpath(photo));
     SnapshotContext c = context();
     const Status s = takePhoto(c, 0);
     ASSERT_FALSE(s.ok());
-    EXPECT_TRUE(s.error().contains(QStringLiteral("写真を保存できませんでした。"))) << s.error().toStdString();
+    // The message, the file and why it could not be written.
+    EXPECT_EQ(s.error(), QStringLiteral("写真を保存できませんでした。\n") + photo + QLatin1Char('\n')
+                             + fileCauseText(FileCause::FolderInTheWay, EISDIR));
     EXPECT_FALSE(buffers[0].isNull()) << "the next save still has the photo";
     EXPECT_FALSE(thumbnails[0].isNull()) << "the photo was taken; only its file is missing";
 }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -83,7 +84,7 @@ TEST_F(BackupTest, AFailureIsToldOnceUntilABackupSucceeds)
     backup.tick();
     backup.tick();
     ASSERT_EQ(p.asked().size(), 1u);
-    EXPECT_EQ(p.lastText(), QStringLiteral("ディスクに書き込めませんでした。"));
+    EXPECT_EQ(p.lastText(), QStringLiteral("ディスクに書き込めませんでした。\n") + fileCauseText(FileCause::FolderInTheWay, EISDIR));
     ASSERT_TRUE(QDir(blocker).removeRecursively());
     backup.tick();
     EXPECT_TRUE(backupExists(user));

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <climits>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -107,27 +109,37 @@ TEST_F(FileCommandsTest, ChosenNameGivesFileFolderAndTitle)
 
 TEST_F(FileCommandsTest, RefusedNamesBringTheDialogBack)
 {
+    const QString folderMessage = QStringLiteral("この名前はフォルダです。別の名前を指定してください。");
+    const QString accessMessage = QStringLiteral("ディスクに書き込めませんでした。\n");
     struct Case {
-        const char* typed;
-        const char* message;
+        QString typed;
+        QString message;
     };
     const Case cases[] = {
-        {".dtf", "ファイル名が正しくありません。"},
-        {"", "ファイル名が正しくありません。"},
-        {"a:b", "ファイル名が正しくありません。ファイル名に使用できない記号が含まれています。"},
-        {"missing/x.dtf", "ディスクに書き込めませんでした。"},
+        {QStringLiteral(".dtf"), QStringLiteral("ファイル名が正しくありません。")},
+        {QStringLiteral(""), QStringLiteral("ファイル名が正しくありません。")},
+        {QStringLiteral("a:b"), QStringLiteral("ファイル名が正しくありません。ファイル名に使用できない記号が含まれています。")},
+        // A folder of that name is told as such; there is no overwrite question.
+        {QStringLiteral("d.dtf"), folderMessage},
+        {QStringLiteral("d"), folderMessage},
+        {QStringLiteral("missing/x.dtf"), accessMessage + fileCauseText(FileCause::NotFound, ENOENT)},
+        // With ".dtf" the name is longer than the file system takes.
+        {QString(NAME_MAX, QLatin1Char('n')), accessMessage + fileCauseText(FileCause::NameTooLong, ENAMETOOLONG)},
     };
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("d.dtf"))));
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.typed);
+        SCOPED_TRACE(k.typed.toStdString());
         title = QStringLiteral("prev");
         ScriptedPrompts p;
-        p.answerMessage(Answer::Yes).answerSaveFile(folder + QLatin1Char('/') + QString::fromUtf8(k.typed)).answerMessage(Answer::Ok).answerSaveFile(std::nullopt);
+        p.answerMessage(Answer::Yes).answerSaveFile(folder + QLatin1Char('/') + k.typed).answerMessage(Answer::Ok).answerSaveFile(std::nullopt);
         EXPECT_EQ(SaveDesignAs(c), SaveOutcome::NotSaved) << "the user wanted it saved";
         ASSERT_EQ(p.asked().size(), 4u);
-        EXPECT_EQ(p.asked()[2].text, QString::fromUtf8(k.message));
+        EXPECT_EQ(p.asked()[2].text, k.message);
+        EXPECT_EQ(p.asked()[3].kind, ScriptedPrompts::Kind::SaveFile) << "the save dialog comes back";
         EXPECT_TRUE(QDir(folder).entryList(QStringList{QStringLiteral("*.dtf")}, QDir::Files).isEmpty());
         folder = dir.filePath(QStringLiteral("data"));
     }
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("d.dtf"))).isDir());
 }
 
 TEST_F(FileCommandsTest, NoOrCancelSavesNothingAndSaysNothing)
@@ -231,9 +243,9 @@ TEST_F(FileCommandsTest, ADesignFileThatCannotBeWrittenLeavesNoPhoto)
         calls.push_back("save");
         return Status();
     };
-    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("d.dtf")))); // a folder of the design's name
     ScriptedPrompts p;
-    p.answerMessage(Answer::Yes).answerSaveFile(path(QStringLiteral("d.dtf"))).answerMessage(Answer::Ok);
+    // A name longer than the file system takes: the write fails after the snapshot is taken.
+    p.answerMessage(Answer::Yes).answerSaveFile(path(QString(NAME_MAX, QLatin1Char('d')) + QStringLiteral(".dtf")));
     p.answerMessage(Answer::Ok).answerSaveFile(std::nullopt); // told it failed; cancelled
     EXPECT_EQ(SaveDesignAs(c), SaveOutcome::NotSaved);
     EXPECT_TRUE(calls.empty());
@@ -318,7 +330,7 @@ TEST_F(FileCommandsTest, UnloadOfANamedDesignAsksOnceAndClosesEvenWhenTheSaveFai
     p.answerMessage(Answer::Yes).answerSaveFile(dir.filePath(QStringLiteral("none/a.dtf"))).answerMessage(Answer::Ok).answerSaveFile(std::nullopt);
     unloadMainWindow(c);
     ASSERT_EQ(p.asked().size(), 4u);
-    EXPECT_EQ(p.asked()[2].text, QStringLiteral("ディスクに書き込めませんでした。"));
+    EXPECT_EQ(p.asked()[2].text, QStringLiteral("ディスクに書き込めませんでした。\n") + fileCauseText(FileCause::NotFound, ENOENT));
     EXPECT_TRUE(fileName.isEmpty());
     EXPECT_EQ(startMode, 0);
     EXPECT_FALSE(backupExists(c.userFolder));

@@ -1,6 +1,6 @@
-// The atomic write: a failure, a full disk included, leaves the old file and says why;
-// its temporary files have one pattern and stale ones are removed. The whole-file read
-// takes regular files up to a limit only.
+// The atomic write: a failure, a full disk included, leaves the old file and says why,
+// with its cause as a value; its temporary files have one pattern and stale ones are
+// removed. The whole-file read takes regular files up to a limit only.
 #include "platform/atomicfile.h"
 
 #include <QDateTime>
@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <climits>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -26,23 +28,79 @@ TEST(AtomicFile, WritesAndReplaces)
     EXPECT_EQ(readWholeFile(path, Limit).value(), QByteArray("second"));
 }
 
-TEST(AtomicFile, FailedWriteKeepsNothingAndReports)
+TEST(AtomicFile, FailedWriteKeepsNothingAndSaysWhy)
 {
     QTemporaryDir dir;
-    // A folder where the file should go makes the write fail even as root.
-    const QString path = dir.filePath(QStringLiteral("blocked"));
-    ASSERT_TRUE(QDir().mkpath(path));
-    auto status = writeFileAtomically(path, "data");
-    EXPECT_FALSE(status.ok());
-    EXPECT_TRUE(status.error().contains(QStringLiteral("blocked")));
-    EXPECT_TRUE(QFileInfo(path).isDir());
+    // Failures that a write meets even as root, each with the cause it is told by.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("blocked"))));
+    ASSERT_TRUE(writeFileAtomically(dir.filePath(QStringLiteral("plain")), "a file").ok());
+    const struct {
+        const char* name;
+        QString path;
+        int error;
+        FileCause cause;
+    } cases[] = {
+        {"a folder in the file's place", dir.filePath(QStringLiteral("blocked")), EISDIR, FileCause::FolderInTheWay},
+        {"a name longer than the file system takes", dir.filePath(QString(NAME_MAX + 1, QLatin1Char('n'))), ENAMETOOLONG,
+         FileCause::NameTooLong},
+        {"a missing folder", dir.filePath(QStringLiteral("none/a.dat")), ENOENT, FileCause::NotFound},
+        {"a file where the folder should be", dir.filePath(QStringLiteral("plain/a.dat")), ENOENT, FileCause::NotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WriteStatus status = writeFileAtomically(c.path, "data");
+        ASSERT_FALSE(status.ok());
+        EXPECT_EQ(status.errorNumber(), c.error);
+        EXPECT_EQ(status.cause(), c.cause);
+        // The edition's words for the cause, never the system's English.
+        EXPECT_EQ(status.error(), QStringLiteral("Cannot write %1: %2").arg(c.path, fileCauseText(c.cause, c.error)));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{QStringLiteral("blocked"), QStringLiteral("plain")}));
+    }
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("blocked"))).isDir());
+}
+
+TEST(AtomicFile, ErrorNumbersGiveTheCausesAUserCanActOn)
+{
+    const struct {
+        int error;
+        FileCause cause;
+    } cases[] = {
+        {0, FileCause::None},
+        {EISDIR, FileCause::FolderInTheWay},
+        {EACCES, FileCause::NoPermission},
+        {EPERM, FileCause::NoPermission},
+        {EROFS, FileCause::ReadOnlyDisk},
+        {ENAMETOOLONG, FileCause::NameTooLong},
+        {ENOSPC, FileCause::DiskFull},
+        {EDQUOT, FileCause::DiskFull},
+        {EFBIG, FileCause::DiskFull}, // the file-size limit, met as a full disk
+        {ENOENT, FileCause::NotFound},
+        {ENOTDIR, FileCause::NotFound},
+        {EIO, FileCause::Other},
+    };
+    QStringList texts;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(fileCauseOf(c.error), c.cause);
+        texts << fileCauseText(c.cause, c.error);
+    }
+    EXPECT_TRUE(texts.takeFirst().isEmpty());
+    EXPECT_EQ(texts.last(), QStringLiteral("The system reported error %1.").arg(EIO));
+    // Each cause has words of its own; two error numbers of one cause share them.
+    texts.removeDuplicates();
+    EXPECT_EQ(texts.size(), 7);
+    EXPECT_FALSE(texts.contains(QString()));
 }
 
 TEST(AtomicFile, MissingFolderIsAnError)
 {
     QTemporaryDir dir;
     EXPECT_FALSE(writeFileAtomically(dir.filePath(QStringLiteral("no/such/a.dat")), "x").ok());
-    EXPECT_FALSE(readWholeFile(dir.filePath(QStringLiteral("none.dat")), Limit).ok());
+    const QString missing = dir.filePath(QStringLiteral("none.dat"));
+    const Result<QByteArray> read = readWholeFile(missing, Limit);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), QStringLiteral("Cannot read %1: The folder or file does not exist.").arg(missing));
 }
 
 TEST(AtomicFile, FullDiskKeepsTheOldBytesAndReports)

@@ -208,7 +208,7 @@ TEST_F(AssemblyWindow, ASaveRefusedForAFolderOfItsNameWritesNoPhoto)
     c<QAbstractButton>("Command3(1)")->click(); // "chair" is no design's yet: written at once
     ASSERT_TRUE(QDir().mkpath(QDir(folder).filePath(QStringLiteral("d.dtf"))));
     prompts.answerMessage(Answer::Yes).answerSaveFile(QDir(folder).filePath(QStringLiteral("d.dtf")));
-    prompts.answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerSaveFile(std::nullopt);
+    prompts.answerMessage(Answer::Ok).answerSaveFile(std::nullopt); // told that the name is a folder
     c<QAbstractButton>("save_btn")->click();
     EXPECT_EQ(QDir(QDir(folder).filePath(QStringLiteral("img"))).entryList(QDir::Files),
               QStringList{QStringLiteral("chairimg1.bmp")});

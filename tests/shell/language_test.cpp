@@ -274,4 +274,14 @@ TEST_F(FreshStart, FailureDetailsSpeakTheEditionsLanguage)
     languageTexts().LanguageIndex = 1;
     ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
     EXPECT_EQ(readMaterialFile(path).error(), QDir::toNativeSeparators(path) + QStringLiteral(" holds more than 202 materials."));
+
+    // A folder in the file's place: the cause in the edition's words, not the system's English.
+    const QString blocked = appFolder.filePath(QStringLiteral("user"));
+    ASSERT_TRUE(QDir().mkpath(materialFilePath(blocked)));
+    const QString shown = QDir::toNativeSeparators(materialFilePath(blocked));
+    EXPECT_EQ(SaveMaterialFile(DefaultMaterialList{}, blocked).error(),
+              QStringLiteral("Cannot write %1: A folder of that name is in the way.").arg(shown));
+    languageTexts() = LanguageTexts{};
+    languageTexts().LanguageCode = QStringLiteral("JP");
+    EXPECT_EQ(SaveMaterialFile(DefaultMaterialList{}, blocked).error(), shown + QStringLiteral(" に書き込めません。同じ名前のフォルダがあります。"));
 }

@@ -16,6 +16,7 @@
 #include "shell/common/appstate.h"
 #include "model/editing/editing.h"
 #include "shell/common/language.h"
+#include "shell/editionwords.h"
 #include "shell/mainview.h"
 #include "shell/mainviewfiles.h"
 
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -217,6 +219,32 @@ TEST_F(MainViewFilesTest, DimensionLinesComeBackWithTheDesign)
     EXPECT_EQ(label->text(), QStringLiteral("910"));
 }
 
+TEST_F(MainViewFilesTest, SaveUnderAFolderNameSaysSoAndShowsTheDialogAgain)
+{
+    EditionTranslator words;
+    QCoreApplication::installTranslator(&words);
+    const OnScopeExit uninstall{[&words] { QCoreApplication::removeTranslator(&words); }};
+    ASSERT_TRUE(QDir().mkpath(path("d.dtf")));
+    session.DesignTitle = QStringLiteral("d");
+    openWindow(1);
+    addPiece("450");
+    prompts.answerMessage(Answer::Yes)
+        .answerSaveFile(path("d.dtf")) // a folder of that name: not a design to overwrite
+        .answerMessage(Answer::Ok)
+        .answerSaveFile(path("missing/d.dtf")) // a folder that is not there
+        .answerMessage(Answer::Ok)
+        .answerSaveFile(path("e.dtf"));
+    c<QAbstractButton>("save_btn")->click();
+    QStringList told;
+    for (const ScriptedPrompts::Question& q : prompts.asked())
+        told << (q.kind == ScriptedPrompts::Kind::SaveFile ? QStringLiteral("dialog ") + q.text : q.text);
+    EXPECT_EQ(told, (QStringList{SaveQuestion, "dialog " + path("d"), "この名前はフォルダです。別の名前を指定してください。",
+                                 "dialog " + path("d"), "ディスクに書き込めませんでした。\nフォルダまたはファイルがありません。",
+                                 "dialog " + path("missing/d")}));
+    EXPECT_TRUE(QFileInfo(path("d.dtf")).isDir());
+    EXPECT_TRUE(readDesignFile(path("e.dtf")).ok());
+}
+
 TEST_F(MainViewFilesTest, EnglishSaveTellsEachRefusalInItsOwnWords)
 {
     languageTexts() = LanguageTexts{};
@@ -224,6 +252,10 @@ TEST_F(MainViewFilesTest, EnglishSaveTellsEachRefusalInItsOwnWords)
     ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
     ASSERT_TRUE(writeFileAtomically(path("plain"), "not a folder").ok());
     ASSERT_TRUE(writeFileAtomically(path("old.dtf"), "kept").ok());
+    ASSERT_TRUE(QDir().mkpath(path("box.dtf")));
+    EditionTranslator words;
+    QCoreApplication::installTranslator(&words);
+    const OnScopeExit uninstall{[&words] { QCoreApplication::removeTranslator(&words); }};
     session.DesignTitle = QStringLiteral("stool");
     openWindow(1);
     addPiece("450");
@@ -231,6 +263,8 @@ TEST_F(MainViewFilesTest, EnglishSaveTellsEachRefusalInItsOwnWords)
         .answerSaveFile(folder + QLatin1Char('/')) // no name
         .answerMessage(Answer::Ok)
         .answerSaveFile(path("a:b"))
+        .answerMessage(Answer::Ok)
+        .answerSaveFile(path("box.dtf")) // a folder of that name
         .answerMessage(Answer::Ok)
         .answerSaveFile(path("plain/stool")) // a file where the folder should be: the write fails
         .answerMessage(Answer::Ok)
@@ -244,7 +278,8 @@ TEST_F(MainViewFilesTest, EnglishSaveTellsEachRefusalInItsOwnWords)
             told << q.text;
     EXPECT_EQ(told, (QStringList{"Save the current design?", "The file name is not valid.",
                                  "The file name is not valid: it holds a character that cannot be used in a file name.",
-                                 "The file could not be written to the disk.",
+                                 "This name is a folder. Choose another name.",
+                                 "The file could not be written to the disk.\nThe folder or file does not exist.",
                                  "A design of this name is already there. Do you want to overwrite it?"}));
     EXPECT_EQ(readWholeFile(path("old.dtf"), FileLimit::Design).value(), QByteArray("kept"));
 }

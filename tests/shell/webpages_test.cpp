@@ -8,6 +8,7 @@
 #include "shell/mainview.h"
 #include "shell/mainviewassembly.h"
 #include "shell/mainviewstate.h"
+#include "shell/editionwords.h"
 #include "shell/webpages.h"
 
 #include <QAbstractButton>
@@ -172,33 +173,35 @@ TEST_F(VersionCheckTest, SameVersionIsUpToDate)
     EXPECT_TRUE(steps.isEmpty());
 }
 
-TEST_F(VersionCheckTest, FailedChecksSaySoAndNeverPassForUpToDate)
+TEST_F(VersionCheckTest, FailedChecksSayWhyAndNeverPassForUpToDate)
 {
+    EditionTranslator words;
+    QCoreApplication::installTranslator(&words);
+    const OnScopeExit uninstall{[&words] { QCoreApplication::removeTranslator(&words); }};
+    // Nothing listening on this port.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString closedHost = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
     struct Case {
         const char* name;
-        int status;
+        int status; // 0: no server
         QByteArray body;
+        const char* cause; // in the Japanese edition's words, never Qt's English
     } cases[] = {
-        {"HTTP error", 404, "102999"},
-        {"server error", 500, ""},
-        {"not a version", 200, "v102999"},
+        {"no version file", 404, "102999", "サーバーにバージョン情報のファイルがありません。"},
+        {"server error", 500, "", "通信に失敗しました。(HTTP 500)"},
+        {"not a version", 200, "v102999", "応答がバージョン番号ではありません。"},
+        {"no server", 0, "", "サーバーに接続できません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HttpServer server(c.status, c.body);
-        host = server.host();
+        host = c.status == 0 ? closedHost : server.host();
         prompts.answerMessage(Answer::Ok);
         runVersionCheck(host, actions());
-        EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("バージョン情報を取得できませんでした。")));
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("バージョン情報を取得できませんでした。\r") + QString::fromUtf8(c.cause));
     }
-    // Nothing listening on the port.
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    host = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
-    closed.close();
-    prompts.answerMessage(Answer::Ok);
-    runVersionCheck(host, actions());
-    EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("バージョン情報を取得できませんでした。")));
     EXPECT_TRUE(steps.isEmpty());
 }
 
