@@ -25,17 +25,17 @@ Status writeSnapshotFile(const QString& path, const QImage& image);
 struct SnapshotContext {
     std::span<bool, 3> PhotoTaken;   // photo k was taken, or found when the design was opened
     std::array<QImage, 3>& buffers;  // Picture2(0..2): the pictures the save stores
-    std::function<QString(int k)> photoFile;     // the file of photo k beside the design
+    std::function<QString(int k)> photoFile{};     // the file of photo k beside the design
     // False while the design's title is another design's: a photo then waits in its
     // buffer for the save, which asks before it replaces that design's files.
-    std::function<bool()> writeAtOnce;
-    std::function<QSize()> viewSize;             // Picture1 in pixels
-    std::function<QImage()> renderedImage;       // Direct3DRM.Image
-    std::function<void()> rebuildAndRender;      // RebuildScene3D(PieceCount), Render
-    std::function<void()> BuildPartsList;        // the build with its message and 3D colours
-    std::function<void()> check3Click;           // the colouring the check box asks for
-    std::function<bool()> colourByPart;          // Check3 is checked
-    std::function<void(int k, const QImage& photo)> showThumbnail; // Image1(k)
+    std::function<bool()> writeAtOnce{};
+    std::function<QSize()> viewSize{};             // Picture1 in pixels
+    std::function<QImage()> renderedImage{};       // Direct3DRM.Image
+    std::function<void()> rebuildAndRender{};      // RebuildScene3D(PieceCount), Render
+    std::function<void()> BuildPartsList{};        // the build with its message and 3D colours
+    std::function<void()> check3Click{};           // the colouring the check box asks for
+    std::function<bool()> colourByPart{};          // Check3 is checked
+    std::function<void(int k, const QImage& photo)> showThumbnail{}; // Image1(k)
 };
 
 // Writes the picture at the 3D view's size as photo k and keeps the same picture in
