@@ -32,5 +32,5 @@ int main(int argc, char* argv[])
     const auto document = std::make_unique<Document>();
     MainViewState windowState;
     AppSession session;
-    return runMainLoop(QApplication::arguments().mid(1), *document, windowState, session, services);
+    return runMainLoop(QApplication::arguments().mid(1), AppFolder(), *document, windowState, session, services);
 }

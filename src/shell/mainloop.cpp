@@ -6,8 +6,6 @@
 #include "shell/splash.h"
 #include "shell/wizard.h"
 
-#include "platform/folders.h"
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QEventLoop>
@@ -59,7 +57,7 @@ void runMainWindow(Document& document, MainViewState& windowState, AppSession& s
     session.StartMode = 0;
 }
 
-int runMainLoop(const QStringList& arguments, Document& document, MainViewState& windowState, AppSession& session,
+int runMainLoop(const QStringList& arguments, const QString& appFolder, Document& document, MainViewState& windowState, AppSession& session,
                 const Services& services, std::function<qint64()> splashTick)
 {
     // The loop below decides when the program ends, not the last window's closing.
@@ -67,7 +65,7 @@ int runMainLoop(const QStringList& arguments, Document& document, MainViewState&
     session.KeepRunning = -1;
     {
         FrmSplash splash(std::move(splashTick));
-        if (!splash.load(AppFolder()))
+        if (!splash.load(appFolder))
             return 1;
         splash.exec();
     }
@@ -75,7 +73,7 @@ int runMainLoop(const QStringList& arguments, Document& document, MainViewState&
         return 0;
     session.StartMode = 0;
     Wizard wizard(document, windowState, session, services);
-    if (!wizard.load(arguments, AppFolder()))
+    if (!wizard.load(arguments, appFolder))
         return 1;
     QEventLoop wait;
     QObject::connect(&wizard, &Wizard::requested, &wait, &QEventLoop::quit);

@@ -19,7 +19,8 @@ struct Services;
 void runMainWindow(Document& document, MainViewState& windowState, AppSession& session, const Services& services);
 
 // Runs the program from the splash to the end; `arguments` are the command-line
-// arguments after the program's name; `splashTick` is the splash's millisecond clock
-// (a monotonic one when empty). Returns the process's exit code.
-int runMainLoop(const QStringList& arguments, Document& document, MainViewState& windowState, AppSession& session,
-                const Services& services, std::function<qint64()> splashTick = {});
+// arguments after the program's name, `appFolder` the folder of the program's own files
+// (the language files); `splashTick` is the splash's millisecond clock (a monotonic one
+// when empty). Returns the process's exit code.
+int runMainLoop(const QStringList& arguments, const QString& appFolder, Document& document, MainViewState& windowState,
+                AppSession& session, const Services& services, std::function<qint64()> splashTick = {});

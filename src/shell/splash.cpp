@@ -66,11 +66,11 @@ void makeUserFolders(const QString& userFolder)
 
 bool loadLanguageTexts(const QString& folder, const QString& qtTranslations)
 {
-    LanguageRead read = LoadLanguage(folder);
-    if (read != LanguageRead::Truncated && languageTexts().LanguageIndex == 1)
+    Status read = LoadLanguage(folder);
+    if (read && languageTexts().LanguageIndex == 1)
         read = LoadLanguageUk(folder);
-    if (read == LanguageRead::Truncated) {
-        reportBrokenLanguageFile();
+    if (!read) {
+        reportBrokenLanguageFile(isEnglishInstallation(folder), read.error());
         return false;
     }
     if (!isJapaneseMode())

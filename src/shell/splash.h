@@ -12,8 +12,8 @@ public:
     // `tick` is a millisecond clock; the default is a monotonic one.
     explicit FrmSplash(std::function<qint64()> tick = {}, QWidget* parent = nullptr);
 
-    // Runs before the window is shown. False when the program must end (a broken
-    // language file or a missing translation of Qt's, after its message).
+    // Runs before the window is shown. False when the program must end (a language file
+    // that cannot be read or a missing translation of Qt's, after its message).
     bool load(const QString& appFolder);
     // The 100 ms timer: closes the window once more than 2500 ms have passed.
     void onTimer();
@@ -34,5 +34,5 @@ QString versionNumbers();
 void makeUserFolders(const QString& userFolder);
 // Loads the language texts as the start-up does and, in the Japanese edition, Qt's own
 // Japanese from `qtTranslations` (empty: Qt's translations folder). False after the
-// message of a broken language file or a missing translation of Qt's.
+// message of a language file that cannot be read or a missing translation of Qt's.
 bool loadLanguageTexts(const QString& appFolder, const QString& qtTranslations = {});

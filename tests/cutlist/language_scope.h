@@ -5,6 +5,8 @@
 #include "shell/common/appstate.h"
 #include "shell/common/language.h"
 
+#include <gtest/gtest.h>
+
 class LanguageScope {
 public:
     enum Edition { Japanese, English };
@@ -16,7 +18,7 @@ public:
         } else {
             t.LanguageCode = QStringLiteral("UK");
             t.LanguageIndex = 1; // the English column, as the presence of Languageuk.txt selects
-            LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR), t);
+            EXPECT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR), t).ok());
         }
     }
 

@@ -16,6 +16,7 @@
 #include "shell/common/language.h"
 #include "shell/common/settings.h"
 
+#include "hostile_files.h"
 #include "scripted_prompts.h"
 
 #include <QDir>
@@ -36,8 +37,6 @@
 #include <unistd.h>
 
 namespace {
-
-enum class Hostile { Fifo, LinkToZero, OneByteOver };
 
 // Once a reader has waited long enough, opens the FIFO for writing and closes it again,
 // over and over: a reader blocked in open() then reads an empty file and the test goes
@@ -78,26 +77,6 @@ private:
     std::atomic<bool> released_ = false;
     std::thread thread_;
 };
-
-void makeHostile(Hostile kind, const QString& path, long long limit)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    switch (kind) {
-    case Hostile::Fifo:
-        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        break;
-    case Hostile::LinkToZero:
-        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
-        break;
-    case Hostile::OneByteOver: {
-        // Sparse: no disk space and no time, whatever the limit.
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(limit + 1));
-        break;
-    }
-    }
-}
 
 // True when the file is still what the test put there.
 bool leftAsItWas(Hostile kind, const QString& path, long long limit)
@@ -172,10 +151,10 @@ const Reader Readers[] = {
          LoadSettings(root, values, [] { ADD_FAILURE() << "no migration for a file that is there"; });
          return values.DesignFolder == data(root) ? QString() : values.DesignFolder;
      }},
-    {"language file", "Language.txt", FileLimit::Language, false,
+    {"language file", "Language.txt", FileLimit::Language, true,
      [](const QString& root) {
          auto texts = std::make_unique<LanguageTexts>();
-         return LoadLanguage(root, *texts) == LanguageRead::Missing ? QString() : QStringLiteral("read");
+         return LoadLanguage(root, *texts).error();
      }},
     {"snapshot of an open design", "data/img/aimg0.bmp", FileLimit::Photo, false,
      [](const QString& root) {

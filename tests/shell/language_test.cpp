@@ -1,8 +1,12 @@
-// The language files: the JP marker, record order, the English installation and a file
-// cut inside a record.
+// The language files: the JP marker, record order, the English installation, and a file
+// that cannot be read or is cut inside a record, which is told and ends the program.
 #include "shell/editionwords.h"
+#include "shell/common/controltable.h"
 #include "shell/common/language.h"
-#include "shell/splash.h"
+#include "shell/mainloop.h"
+
+#include "hostile_files.h"
+#include "mainview_support.h"
 
 #include "scoped.h"
 #include "scripted_prompts.h"
@@ -11,18 +15,19 @@
 #include "model/materialfile.h"
 #include "platform/codepage.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDirIterator>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
 #include <set>
 
 namespace {
 
-LanguageTexts read(const QString& text, LanguageRead expected = LanguageRead::Done)
+LanguageTexts read(const QString& text, bool whole = true)
 {
     LanguageTexts t;
-    EXPECT_EQ(readLanguageRecords(toCp932(text), t), expected);
+    EXPECT_EQ(readLanguageRecords(toCp932(text), t).ok(), whole);
     return t;
 }
 
@@ -32,7 +37,7 @@ TEST(LanguageFile, MarkerFirstGivesJapaneseModeAndAnEmptyTable)
 {
     LanguageTexts t;
     t.LanguageIndex = 1;
-    ASSERT_EQ(readLanguageRecords(toCp932(QStringLiteral("0,\"x\",\"JP\"\r\n1,\"a\",\"b\"\r\n")), t), LanguageRead::Done);
+    ASSERT_TRUE(readLanguageRecords(toCp932(QStringLiteral("0,\"x\",\"JP\"\r\n1,\"a\",\"b\"\r\n")), t).ok());
     EXPECT_EQ(t.LanguageCode, QStringLiteral("JP"));
     EXPECT_EQ(t.LanguageIndex, 0);
     EXPECT_TRUE(t.LanguageTable[0][0].isEmpty());
@@ -78,7 +83,7 @@ TEST(LanguageFile, RecordsOfEveryKind)
 
 TEST(LanguageFile, CutInsideARecord)
 {
-    const LanguageTexts t = read(QStringLiteral("0,a,b\r\n5,only two\r\n"), LanguageRead::Truncated);
+    const LanguageTexts t = read(QStringLiteral("0,a,b\r\n5,only two\r\n"), false);
     EXPECT_EQ(t.LanguageTable[0][1], QStringLiteral("b"));
 }
 
@@ -87,15 +92,15 @@ TEST_F(FreshStart, EnglishInstallationIsChosenByTheExactFileName)
     writeAppFile(QStringLiteral("Language.txt"), QStringLiteral("0,\"x\",\"JP\"\r\n"));
     writeAppFile(QStringLiteral("languageUK.txt"), QStringLiteral("0,\"A\",\"B\"\r\n"));
     LanguageTexts t;
-    EXPECT_EQ(LoadLanguage(appFolder.path(), t), LanguageRead::Done);
+    EXPECT_TRUE(LoadLanguage(appFolder.path(), t).ok());
     EXPECT_EQ(t.LanguageCode, QStringLiteral("JP"));
 
     writeAppFile(QStringLiteral("Languageuk.txt"), QStringLiteral("0,\"A\",\"B\"\r\n1,\"c\",\" V1\"\r\n"));
     t = LanguageTexts{};
-    EXPECT_EQ(LoadLanguage(appFolder.path(), t), LanguageRead::Done);
+    EXPECT_TRUE(LoadLanguage(appFolder.path(), t).ok());
     EXPECT_EQ(t.LanguageIndex, 1);
     EXPECT_TRUE(t.LanguageCode.isEmpty()) << "the look-up alone reads nothing";
-    EXPECT_EQ(LoadLanguageUk(appFolder.path(), t), LanguageRead::Done);
+    EXPECT_TRUE(LoadLanguageUk(appFolder.path(), t).ok());
     EXPECT_EQ(t.LanguageIndex, 1);
     EXPECT_EQ(t.LanguageCode, QStringLiteral("B"));
 }
@@ -105,48 +110,122 @@ TEST_F(FreshStart, LanguageFileWithoutMarkerUsesColumnZero)
     writeAppFile(QStringLiteral("Language.txt"), QStringLiteral("0,\"Titel\",\"DE\"\r\n"));
     LanguageTexts t;
     t.LanguageIndex = 1;
-    EXPECT_EQ(LoadLanguage(appFolder.path(), t), LanguageRead::Done);
+    EXPECT_TRUE(LoadLanguage(appFolder.path(), t).ok());
     EXPECT_EQ(t.LanguageIndex, 0);
     EXPECT_EQ(t.LanguageCode, QStringLiteral("DE"));
 }
 
-TEST_F(FreshStart, MissingLanguageFileChangesNothing)
+namespace {
+
+enum class Entry { Fifo, LinkToDevice, Folder, OverLimit, Missing, LinkToNothing, Text };
+
+// Puts an entry of that kind at `path`; a Text entry holds `text` (CP932 in the file).
+void makeEntry(Entry kind, const QString& path, const char* text)
 {
-    LanguageTexts t;
-    t.LanguageIndex = 1;
-    EXPECT_EQ(LoadLanguage(appFolder.path(), t), LanguageRead::Missing);
-    EXPECT_EQ(t.LanguageIndex, 1);
-    EXPECT_TRUE(t.LanguageCode.isEmpty());
+    switch (kind) {
+    case Entry::Fifo:
+        return makeHostile(Hostile::Fifo, path, FileLimit::Language);
+    case Entry::LinkToDevice:
+        return makeHostile(Hostile::LinkToZero, path, FileLimit::Language);
+    case Entry::OverLimit:
+        return makeHostile(Hostile::OneByteOver, path, FileLimit::Language);
+    case Entry::Folder:
+        ASSERT_TRUE(QDir().mkdir(path));
+        return;
+    case Entry::Missing:
+        return;
+    case Entry::LinkToNothing:
+        ASSERT_TRUE(QFile::link(path + QStringLiteral(".gone"), path));
+        return;
+    case Entry::Text:
+        ASSERT_TRUE(writeFileAtomically(path, toCp932(QString::fromUtf8(text))).ok());
+        return;
+    }
 }
 
-TEST_F(FreshStart, BrokenLanguageFileIsReportedAndEndsTheStart)
+// Notes a start window that shows and quits it at once, so a start that goes on ends.
+class StartWindowWatch : public QObject {
+public:
+    StartWindowWatch() { qApp->installEventFilter(this); }
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && watched->objectName() == QLatin1String("Wizard") && !shown) {
+            shown = true;
+            QMetaObject::invokeMethod(control<QPushButton>(static_cast<QWidget*>(watched), QStringLiteral("Command3")),
+                                      &QPushButton::click, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(FreshStart, LanguageFileThatCannotBeReadIsToldAndEndsTheProgram)
 {
+    EditionTranslator words;
+    QCoreApplication::installTranslator(&words);
+    const OnScopeExit uninstall{[&words] { QCoreApplication::removeTranslator(&words); }};
+    const char* const japanese = "このプログラムに必要なファイルが見つかりませんでした。最新版のアップデートを行ってください。";
+    const char* const english = "A file the program needs is missing or damaged. Please install the latest version.";
+    const char* const notRegular = "%1 を読めません。通常のファイルではありません。";
+    const char* const notRegularEnglish = "Cannot read %1: it is not a regular file.";
     struct Case {
         const char* name;
-        const char* codeBefore; // LanguageCode when the reading starts
         const char* file;
-        Answer answer;
-        const char* text;
+        Entry entry;
+        const char* content; // of a Text entry
+        const char* text;    // the message's first line
+        const char* reason;  // its second line; %1 is the file's path
         const char* title;
         MessageButtons buttons;
     };
     const Case cases[] = {
-        {"Japanese mode so far: the Japanese message", "JP", "0,x", Answer::Ok,
-         "このプログラムに必要なファイルが見つかりませんでした。最新版のアップデートを行ってください。", "", MessageButtons::Ok},
-        {"English so far: texts 166 and 185", "", "0,a,b\r\n166,Files are missing.,c\r\n185,Kurvast,d\r\n7,e\r\n", Answer::No,
-         "Files are missing.", "Kurvast", MessageButtons::YesNo},
+        {"Japanese: a FIFO", "Language.txt", Entry::Fifo, "", japanese, notRegular, "", MessageButtons::Ok},
+        {"Japanese: a link to a device", "Language.txt", Entry::LinkToDevice, "", japanese, notRegular, "", MessageButtons::Ok},
+        {"Japanese: a folder", "Language.txt", Entry::Folder, "", japanese, notRegular, "", MessageButtons::Ok},
+        {"Japanese: over its size limit", "Language.txt", Entry::OverLimit, "", japanese,
+         "%1 を読めません。4 MB を超えています。", "", MessageButtons::Ok},
+        {"Japanese: missing", "Language.txt", Entry::Missing, "", japanese, "%1 を読めません。ファイルがありません。", "",
+         MessageButtons::Ok},
+        {"Japanese: cut off before its JP record", "Language.txt", Entry::Text, "0,\"日本語\"", japanese,
+         "%1: 1行目: 文字がありません。", "", MessageButtons::Ok},
+        {"Japanese: cut off after texts 166 and 185 of another language", "Language.txt", Entry::Text,
+         "0,a,b\r\n166,Files are missing.,c\r\n185,Kurvast,d\r\n7,e", japanese, "%1: 4行目: 文字がありません。", "",
+         MessageButtons::Ok},
+        {"English: a FIFO", "Languageuk.txt", Entry::Fifo, "", english, notRegularEnglish, "Kurvast", MessageButtons::YesNo},
+        {"English: a link to a device", "Languageuk.txt", Entry::LinkToDevice, "", english, notRegularEnglish, "Kurvast",
+         MessageButtons::YesNo},
+        {"English: a folder", "Languageuk.txt", Entry::Folder, "", english, notRegularEnglish, "Kurvast",
+         MessageButtons::YesNo},
+        {"English: over its size limit", "Languageuk.txt", Entry::OverLimit, "", english,
+         "Cannot read %1: it is larger than 4 MB.", "Kurvast", MessageButtons::YesNo},
+        {"English: a link that leads nowhere", "Languageuk.txt", Entry::LinkToNothing, "", english,
+         "Cannot read %1: The folder or file does not exist.", "Kurvast", MessageButtons::YesNo},
+        {"English: cut off after texts 166 and 185", "Languageuk.txt", Entry::Text,
+         "0,a,b\r\n166,c,Files are missing.\r\n185,d,Kurvast!\r\n7,e", "Files are missing.",
+         "%1: Line 4: a text expected.", "Kurvast!", MessageButtons::YesNo},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         languageTexts() = LanguageTexts{};
-        languageTexts().LanguageCode = QString::fromUtf8(c.codeBefore);
-        writeAppFile(QStringLiteral("Language.txt"), QString::fromUtf8(c.file));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QString::fromUtf8(c.file));
+        makeEntry(c.entry, path, c.content);
         ScriptedPrompts script;
-        script.answerMessage(c.answer);
-        EXPECT_FALSE(loadLanguageTexts(appFolder.path()));
+        script.answerMessage(c.buttons == MessageButtons::Ok ? Answer::Ok : Answer::Yes);
+        StartWindowWatch startWindow;
+        qint64 splashClock = 0;
+        EXPECT_EQ(runMainLoop({}, folder.path(), *document, windowState, session, quietServices(),
+                              [&] { return splashClock += 1000; }),
+                  1);
+        EXPECT_FALSE(startWindow.shown);
         ASSERT_EQ(script.asked().size(), 1u);
-        EXPECT_EQ(script.asked()[0].text, QString::fromUtf8(c.text));
-        EXPECT_EQ(script.asked()[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(script.asked()[0].text.toStdString(),
+                  (QString::fromUtf8(c.text) + QLatin1Char('\r') + QString::fromUtf8(c.reason).arg(path)).toStdString());
+        EXPECT_EQ(script.asked()[0].title.toStdString(), c.title);
         EXPECT_EQ(script.asked()[0].buttons, c.buttons);
     }
 }
@@ -158,12 +237,12 @@ TEST(LanguageFile, ShippedFilesReadWhole)
     LanguageTexts japanese;
     Result<QByteArray> bytes = readWholeFile(resources + QStringLiteral("/Language.txt"), FileLimit::Language);
     ASSERT_TRUE(bytes.ok());
-    ASSERT_EQ(readLanguageRecords(bytes.value(), japanese), LanguageRead::Done);
+    ASSERT_TRUE(readLanguageRecords(bytes.value(), japanese).ok());
     EXPECT_EQ(japanese.LanguageCode, QStringLiteral("JP"));
 
     LanguageTexts english;
     english.LanguageIndex = 1;
-    ASSERT_EQ(LoadLanguageUk(resources, english), LanguageRead::Done);
+    ASSERT_TRUE(LoadLanguageUk(resources, english).ok());
     EXPECT_EQ(english.LanguageIndex, 1);
     EXPECT_NE(english.LanguageCode, QStringLiteral("JP"));
     // The texts of the start-up's windows and questions.
@@ -214,7 +293,7 @@ TEST(LanguageFile, EnglishFileHoldsEveryTextTheCodeUses)
 {
     LanguageTexts english;
     english.LanguageIndex = 1;
-    ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR), english), LanguageRead::Done);
+    ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR), english).ok());
     const std::set<int> used = textNumbersInSources();
     ASSERT_TRUE(used.contains(116) && used.contains(181) && used.contains(186))
         << "the scan finds uiText(), the caption tables and the design-file commands' texts";
@@ -272,7 +351,7 @@ TEST_F(FreshStart, FailureDetailsSpeakTheEditionsLanguage)
               QDir::toNativeSeparators(path) + QStringLiteral(" には材料が202件より多く入っています。"));
     languageTexts() = LanguageTexts{};
     languageTexts().LanguageIndex = 1;
-    ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
+    ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)).ok());
     EXPECT_EQ(readMaterialFile(path).error(), QDir::toNativeSeparators(path) + QStringLiteral(" holds more than 202 materials."));
 
     // A folder in the file's place: the cause in the edition's words, not the system's English.

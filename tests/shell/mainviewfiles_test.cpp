@@ -249,7 +249,7 @@ TEST_F(MainViewFilesTest, EnglishSaveTellsEachRefusalInItsOwnWords)
 {
     languageTexts() = LanguageTexts{};
     languageTexts().LanguageIndex = 1;
-    ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
+    ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)).ok());
     ASSERT_TRUE(writeFileAtomically(path("plain"), "not a folder").ok());
     ASSERT_TRUE(writeFileAtomically(path("old.dtf"), "kept").ok());
     ASSERT_TRUE(QDir().mkpath(path("box.dtf")));
@@ -288,7 +288,7 @@ TEST_F(MainViewFilesTest, EnglishSaveOfNothingAndReturnToTheMenuSayWhatTheyAre)
 {
     languageTexts() = LanguageTexts{};
     languageTexts().LanguageIndex = 1;
-    ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
+    ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)).ok());
     openWindow(1);
     addPiece("450");
     c<QAbstractButton>("Command2(2)")->click(); // the only piece deleted: the save button stays

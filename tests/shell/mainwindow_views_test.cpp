@@ -256,7 +256,7 @@ TEST_F(MainViewViewsTest, EnglishLengthLabelWhileAnEndIsDraggedInEachView)
 {
     languageTexts() = LanguageTexts{};
     languageTexts().LanguageIndex = 1;
-    ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
+    ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)).ok());
     open();
     addPiece("600");
     // The front view's label shows the length this move made, the top view's the length

@@ -344,7 +344,7 @@ TEST_F(StartWindowTest, MainLoopRunsFromSplashToQuit)
     script.answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
     // The splash's clock runs a second for each look at it, so the 2.5 s pass at once.
     qint64 splashClock = 0;
-    EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}, *document, windowState, session, services, [&] { return splashClock += 1000; }), 0);
+    EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}, AppFolder(), *document, windowState, session, services, [&] { return splashClock += 1000; }), 0);
     EXPECT_GT(splashClock, 2500) << "the splash stays until its clock has passed 2.5 s";
     ASSERT_EQ(openings.size(), 1u);
     EXPECT_EQ(openings[0].DesignFolder, QStringLiteral("/work"));

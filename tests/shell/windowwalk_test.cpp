@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -51,12 +52,15 @@ struct WindowWalk : MainViewFixture {
             return;
         }
         languageTexts().LanguageIndex = 1;
-        ASSERT_EQ(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)), LanguageRead::Done);
+        ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)).ok());
     }
     // Builds each window as its opening does and hands it to `visit`.
     void eachWindow(const std::function<void(QWidget&)>& visit)
     {
         QTemporaryDir app;
+        // The edition's language file, as its installation holds it.
+        const QString file = isJapaneseMode() ? QStringLiteral("Language.txt") : QStringLiteral("Languageuk.txt");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KURVAST_RESOURCES_DIR "/") + file, app.filePath(file)));
         FrmSplash splash;
         splash.load(app.path());
         visit(splash);

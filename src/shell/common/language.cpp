@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -23,19 +24,44 @@ std::optional<int> textNumber(const QString& item)
     return static_cast<int>(*n);
 }
 
-LanguageRead readFile(const QString& path, LanguageTexts& texts)
+// True for any entry of that name: a link that leads nowhere counts too.
+bool entryExists(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return LanguageRead::Missing;
-    Result<QByteArray> bytes = readWholeFile(path, FileLimit::Language);
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
+// Reads the records of the file at `path` into `texts`; a failure names the file.
+Status readFile(const QString& path, LanguageTexts& texts)
+{
+    // Said in the program's words: the system's "No such file or directory" is English.
+    if (!entryExists(path))
+        return Status::failure(QCoreApplication::translate("files", "Cannot read %1: no such file").arg(path));
+    const Result<QByteArray> bytes = readWholeFile(path, FileLimit::Language);
     if (!bytes)
-        return LanguageRead::Missing;
-    return readLanguageRecords(bytes.value(), texts);
+        return Status::failure(bytes.error());
+    const Status records = readLanguageRecords(bytes.value(), texts);
+    if (!records)
+        return Status::failure(path + QStringLiteral(": ") + records.error());
+    return {};
+}
+
+// A Japanese installation tells a failure of its file in Japanese whatever the file holds.
+// The readers below word their failures by the mode of the program's texts (these, at
+// start-up) at that moment, so the texts stay in the JP mode while the records are read
+// into a copy, which then takes their place.
+Status readJapaneseFile(const QString& path, LanguageTexts& texts)
+{
+    LanguageTexts read = texts;
+    texts.LanguageCode = JapaneseMarker;
+    const Status status = readFile(path, read);
+    texts = std::move(read);
+    return status;
 }
 
 } // namespace
 
-LanguageRead readLanguageRecords(const QByteArray& bytes, LanguageTexts& texts)
+Status readLanguageRecords(const QByteArray& bytes, LanguageTexts& texts)
 {
     ItemReader reader(bytes);
     bool first = true;
@@ -43,12 +69,13 @@ LanguageRead readLanguageRecords(const QByteArray& bytes, LanguageTexts& texts)
         Result<QString> number = reader.text();
         Result<QString> column0 = reader.text();
         Result<QString> column1 = reader.text();
-        if (!number || !column0 || !column1)
-            return LanguageRead::Truncated;
+        for (const Result<QString>* item : {&number, &column0, &column1})
+            if (!item->ok())
+                return Status::from(*item);
         if (column1.value() == JapaneseMarker) {
             texts.LanguageCode = JapaneseMarker;
             texts.LanguageIndex = 0;
-            return LanguageRead::Done;
+            return {};
         }
         if (first) {
             texts.LanguageCode = column1.value();
@@ -61,32 +88,47 @@ LanguageRead readLanguageRecords(const QByteArray& bytes, LanguageTexts& texts)
             texts.LanguageTable[*n][1] = column1.value();
         }
     }
-    return LanguageRead::Done;
+    return {};
 }
 
-LanguageRead LoadLanguage(const QString& appFolder, LanguageTexts& texts)
+bool isEnglishInstallation(const QString& appFolder)
 {
-    // File names are compared exactly: "languageUK.txt" does not make an English installation.
-    if (QFileInfo(appFolder + QStringLiteral("/Languageuk.txt")).isFile()) {
+    // The name is compared exactly: "languageUK.txt" does not make an English installation.
+    return entryExists(appFolder + QStringLiteral("/Languageuk.txt"));
+}
+
+Status LoadLanguage(const QString& appFolder, LanguageTexts& texts)
+{
+    if (isEnglishInstallation(appFolder)) {
         texts.LanguageIndex = 1;
-        return LanguageRead::Done;
+        return {};
     }
-    const LanguageRead read = readFile(appFolder + QStringLiteral("/Language.txt"), texts);
-    if (read == LanguageRead::Done && texts.LanguageCode != JapaneseMarker)
+    const Status read = readJapaneseFile(appFolder + QStringLiteral("/Language.txt"), texts);
+    if (read && texts.LanguageCode != JapaneseMarker)
         texts.LanguageIndex = 0;
     return read;
 }
 
-LanguageRead LoadLanguageUk(const QString& appFolder, LanguageTexts& texts)
+Status LoadLanguageUk(const QString& appFolder, LanguageTexts& texts)
 {
     return readFile(appFolder + QStringLiteral("/Languageuk.txt"), texts);
 }
 
-void reportBrokenLanguageFile()
+void reportBrokenLanguageFile(bool englishInstallation, const QString& problem)
 {
-    if (isJapaneseMode()) {
-        prompts().message(QStringLiteral("このプログラムに必要なファイルが見つかりませんでした。最新版のアップデートを行ってください。"));
+    if (!englishInstallation) {
+        const QString japanese =
+            QStringLiteral("このプログラムに必要なファイルが見つかりませんでした。最新版のアップデートを行ってください。");
+        prompts().message(japanese + QStringLiteral("\r") + problem);
         return;
     }
-    prompts().message(uiText(166, {}), uiText(185, {}), MessageButtons::YesNo);
+    // The texts as far as the file was read; the program's own English for those it did
+    // not reach, so the message never comes up blank.
+    const auto text = [](int number, const char* english) {
+        const QString read = uiText(number, {});
+        return read.isEmpty() ? QString::fromUtf8(english) : read;
+    };
+    prompts().message(text(166, "A file the program needs is missing or damaged. Please install the latest version.") +
+                          QStringLiteral("\r") + problem,
+                      text(185, "Kurvast"), MessageButtons::YesNo);
 }

@@ -5,27 +5,30 @@
 
 #include "shell/common/appstate.h"
 
+#include "platform/result.h"
+
 #include <QByteArray>
 #include <QString>
-
-enum class LanguageRead {
-    Done,      // the file was read (up to its end or its "JP" record)
-    Missing,   // no such file: nothing changed
-    Truncated, // the file ends inside a record: the program must stop
-};
 
 // Reads records (number, column 0, column 1) from CP932 bytes into `texts`: the first
 // record gives LanguageNames and LanguageCode, a later record replaces an earlier one
 // of the same number, a third item of exactly "JP" stops reading in the JP mode. A
-// record whose number is not a whole number 0..300 is skipped.
-LanguageRead readLanguageRecords(const QByteArray& bytes, LanguageTexts& texts);
+// record whose number is not a whole number 0..300 is skipped. Fails, with the line,
+// when the bytes end inside a record; the records before it stay read.
+Status readLanguageRecords(const QByteArray& bytes, LanguageTexts& texts);
 
-// Chooses the language: the presence of "Languageuk.txt" (this exact spelling) selects
-// column 1 without reading; otherwise "Language.txt" is read and column 0 is used.
-LanguageRead LoadLanguage(const QString& appFolder, LanguageTexts& texts = languageTexts());
+// True when `appFolder` holds an entry named exactly "Languageuk.txt", whatever its kind:
+// a folder or a FIFO of that name still makes an English installation, whose file is then
+// refused rather than passed over.
+bool isEnglishInstallation(const QString& appFolder);
+
+// Chooses the language: an English installation selects column 1 without reading;
+// otherwise "Language.txt" is read and column 0 is used. A failure names the file and
+// what is wrong with it (missing, not a regular file, too large, cut inside a record).
+Status LoadLanguage(const QString& appFolder, LanguageTexts& texts = languageTexts());
 // Reads "Languageuk.txt"; LanguageIndex stays as it was unless a "JP" record comes.
-LanguageRead LoadLanguageUk(const QString& appFolder, LanguageTexts& texts = languageTexts());
+Status LoadLanguageUk(const QString& appFolder, LanguageTexts& texts = languageTexts());
 
-// The message for a language file cut inside a record. The program ends after it,
-// whatever the answer.
-void reportBrokenLanguageFile();
+// The message for a language file that cannot be read, with `problem` (the file and what
+// is wrong with it) on a line of its own. The program ends after it, whatever the answer.
+void reportBrokenLanguageFile(bool englishInstallation, const QString& problem);
