@@ -33,15 +33,15 @@ DrawingOptions DimensionMode::drawingOptions() const
     o.zoomValue = z.value;
     o.zoomMax = z.maximum;
     o.zoomCentre = state_.DimensionZoomCentre;
-    o.hideAuxiliaryLines = c_->Check2 && c_->Check2->isChecked();
-    o.colourByPart = c_->Check3 && c_->Check3->isChecked();
+    o.hideAuxiliaryLines = c_->Check2->isChecked();
+    o.colourByPart = c_->Check3->isChecked();
     o.partColour = s_.partColour;
     return o;
 }
 
 void DimensionMode::RedrawDimensionDrawing()
 {
-    if (!c_->sunpo_box6 || design_.PieceCount <= 0)
+    if (design_.PieceCount <= 0)
         return; // the canvas keeps what it showed
     const QSize pixels = c_->sunpo_box6->size();
     const DrawingOptions o = drawingOptions();
@@ -191,15 +191,13 @@ void DimensionMode::flattenMarkers()
 void DimensionMode::showOutline(QPointF topLeft)
 {
     outline_ = topLeft;
-    if (c_->sunpo_box6)
-        c_->sunpo_box6->update();
+    c_->sunpo_box6->update();
 }
 
 void DimensionMode::hideOutline()
 {
     outline_.reset();
-    if (c_->sunpo_box6)
-        c_->sunpo_box6->update();
+    c_->sunpo_box6->update();
 }
 
 void DimensionMode::showHorizontalGuide(double v)
@@ -218,8 +216,7 @@ void DimensionMode::hideGuides()
 {
     guideX_.reset();
     guideY_.reset();
-    if (c_->sunpo_box6)
-        c_->sunpo_box6->update();
+    c_->sunpo_box6->update();
 }
 
 // The retained drawing, then the guides and the outline of a label being placed.

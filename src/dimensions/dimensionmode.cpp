@@ -13,8 +13,9 @@
 #include <QLabel>
 #include <QWidget>
 
-DimensionMode::DimensionMode(QWidget* root, Design& design, DimensionTable& table, DimensionHooks hooks)
-    : QObject(root), c_(new Controls(root)), design_(design), table_(table), s_(std::move(hooks)),
+DimensionMode::DimensionMode(QObject* parent, const Controls& controls, Design& design, DimensionTable& table,
+                             DimensionHooks hooks)
+    : QObject(parent), c_(new Controls(handed(controls))), design_(design), table_(table), s_(std::move(hooks)),
       picking_(table, state_, *this, s_.text ? s_.text : TextLookup([](int, const QString& jp) { return jp; }))
 {
     setObjectName(QStringLiteral("DimensionMode"));
@@ -25,52 +26,41 @@ DimensionMode::DimensionMode(QWidget* root, Design& design, DimensionTable& tabl
 
 DimensionMode::~DimensionMode() { delete c_; }
 
-bool DimensionMode::isOn() const { return c_->sunpo_box6 && !c_->sunpo_box6->isHidden(); }
+bool DimensionMode::isOn() const { return !c_->sunpo_box6->isHidden(); }
 
 void DimensionMode::connectControls()
 {
     const auto onClick = [this](QAbstractButton* b, auto handler) {
-        if (b)
-            connect(b, &QAbstractButton::clicked, this, handler);
+        connect(b, &QAbstractButton::clicked, this, handler);
     };
     onClick(c_->Command36, [this] { leaveDimensionMode(); });
     onClick(c_->Command37, [this] { picking_.deleteClicked(); });
     onClick(c_->Command16, [this] { picking_.newNote(); });
     onClick(c_->Check2, [this] { RedrawDimensionDrawing(); });
     onClick(c_->Command8, [this] {
-        if (c_->Check3)
-            c_->Check3->setChecked(!c_->Check3->isChecked()); // runs Check3's own handler first
+        c_->Check3->setChecked(!c_->Check3->isChecked()); // runs Check3's own handler first
         RedrawDimensionDrawing();
     });
     onClick(c_->Command35, [this] { printClicked(); });
     for (int i = 0; i < 2; ++i)
         onClick(c_->Option1[i], [this, i] { picking_.axisButtonClicked(i); });
-    if (c_->sunpo_zoom)
-        connect(c_->sunpo_zoom, &QAbstractSlider::valueChanged, this, [this] { RedrawDimensionDrawing(); });
-    if (c_->sunpo_box6) {
-        c_->sunpo_box6->installEventFilter(this);
-        c_->sunpo_box6->setFocusPolicy(Qt::StrongFocus);
-        c_->sunpo_box6->setMouseTracking(true);
-    }
-    if (c_->Picture3) {
-        c_->Picture3->installEventFilter(this);
-        c_->Picture3->setFocusPolicy(Qt::StrongFocus);
-    }
-    if (c_->Option1[0])
-        c_->Option1[0]->setChecked(true); // vertical at start
+    connect(c_->sunpo_zoom, &QAbstractSlider::valueChanged, this, [this] { RedrawDimensionDrawing(); });
+    c_->sunpo_box6->installEventFilter(this);
+    c_->sunpo_box6->setFocusPolicy(Qt::StrongFocus);
+    c_->sunpo_box6->setMouseTracking(true);
+    c_->Picture3->installEventFilter(this);
+    c_->Picture3->setFocusPolicy(Qt::StrongFocus);
+    c_->Option1[0]->setChecked(true); // vertical at start
     // The panels are laid over the toolbar and the views: what lies beneath must not show.
     for (QWidget* w : {c_->Picture3, c_->Picture9})
-        if (w)
-            w->setAutoFillBackground(true);
+        w->setAutoFillBackground(true);
 }
 
 void DimensionMode::setEditControlsEnabled(bool enabled)
 {
-    for (QWidget* w : c_->editControls)
-        if (w)
-            w->setEnabled(enabled);
-    if (c_->Command38_0)
-        c_->Command38_0->setVisible(enabled);
+    for (QWidget* w : {c_->Grid_Check, c_->Label15, c_->Command9, c_->Frame8, c_->xy, c_->Label14, c_->List1})
+        w->setEnabled(enabled);
+    c_->Command38_0->setVisible(enabled);
 }
 
 void DimensionMode::EnterDimensionMode()
@@ -79,14 +69,13 @@ void DimensionMode::EnterDimensionMode()
         // The button works as a switch; EditorMode stays until the pointer moves over a view.
         setEditControlsEnabled(true);
         for (QWidget* w : {c_->sunpo_box6, c_->Picture3, c_->Picture9})
-            if (w)
-                w->hide();
+            w->hide();
         return;
     }
     *s_.editorMode = 5;
     placePanels();
     MeasureDesignExtents();
-    if (c_->sunpo_zoom) {
+    {
         // A design deeper than about 15.5 m would give a value outside the bar; the
         // drawing is made even when the value does not change.
         const int zoom = std::clamp(dimensionEntryZoom(state_.Extents.MaxY), 2, 40);
@@ -95,8 +84,7 @@ void DimensionMode::EnterDimensionMode()
     }
     setEditControlsEnabled(false);
     for (QWidget* w : {c_->sunpo_box6, c_->Picture3, c_->Picture9})
-        if (w)
-            w->show();
+        w->show();
     RedrawDimensionDrawing();
 }
 
@@ -104,8 +92,7 @@ void DimensionMode::leaveDimensionMode()
 {
     setEditControlsEnabled(true);
     for (QWidget* w : {c_->sunpo_box6, c_->Picture3, c_->Picture9, c_->SunpoBarX, c_->SunpoBarY})
-        if (w)
-            w->hide();
+        w->hide();
     *s_.editorMode = 0;
 }
 
@@ -120,27 +107,19 @@ void DimensionMode::windowLaidOut()
 // The canvas over both 2D views, the 3D view and the edit frame, sized from them now.
 void DimensionMode::placePanels()
 {
-    const auto tw = [](QWidget* w, bool width) { return w ? pixelsToTwips(width ? w->width() : w->height()) : 0.0; };
+    const auto tw = [](QWidget* w, bool width) { return pixelsToTwips(width ? w->width() : w->height()); };
     const double W = tw(c_->Picture1, true) + tw(c_->Picture5, true) + tw(c_->Frame8, true) + tw(c_->DispSCY, true);
     const double views = tw(c_->Picture6, false) + tw(c_->Picture5, false);
     const double bar = tw(c_->DispSC, false);
     const double tools = tw(c_->Picture9, false);
-    if (c_->sunpo_box6)
-        c_->sunpo_box6->setGeometry(twipsRect(10, 0, W, views + bar));
-    const QRect holder = twipsRect(10, tools + 10, W, views + 10 + bar);
-    if (c_->Picture3)
-        c_->Picture3->setGeometry(holder);
-    if (c_->Picture9)
-        c_->Picture9->setGeometry(twipsRect(10, 0, W + tw(c_->SunpoBarY, true), tools));
-    if (c_->SunpoBarX)
-        c_->SunpoBarX->setGeometry(twipsRect(10, tools + 10 + views + 10 + bar, W, tw(c_->SunpoBarX, false)));
-    if (c_->SunpoBarY)
-        c_->SunpoBarY->setGeometry(twipsRect(W + 10, tools + 10, tw(c_->SunpoBarY, true), views + 10 + bar));
-    if (c_->Command36 && c_->Picture3)
-        c_->Command36->move(c_->Picture3->width() - c_->Command36->width(), c_->Command36->y());
+    c_->sunpo_box6->setGeometry(twipsRect(10, 0, W, views + bar));
+    c_->Picture3->setGeometry(twipsRect(10, tools + 10, W, views + 10 + bar));
+    c_->Picture9->setGeometry(twipsRect(10, 0, W + tw(c_->SunpoBarY, true), tools));
+    c_->SunpoBarX->setGeometry(twipsRect(10, tools + 10 + views + 10 + bar, W, tw(c_->SunpoBarX, false)));
+    c_->SunpoBarY->setGeometry(twipsRect(W + 10, tools + 10, tw(c_->SunpoBarY, true), views + 10 + bar));
+    c_->Command36->move(c_->Picture3->width() - c_->Command36->width(), c_->Command36->y());
     for (QWidget* w : {c_->Picture3, c_->Picture9, c_->sunpo_box6})
-        if (w)
-            w->raise();
+        w->raise();
 }
 
 void DimensionMode::MeasureDesignExtents()
@@ -152,23 +131,19 @@ void DimensionMode::MeasureDesignExtents()
 
 DimensionCanvas::Zoom DimensionMode::zoom() const
 {
-    if (!c_->sunpo_zoom)
-        return {};
     return {c_->sunpo_zoom->value(), c_->sunpo_zoom->minimum(), c_->sunpo_zoom->maximum()};
 }
 
 void DimensionMode::setZoomValue(int value)
 {
-    if (c_->sunpo_zoom)
-        c_->sunpo_zoom->setValue(value); // its Change redraws
+    c_->sunpo_zoom->setValue(value); // its Change redraws
 }
 
-int DimensionMode::selectedAxisButton() const { return c_->Option1[1] && c_->Option1[1]->isChecked() ? 1 : 0; }
+int DimensionMode::selectedAxisButton() const { return c_->Option1[1]->isChecked() ? 1 : 0; }
 
 void DimensionMode::selectAxisButton(int index)
 {
-    if (QAbstractButton* b = c_->Option1[index == 0 ? 0 : 1])
-        b->setChecked(true);
+    c_->Option1[index == 0 ? 0 : 1]->setChecked(true);
 }
 
 int DimensionMode::viewScale() const { return s_.viewScale ? s_.viewScale() : 1; }

@@ -34,8 +34,13 @@ struct DimensionHooks {
 class DimensionMode : public QObject, public DimensionCanvas {
     Q_OBJECT
 public:
-    // Finds the mode's controls under `root` by objectName and connects them.
-    DimensionMode(QWidget* root, Design& design, DimensionTable& table, DimensionHooks hooks);
+    // The main window's controls the mode works with (dimensioncontrols.h).
+    struct Controls;
+
+    // Connects `controls`, handed over by the window; the mode is a child of `parent`.
+    // Throws std::invalid_argument, naming the member, when one of `controls` is null.
+    DimensionMode(QObject* parent, const Controls& controls, Design& design, DimensionTable& table,
+                  DimensionHooks hooks);
     ~DimensionMode() override;
 
     // The toolbar's dimension button: enters the mode, or leaves it when it is on.
@@ -85,7 +90,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    struct Controls;
+    static const Controls& handed(const Controls& controls);
     void connectControls();
     void setEditControlsEnabled(bool enabled);
     void placePanels();

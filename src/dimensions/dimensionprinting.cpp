@@ -17,12 +17,10 @@ void DimensionMode::printClicked()
     prompts().choosePrinter(*s_.printers);
     if (s_.printers->PrinterDialogResult == -1)
         return;
-    if (c_->Picture9)
-        c_->Picture9->hide();
+    c_->Picture9->hide();
     print(false);
     // The panel comes back whether or not the printer managed the page.
-    if (c_->Picture9)
-        c_->Picture9->show();
+    c_->Picture9->show();
 }
 
 void DimensionMode::PrintDimensionDrawingWithFile()
@@ -44,7 +42,7 @@ bool DimensionMode::print(bool withFile)
         table_,
         state_.Extents,
         state_.LabelExtents,
-        c_->Check3 && c_->Check3->isChecked(),
+        c_->Check3->isChecked(),
         s_.partColour,
         s_.text ? s_.text : TextLookup([](int, const QString& jp) { return jp; }),
         s_.designTitle ? s_.designTitle() : QString(),

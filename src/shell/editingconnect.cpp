@@ -1,17 +1,21 @@
-// Editing in the main window: the controller works on the window's document and flags
-// and reaches the views and the 3D scene through the window and its services.
+// Editing in the main window: the controller works on the window's controls, document and
+// flags, and reaches the views and the 3D scene through the window and its services.
 #include "editingconnect.h"
-
-#include "model/editing/editing.h"
 
 #include "model/editing/groupdialogs.h"
 #include "mainview.h"
 #include "model/editing/materialdialog.h"
 #include "views2d/views2d.h"
+#include "views2d/viewwidgets.h"
 
 #include "platform/folders.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -65,9 +69,40 @@ EditorServices servicesOf(MainView& v)
 
 } // namespace
 
+EditorControls editorControls(const MainViewControls& m)
+{
+    EditorControls c;
+    std::copy_n(m.Command2, std::size(c.Command2), c.Command2);
+    c.Frame6 = m.Frame6;
+    c.Command26 = m.Command26;
+    c.cancel_btn = m.cancel_btn;
+    c.Command1 = m.Command1;
+    c.List3 = m.List3;
+    c.Text1 = m.Text1;
+    c.Frame7 = m.Frame7;
+    c.Frame8 = m.Frame8;
+    c.Combo1 = m.Combo1;
+    c.Text2 = m.Text2;
+    std::copy_n(m.Command12, std::size(c.Command12), c.Command12);
+    c.Command29 = m.Command29;
+    c.Command41 = m.Command41;
+    c.Command42 = m.Command42;
+    c.Label9 = m.Label9;
+    c.Label10 = m.Label10;
+    c.Label12 = m.Label12;
+    c.Command9 = m.Command9;
+    c.Command13 = m.Command13;
+    c.List1 = m.List1;
+    c.Picture1 = m.Picture1;
+    c.Picture5 = m.Picture5;
+    c.Picture6 = m.Picture6;
+    return c;
+}
+
 void connectEditingToMainView(MainView& v)
 {
-    v.parts().editor = new EditorController(&v, servicesOf(v), v.document().design, v.document().history);
+    Document& doc = v.document();
+    v.parts().editor = new EditorController(&v, editorControls(v.controls()), servicesOf(v), doc.design, doc.history);
 }
 
 EditorController* editorOf(MainView* mainView) { return mainView ? mainView->parts().editor.data() : nullptr; }

@@ -2,8 +2,14 @@
 // views, the 3D scene and the dialogs as its services.
 #pragma once
 
+#include "model/editing/editing.h"
+
 class EditorController;
 class MainView;
+struct MainViewControls;
+
+// The main window's controls that editing works with, taken from the window's map.
+EditorControls editorControls(const MainViewControls& controls);
 
 // Connects the editing handlers of a main window to its document, flags and services;
 // the controller is a child of the window and lives as long as it.

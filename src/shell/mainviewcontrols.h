@@ -24,7 +24,8 @@ class QTreeWidget;
 
 // The main window's controls that its code works with, each under its name in the table
 // (an array for a control array: Command2[3] is "Command2(3)"; Command38_0 is the one
-// element "Command38(0)"). Editing and the dimension mode map their own.
+// element "Command38(0)"). Editing and the dimension mode are handed theirs from these.
+// A control the table lacks stops the window's building with its name.
 struct MainViewControls {
     explicit MainViewControls(const BuiltControls& built);
 
@@ -41,18 +42,29 @@ struct MainViewControls {
     QAbstractButton* help_btn_8;  // "help_btn(8)": the online manual
     QLabel* Label3;               // the design's title
     QAbstractButton* Command10;   // back to the menu, the start window
+    QAbstractButton* Command26;   // open the add panel
+    QAbstractButton* Command13;   // the overlap check
     // The left column.
     QWidget* Frame8;              // the edit panel of the current piece
     QComboBox* Combo1;            // the current piece's material
     QLineEdit* Text2;             // the current piece's length
+    QAbstractButton* Command29;   // the length by the calculator
+    QAbstractButton* Command12[4]; // the length's steps +1, -1, +10, -10
+    QLabel *Label9, *Label10, *Label12; // the material's thickness, width and stock length
+    QAbstractButton *Command42, *Command41; // the thickness and the width by the calculator
+    QAbstractButton* Command9;    // the material editor
+    QLabel* Label15;              // the grid box's caption
     QComboBox* Combo3;            // the grid step, typed or chosen
     QCheckBox* Grid_Check;        // snap to the grid
     QScrollBar* size;             // the 2D views' zoom bar
+    QLabel* xy;                   // under the zoom bar, empty
+    QLabel* Label14;              // the piece list's heading
     QTreeWidget* TreeView1;       // the piece tree, never filled by the program
     QListWidget* List1;           // the piece list, a check box on every line
     // The views and the column under the 3D view.
     OrthoView* Picture6;          // the front view
     OrthoView* Picture5;          // the top view
+    QScrollBar *DispSC, *DispSCY; // the 2D views' bars: across both, beside the front view
     QWidget* Picture1;            // the 3D view's frame; the view widget fills it
     QAbstractButton *Command5, *Command6, *Command33, *Command34; // turn left, right, up, down
     QAbstractButton* Command7;    // the 3D view's turn back to the start
@@ -69,16 +81,28 @@ struct MainViewControls {
     QAbstractButton *Command15, *Command30, *Command31; // enlarge the 3D, front and top view
     QAbstractButton* Command38_0; // "Command38(0)": scroll the views to the current piece
     // The add panel.
+    QWidget* Frame6;              // the panel, over the left column
     QListWidget* List3;           // the materials to add from
     QLineEdit* Text1;             // the new piece's length
+    QAbstractButton* Command1;    // the length by the calculator, then the add
+    QAbstractButton* cancel_btn;  // close the panel
     // The photo panel of the assembly drawing.
     QWidget* pict_up;             // the panel, over the 2D views
     QLabel* Image1[3];            // the photos' thumbnails
     QAbstractButton* Command3[3]; // take photo k
     QAbstractButton* Command27;   // the preview of the assembly drawing
     QAbstractButton* Command28;   // close the panel
-    // The dimension mode's zoom bar and the piece tree's closing panel.
+    // The dimension mode: the canvas in its holder, the tool panel and the canvas's bars.
+    QWidget* Picture3;            // the canvas's holder; takes the arrow keys
+    QWidget* sunpo_box6;          // the canvas
+    QWidget* Picture9;            // the tool panel, over the toolbar
+    QAbstractButton* Option1[2];  // the axis of a new line: vertical, horizontal
+    QAbstractButton *Command37, *Command35, *Command8; // delete, print, colouring
     QScrollBar* sunpo_zoom;       // the dimension drawing's zoom bar
+    QCheckBox* Check2;            // hide the auxiliary lines
+    QAbstractButton *Command36, *Command16; // leave the mode, a new note (hidden)
+    QScrollBar *SunpoBarX, *SunpoBarY; // the canvas's bars, never shown
+    // The piece tree's closing panel.
     QWidget* Tree_view;           // the piece tree's closing panel
     QAbstractButton* Command17;   // close the piece tree
     // Canvases and swatch that no one sees.

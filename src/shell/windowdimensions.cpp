@@ -1,12 +1,20 @@
-// The dimension mode's hooks into the main window and the window's calls into the mode.
+// The dimension mode's controls and hooks in the main window, and the window's calls into
+// the mode.
 #include "windowdimensions.h"
 
 #include "mainview.h"
 
-#include "dimensions/dimensionmode.h"
 #include "model/partcolour.h"
 #include "shell/common/appstate.h"
 #include "views2d/views2d.h"
+#include "views2d/viewwidgets.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -30,11 +38,46 @@ DimensionHooks hooksOf(MainView& w)
 
 } // namespace
 
+DimensionMode::Controls dimensionControls(const MainViewControls& m)
+{
+    DimensionMode::Controls c;
+    c.sunpo_box6 = m.sunpo_box6;
+    c.Picture3 = m.Picture3;
+    c.Picture9 = m.Picture9;
+    c.SunpoBarX = m.SunpoBarX;
+    c.SunpoBarY = m.SunpoBarY;
+    c.sunpo_zoom = m.sunpo_zoom;
+    c.Command36 = m.Command36;
+    c.Command37 = m.Command37;
+    c.Command35 = m.Command35;
+    c.Command8 = m.Command8;
+    c.Command16 = m.Command16;
+    c.Check2 = m.Check2;
+    std::copy_n(m.Option1, std::size(c.Option1), c.Option1);
+    c.Check3 = m.Check3;
+    c.Picture1 = m.Picture1;
+    c.Picture5 = m.Picture5;
+    c.Picture6 = m.Picture6;
+    c.Frame8 = m.Frame8;
+    c.DispSC = m.DispSC;
+    c.DispSCY = m.DispSCY;
+    c.Grid_Check = m.Grid_Check;
+    c.Label15 = m.Label15;
+    c.Command9 = m.Command9;
+    c.xy = m.xy;
+    c.Label14 = m.Label14;
+    c.List1 = m.List1;
+    c.Command38_0 = m.Command38_0;
+    return c;
+}
+
 DimensionServices dimensionServices()
 {
     DimensionServices s;
     s.attach = [](MainView& w) {
-        w.parts().dimensions = new DimensionMode(&w, w.document().design, w.document().dimensions, hooksOf(w));
+        Document& doc = w.document();
+        w.parts().dimensions =
+            new DimensionMode(&w, dimensionControls(w.controls()), doc.design, doc.dimensions, hooksOf(w));
     };
     s.EnterDimensionMode = [](MainView& w) {
         if (DimensionMode* mode = w.parts().dimensions)

@@ -4,4 +4,10 @@
 
 #include "services.h"
 
+#include "dimensions/dimensioncontrols.h"
+
+struct MainViewControls;
+
 DimensionServices dimensionServices();
+// The main window's controls that the dimension mode works with, taken from the window's map.
+DimensionMode::Controls dimensionControls(const MainViewControls& controls);

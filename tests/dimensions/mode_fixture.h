@@ -5,7 +5,7 @@
 
 #include "fixtures.h"
 
-#include "dimensions/dimensionmode.h"
+#include "dimensions/dimensioncontrols.h"
 #include "platform/printers.h"
 #include "scripted_prompts.h"
 
@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <utility>
 
 inline void sendMouse(QWidget* w, QPointF pos, Qt::MouseButton button, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
@@ -102,8 +103,32 @@ struct DimensionWindow {
         s.printers = &printers;
         s.designTitle = [] { return QStringLiteral("chair"); };
         s.designFileName = [] { return QStringLiteral("chair.dtf"); };
-        mode = new DimensionMode(&root, *design, table, s);
+        mode = new DimensionMode(&root, controls(), *design, table, s);
         root.show();
+    }
+
+    // The window's controls, as the main window hands them over.
+    DimensionMode::Controls controls() const
+    {
+        DimensionMode::Controls c;
+        c.sunpo_box6 = canvas();
+        c.Picture3 = widget("Picture3");
+        c.Picture9 = widget("Picture9");
+        c.SunpoBarX = widget("SunpoBarX");
+        c.SunpoBarY = widget("SunpoBarY");
+        c.sunpo_zoom = zoom();
+        for (auto [member, name] : {std::pair{&c.Command36, "Command36"}, {&c.Command37, "Command37"},
+                                    {&c.Command35, "Command35"}, {&c.Command8, "Command8"},
+                                    {&c.Command16, "Command16"}, {&c.Check2, "Check2"}, {&c.Check3, "Check3"},
+                                    {&c.Option1[0], "Option1(0)"}, {&c.Option1[1], "Option1(1)"}})
+            *member = control(name);
+        for (auto [member, name] : {std::pair{&c.Picture1, "Picture1"}, {&c.Picture5, "Picture5"},
+                                    {&c.Picture6, "Picture6"}, {&c.Frame8, "Frame8"}, {&c.DispSC, "DispSC"},
+                                    {&c.DispSCY, "DispSCY"}, {&c.Grid_Check, "Grid_Check"}, {&c.Label15, "Label15"},
+                                    {&c.Command9, "Command9"}, {&c.xy, "xy"}, {&c.Label14, "Label14"},
+                                    {&c.List1, "List1"}, {&c.Command38_0, "Command38(0)"}})
+            *member = widget(name);
+        return c;
     }
 
     template <typename T>

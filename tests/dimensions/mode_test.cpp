@@ -1,7 +1,12 @@
 // The dimension mode through its controls: entering and leaving, the markers on the
 // canvas, dimension lines made from two marker clicks, their labels placed, moved and
-// re-axed, notes, deleting, zoom clicks, the table's limit and the holder's arrow keys.
+// re-axed, notes, deleting, zoom clicks, the table's limit, the holder's arrow keys
+// and the refusal of a control the window left out.
 #include "mode_fixture.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -325,4 +330,30 @@ TEST_F(ModeTest, PanelSwitchesForPartColoursAndGuideLines)
     w.control("Check2")->click();
     EXPECT_EQ(dotted(), 0);
     EXPECT_EQ(pixel(1, 20, 0), QColor(Qt::darkGreen)); // the outlines stay
+}
+
+// A window that leaves a control out finds out when it builds the mode, not by a button
+// that does nothing; nothing of the refused mode stays.
+TEST_F(ModeTest, AControlLeftOutIsRefusedByName)
+{
+    using Leave = void (*)(DimensionMode::Controls&);
+    const std::pair<const char*, Leave> cases[] = {
+        {"DimensionMode::Controls::Command36 ", [](DimensionMode::Controls& c) { c.Command36 = nullptr; }},
+        {"DimensionMode::Controls::Option1[1] ", [](DimensionMode::Controls& c) { c.Option1[1] = nullptr; }},
+        {"DimensionMode::Controls::sunpo_zoom ", [](DimensionMode::Controls& c) { c.sunpo_zoom = nullptr; }},
+        {"DimensionMode::Controls::Command38_0 ", [](DimensionMode::Controls& c) { c.Command38_0 = nullptr; }},
+    };
+    for (const auto& [name, leave] : cases) {
+        SCOPED_TRACE(name);
+        DimensionMode::Controls controls = w.controls();
+        leave(controls);
+        QObject window;
+        try {
+            DimensionMode refused(&window, controls, *w.design, w.table, {});
+            ADD_FAILURE() << "built with the control left out";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(window.children().isEmpty());
+    }
 }

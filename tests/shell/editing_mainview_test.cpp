@@ -1,5 +1,6 @@
-// Editing in the real main window: the controller finds every control it needs among the
-// window's own, uses the window's flags, and a user can add, copy, turn and undo there.
+// Editing in the real main window: the window hands the controller every control it needs
+// from its own, the controller uses the window's flags, and a user can add, copy, turn and
+// undo there.
 #include "editing_support.h"
 
 #include "mainview_support.h"
@@ -21,16 +22,22 @@ struct MainViewEditingTest : MainViewFixture {
 
 TEST_F(MainViewEditingTest, EveryControlIsFound)
 {
-    const EditorControls controls(window.get());
-    const QObject* found[] = {
-        controls.Command2[0], controls.Command2[8], controls.Command26, controls.cancel_btn, controls.Command1,
-        controls.Frame6, controls.Frame7, controls.Frame8, controls.List3, controls.List1, controls.Text1,
-        controls.Text2, controls.Combo1, controls.Command12[0], controls.Command12[3], controls.Command29,
-        controls.Command41, controls.Command42, controls.Command9, controls.Command13, controls.Label9,
-        controls.Label10, controls.Label12, controls.Picture1, controls.Picture5, controls.Picture6,
+    const EditorControls controls = editorControls(window->controls());
+    HandedControls found = {
+        {controls.Command26, "Command26"}, {controls.cancel_btn, "cancel_btn"}, {controls.Command1, "Command1"},
+        {controls.Frame6, "Frame6"},       {controls.Frame7, "Frame7"},         {controls.Frame8, "Frame8"},
+        {controls.List3, "List3"},         {controls.List1, "List1"},           {controls.Text1, "Text1"},
+        {controls.Text2, "Text2"},         {controls.Combo1, "Combo1"},         {controls.Command29, "Command29"},
+        {controls.Command41, "Command41"}, {controls.Command42, "Command42"},   {controls.Command9, "Command9"},
+        {controls.Command13, "Command13"}, {controls.Label9, "Label9"},         {controls.Label10, "Label10"},
+        {controls.Label12, "Label12"},     {controls.Picture1, "Picture1"},     {controls.Picture5, "Picture5"},
+        {controls.Picture6, "Picture6"},
     };
-    for (size_t i = 0; i < std::size(found); ++i)
-        EXPECT_NE(found[i], nullptr) << i;
+    for (int i = 0; i < 9; ++i)
+        found.push_back({controls.Command2[i], QStringLiteral("Command2(%1)").arg(i)});
+    for (int i = 0; i < 4; ++i)
+        found.push_back({controls.Command12[i], QStringLiteral("Command12(%1)").arg(i)});
+    expectHandedByName(found);
     EXPECT_NE(editorOf(window.get()), nullptr);
 }
 

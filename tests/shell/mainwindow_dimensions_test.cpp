@@ -1,6 +1,7 @@
-// The dimension mode in the real main window: the toolbar's button lays the canvas over
-// the views with a marker at the design's corners, the wheel steps its zoom, a resize
-// keeps the canvas whole, opening another design forgets the old markers.
+// The dimension mode in the real main window: the window hands the mode its controls, the
+// toolbar's button lays the canvas over the views with a marker at the design's corners,
+// the wheel steps its zoom, a resize keeps the canvas whole, opening another design
+// forgets the old markers.
 #include "mainview_support.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,23 @@ struct MainWindowDimensions : MainViewFixture {
 };
 
 } // namespace
+
+TEST_F(MainWindowDimensions, EveryControlIsTheWindowsOwnOfItsName)
+{
+    const DimensionMode::Controls c = dimensionControls(window->controls());
+    expectHandedByName({
+        {c.sunpo_box6, "sunpo_box6"}, {c.Picture3, "Picture3"},     {c.Picture9, "Picture9"},
+        {c.SunpoBarX, "SunpoBarX"},   {c.SunpoBarY, "SunpoBarY"},   {c.sunpo_zoom, "sunpo_zoom"},
+        {c.Command36, "Command36"},   {c.Command37, "Command37"},   {c.Command35, "Command35"},
+        {c.Command8, "Command8"},     {c.Command16, "Command16"},   {c.Check2, "Check2"},
+        {c.Option1[0], "Option1(0)"}, {c.Option1[1], "Option1(1)"}, {c.Check3, "Check3"},
+        {c.Picture1, "Picture1"},     {c.Picture5, "Picture5"},     {c.Picture6, "Picture6"},
+        {c.Frame8, "Frame8"},         {c.DispSC, "DispSC"},         {c.DispSCY, "DispSCY"},
+        {c.Grid_Check, "Grid_Check"}, {c.Label15, "Label15"},       {c.Command9, "Command9"},
+        {c.xy, "xy"},                 {c.Label14, "Label14"},       {c.List1, "List1"},
+        {c.Command38_0, "Command38(0)"},
+    });
+}
 
 TEST_F(MainWindowDimensions, TheToolbarButtonLaysTheCanvasOverTheViews)
 {

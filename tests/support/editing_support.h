@@ -85,7 +85,7 @@ public:
         design->DesignMaterialCount = 3;
         StartUndoHistory(*design, *history);
 
-        controller = new EditorController(&root, services(), *design, *history);
+        controller = new EditorController(&root, controls(), services(), *design, *history);
         controller->fillMaterialLists();
         setCalcRunner([this](const QString& title, const QString&) {
             calcTitles.push_back(title);
@@ -101,6 +101,39 @@ public:
     {
         setCalcRunner({}); // the runner above refers to this window
         EXPECT_TRUE(calcAnswers.empty()) << "calculator answers left over";
+    }
+
+    // The window's controls, as the main window hands them over.
+    EditorControls controls()
+    {
+        EditorControls c;
+        for (int i = 0; i < 9; ++i)
+            c.Command2[i] = command2(i);
+        for (int i = 0; i < 4; ++i)
+            c.Command12[i] = root.findChild<QPushButton*>(QStringLiteral("Command12(%1)").arg(i));
+        c.Command26 = button("Command26");
+        c.cancel_btn = button("cancel_btn");
+        c.Command1 = button("Command1");
+        c.Command29 = button("Command29");
+        c.Command41 = button("Command41");
+        c.Command42 = button("Command42");
+        c.Command9 = button("Command9");
+        c.Command13 = button("Command13");
+        c.Frame6 = widget("Frame6");
+        c.Frame7 = widget("Frame7");
+        c.Frame8 = widget("Frame8");
+        c.Picture1 = widget("Picture1");
+        c.Picture5 = widget("Picture5");
+        c.Picture6 = widget("Picture6");
+        c.Label9 = label("Label9");
+        c.Label10 = label("Label10");
+        c.Label12 = label("Label12");
+        c.List1 = list1();
+        c.List3 = list3();
+        c.Text1 = text1();
+        c.Text2 = text2();
+        c.Combo1 = combo1();
+        return c;
     }
 
     // Services that record in `log` what was asked of the views, the 3D scene and the

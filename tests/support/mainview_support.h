@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The calls a main window makes of the 3D view, doing nothing; each rebuild is recorded
@@ -66,6 +67,19 @@ inline Services quietServices(std::vector<int>* rebuilds = nullptr)
     s.cutlist = cutlistServices();
     s.assembly = assemblyServices();
     return s;
+}
+
+// The controls a window hands one of its parts, each beside the name it has in the
+// window's table: every one is there and is the window's control of that name, not a
+// neighbour mapped in its place.
+using HandedControls = std::vector<std::pair<const QObject*, QString>>;
+inline void expectHandedByName(const HandedControls& handed)
+{
+    for (const auto& [control, name] : handed) {
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        if (control)
+            EXPECT_EQ(control->objectName().toStdString(), name.toStdString());
+    }
 }
 
 struct MainViewFixture : ::testing::Test {

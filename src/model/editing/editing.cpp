@@ -13,7 +13,6 @@
 #include "shell/common/controltable.h"
 
 #include <QAbstractButton>
-#include <QAbstractSlider>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -24,14 +23,9 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
-
-template <typename T>
-T* find(QWidget* root, const QString& name)
-{
-    return root->findChild<T*>(name);
-}
 
 // Enter with no Shift, Ctrl or Alt (the keypad's Enter counts as Enter).
 class EnterFilter : public QObject {
@@ -116,43 +110,28 @@ EditorServices wired(EditorServices s)
     return s;
 }
 
-} // namespace
-
-EditorControls::EditorControls(QWidget* root)
+// The controls as given, once every one is known to be there.
+const EditorControls& handed(const EditorControls& c)
 {
-    for (int i = 0; i < 9; ++i)
-        Command2[i] = find<QAbstractButton>(root, controlName("Command2", i));
-    for (int i = 0; i < 4; ++i)
-        Command12[i] = find<QAbstractButton>(root, controlName("Command12", i));
-    const auto button = [root](const char* n) { return find<QAbstractButton>(root, QLatin1String(n)); };
-    const auto widget = [root](const char* n) { return find<QWidget>(root, QLatin1String(n)); };
-    const auto label = [root](const char* n) { return find<QLabel>(root, QLatin1String(n)); };
-    Command26 = button("Command26");
-    cancel_btn = button("cancel_btn");
-    Command1 = button("Command1");
-    Frame6 = widget("Frame6");
-    Frame7 = widget("Frame7");
-    Frame8 = widget("Frame8");
-    List3 = find<QListWidget>(root, QStringLiteral("List3"));
-    List1 = find<QListWidget>(root, QStringLiteral("List1"));
-    Text1 = find<QLineEdit>(root, QStringLiteral("Text1"));
-    Text2 = find<QLineEdit>(root, QStringLiteral("Text2"));
-    Combo1 = find<QComboBox>(root, QStringLiteral("Combo1"));
-    Command29 = button("Command29");
-    Command41 = button("Command41");
-    Command42 = button("Command42");
-    Command9 = button("Command9");
-    Command13 = button("Command13");
-    Label9 = label("Label9");
-    Label10 = label("Label10");
-    Label12 = label("Label12");
-    Picture1 = widget("Picture1");
-    Picture5 = widget("Picture5");
-    Picture6 = widget("Picture6");
+    std::vector<HandedControl> controls = {
+        {"Command26", c.Command26}, {"cancel_btn", c.cancel_btn}, {"Command1", c.Command1}, {"Frame6", c.Frame6},
+        {"Frame7", c.Frame7},       {"Frame8", c.Frame8},         {"List3", c.List3},       {"List1", c.List1},
+        {"Text1", c.Text1},         {"Text2", c.Text2},           {"Combo1", c.Combo1},     {"Command29", c.Command29},
+        {"Command41", c.Command41}, {"Command42", c.Command42},   {"Command9", c.Command9},  {"Command13", c.Command13},
+        {"Label9", c.Label9},       {"Label10", c.Label10},       {"Label12", c.Label12},   {"Picture1", c.Picture1},
+        {"Picture5", c.Picture5},   {"Picture6", c.Picture6},
+    };
+    addHanded(controls, "Command2", c.Command2);
+    addHanded(controls, "Command12", c.Command12);
+    requireControls("EditorControls", controls);
+    return c;
 }
 
-EditorController::EditorController(QWidget* root, EditorServices services, Design& design, UndoHistory& history)
-    : QObject(root), c_(root), s_(wired(std::move(services))), design_(design), history_(history),
+} // namespace
+
+EditorController::EditorController(QObject* parent, const EditorControls& controls, EditorServices services,
+                                   Design& design, UndoHistory& history)
+    : QObject(parent), c_(handed(controls)), s_(wired(std::move(services))), design_(design), history_(history),
       designReady_(s_.designReady), dragMode_(s_.dragMode), editorMode_(s_.editorMode)
 {
     connectControls();
@@ -167,14 +146,11 @@ PieceMeshMarks& EditorController::meshes()
 void EditorController::connectControls()
 {
     for (int i = 0; i < 9; ++i)
-        if (c_.Command2[i])
-            connect(c_.Command2[i], &QAbstractButton::clicked, this, [this, i] { command2Click(i); });
+        connect(c_.Command2[i], &QAbstractButton::clicked, this, [this, i] { command2Click(i); });
     for (int i = 0; i < 4; ++i)
-        if (c_.Command12[i])
-            connect(c_.Command12[i], &QAbstractButton::clicked, this, [this, i] { stepLength(i); });
+        connect(c_.Command12[i], &QAbstractButton::clicked, this, [this, i] { stepLength(i); });
     const auto onClick = [this](QAbstractButton* b, void (EditorController::*handler)()) {
-        if (b)
-            connect(b, &QAbstractButton::clicked, this, handler);
+        connect(b, &QAbstractButton::clicked, this, handler);
     };
     onClick(c_.Command26, &EditorController::openAddPanel);
     onClick(c_.cancel_btn, &EditorController::cancelAddPanel);
@@ -182,23 +158,16 @@ void EditorController::connectControls()
     onClick(c_.Command29, &EditorController::lengthByCalculator);
     onClick(c_.Command9, &EditorController::materialEditorClosed);
     onClick(c_.Command13, &EditorController::checkOverlaps);
-    if (c_.Command41)
-        connect(c_.Command41, &QAbstractButton::clicked, this, [this] { materialSizeByCalculator(true); });
-    if (c_.Command42)
-        connect(c_.Command42, &QAbstractButton::clicked, this, [this] { materialSizeByCalculator(false); });
-    if (c_.Text1)
-        c_.Text1->installEventFilter(new EnterFilter(this, [this] { addPanelEnter(); }));
-    if (c_.Text2)
-        c_.Text2->installEventFilter(new EnterFilter(this, [this] { lengthBoxEnter(); }));
-    if (c_.Combo1)
-        // A pick of the entry already shown applies it too (to pieces selected since);
-        // choices made by code call the handler themselves.
-        connect(c_.Combo1, &QComboBox::activated, this, &EditorController::materialChosen);
-    if (c_.List1) {
-        connect(c_.List1, &QListWidget::currentRowChanged, this, &EditorController::listClicked);
-        connect(c_.List1, &QListWidget::itemChanged, this, &EditorController::listItemChecked);
-        c_.List1->viewport()->installEventFilter(new PressMakesCurrent(c_.List1));
-    }
+    connect(c_.Command41, &QAbstractButton::clicked, this, [this] { materialSizeByCalculator(true); });
+    connect(c_.Command42, &QAbstractButton::clicked, this, [this] { materialSizeByCalculator(false); });
+    c_.Text1->installEventFilter(new EnterFilter(this, [this] { addPanelEnter(); }));
+    c_.Text2->installEventFilter(new EnterFilter(this, [this] { lengthBoxEnter(); }));
+    // A pick of the entry already shown applies it too (to pieces selected since);
+    // choices made by code call the handler themselves.
+    connect(c_.Combo1, &QComboBox::activated, this, &EditorController::materialChosen);
+    connect(c_.List1, &QListWidget::currentRowChanged, this, &EditorController::listClicked);
+    connect(c_.List1, &QListWidget::itemChanged, this, &EditorController::listItemChecked);
+    c_.List1->viewport()->installEventFilter(new PressMakesCurrent(c_.List1));
 }
 
 void EditorController::command2Click(int index)
@@ -219,22 +188,19 @@ void EditorController::command2Click(int index)
 void EditorController::setViewsEnabled(bool enabled)
 {
     for (QWidget* w : {c_.Picture5, c_.Picture6, c_.Picture1})
-        if (w)
-            w->setEnabled(enabled);
+        w->setEnabled(enabled);
 }
 
 void EditorController::openAddPanel()
 {
-    if (c_.Frame6)
-        c_.Frame6->show();
+    c_.Frame6->show();
     setViewsEnabled(false);
 }
 
 void EditorController::cancelAddPanel()
 {
     setViewsEnabled(true);
-    if (c_.Frame6)
-        c_.Frame6->hide();
+    c_.Frame6->hide();
 }
 
 // Reads `box` as a length box, checks it against `material`'s stock length (telling the
@@ -242,8 +208,6 @@ void EditorController::cancelAddPanel()
 // design range is refused with a message: false, and the box stays as it is.
 bool EditorController::checkLengthInto(QLineEdit* box, int material)
 {
-    if (!box)
-        return true;
     const double typed = boxLength(box->text());
     if (!inDesignRange(typed)) {
         prompts().message(rangeRefusalText());
@@ -264,7 +228,7 @@ void EditorController::addPanelEnter()
 {
     if (checkAddPiece(design_) != EditRefusal::None)
         return command2Click(0); // refused there, with its message, before any check
-    const int chosen = c_.List3 ? c_.List3->currentRow() : -1;
+    const int chosen = c_.List3->currentRow();
     if (checkLengthInto(c_.Text1, chosen < 0 ? 0 : chosen))
         command2Click(0);
 }
@@ -274,8 +238,7 @@ void EditorController::addByCalculator()
     const float result = askCalc(c_.Frame6, lengthTitle(), lengthPrompt());
     if (!(result > 0))
         return;
-    if (c_.Text1)
-        c_.Text1->setText(floatText(result));
+    c_.Text1->setText(floatText(result));
     command2Click(0);
 }
 
@@ -294,7 +257,7 @@ void EditorController::AddPiece()
         prompts().message(refusalText(refusal));
         return;
     }
-    int chosen = c_.List3 ? c_.List3->currentRow() : -1;
+    int chosen = c_.List3->currentRow();
     if (!checkLengthInto(c_.Text1, chosen < 0 ? 0 : chosen))
         return;
     PushUndoSnapshot(design_, history_);
@@ -302,16 +265,13 @@ void EditorController::AddPiece()
     *designReady_ = false;
     if (chosen < 0) {
         chosen = 0;
-        if (c_.List3)
-            c_.List3->setCurrentRow(0);
+        c_.List3->setCurrentRow(0);
     }
-    const float length = static_cast<float>(boxLength(c_.Text1 ? c_.Text1->text() : QString()));
+    const float length = static_cast<float>(boxLength(c_.Text1->text()));
     const int n = addPiece(design_, static_cast<int16_t>(chosen), length);
-    if (c_.List1) {
-        addListLine(n, true);
-        c_.List1->item(c_.List1->count() - 1)->setCheckState(Qt::Checked);
-        c_.List1->setCurrentRow(n - 1);
-    }
+    addListLine(n, true);
+    c_.List1->item(c_.List1->count() - 1)->setCheckState(Qt::Checked);
+    c_.List1->setCurrentRow(n - 1);
     *dragMode_ = 0;
     *designReady_ = true;
     s_.addPieceMesh();
@@ -319,13 +279,10 @@ void EditorController::AddPiece()
     s_.rebuildScene3D(design_.PieceCount);
     s_.render3D();
     for (QWidget* w : {c_.Frame7, c_.Frame8})
-        if (w)
-            w->setEnabled(true);
+        w->setEnabled(true);
     for (int i = 1; i < 9; ++i)
-        if (c_.Command2[i])
-            c_.Command2[i]->setEnabled(true);
-    if (c_.Frame6)
-        c_.Frame6->hide();
+        c_.Command2[i]->setEnabled(true);
+    c_.Frame6->hide();
     chooseMaterialEntry(chosen);
 }
 
@@ -344,11 +301,9 @@ void EditorController::CopyPiece()
     *designReady_ = false;
     const int n = copyPiece(design_);
     s_.addPieceMesh();
-    if (c_.List1) {
-        addListLine(n, false);
-        c_.List1->setCurrentRow(n - 1);
-        c_.List1->item(n - 1)->setCheckState(Qt::Checked);
-    }
+    addListLine(n, false);
+    c_.List1->setCurrentRow(n - 1);
+    c_.List1->item(n - 1)->setCheckState(Qt::Checked);
     *dragMode_ = 0;
     *designReady_ = true;
     s_.redrawViews();
@@ -360,19 +315,17 @@ void EditorController::DeleteSelectedPieces()
     PushUndoSnapshot(design_, history_);
     const int kept = deleteSelectedPieces(design_);
     s_.restartScene3D();
-    if (c_.List1) {
+    {
         const QSignalBlocker block(c_.List1);
         c_.List1->clear();
     }
     s_.render3D();
-    if (c_.List1) {
-        for (int n = 1; n <= kept; ++n) {
-            *designReady_ = false;
-            addListLine(n, false);
-            *designReady_ = true;
-        }
-        c_.List1->setCurrentRow(kept - 1);
+    for (int n = 1; n <= kept; ++n) {
+        *designReady_ = false;
+        addListLine(n, false);
+        *designReady_ = true;
     }
+    c_.List1->setCurrentRow(kept - 1);
     *dragMode_ = 0;
     s_.redrawViews();
     refresh3D();

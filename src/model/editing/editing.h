@@ -1,19 +1,17 @@
 // The main window's editing: the edit toolbar Command2(0..8), the add panel Frame6, the
 // edit panel Frame8, the overlap check, the material editor button and the piece list
-// List1 with the selection procedures. The controller finds its controls by objectName
-// under one root widget and reaches the views, the 3D scene and the dialogs of other
-// parts of the window through EditorServices.
+// List1 with the selection procedures. The window hands the controller its controls,
+// mapped, and reaches the views, the 3D scene and the dialogs of other parts of the
+// window through EditorServices.
 #pragma once
 
 #include "model/selection.h"
 
 #include <QObject>
-#include <QPointer>
 #include <cstdint>
 #include <functional>
 
 class QAbstractButton;
-class QAbstractSlider;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -48,30 +46,40 @@ struct EditorServices {
     int16_t* editorMode = nullptr;
 };
 
-// The controls editing works with, found by objectName; a missing one stays null.
+// The main window's controls editing works with, each under its name in the window's
+// table. The window that maps its controls hands them over; the controller refuses any
+// left null, so a control renamed in the table cannot leave a button without its handler.
 struct EditorControls {
-    explicit EditorControls(QWidget* root);
-
-    QAbstractButton* Command2[9] = {};
+    QAbstractButton* Command2[9] = {}; // 0 the add panel's OK, 1..8 the toolbar's commands
+    // The add panel Frame6: its opening button, cancel, calculator, list and length box.
+    QWidget* Frame6 = nullptr;
     QAbstractButton *Command26 = nullptr, *cancel_btn = nullptr, *Command1 = nullptr;
-    QWidget *Frame6 = nullptr, *Frame7 = nullptr, *Frame8 = nullptr;
-    QListWidget *List3 = nullptr, *List1 = nullptr;
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr;
+    QListWidget* List3 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    // The toolbar Frame7 and the edit panel Frame8: material, length with its steps and
+    // calculator, the calculators of width and thickness, and the material's sizes.
+    QWidget *Frame7 = nullptr, *Frame8 = nullptr;
     QComboBox* Combo1 = nullptr;
-    QAbstractButton* Command12[4] = {};
+    QLineEdit* Text2 = nullptr;
+    QAbstractButton* Command12[4] = {}; // +1, -1, +10, -10
     QAbstractButton *Command29 = nullptr, *Command41 = nullptr, *Command42 = nullptr;
+    QLabel *Label9 = nullptr, *Label10 = nullptr, *Label12 = nullptr; // thickness, width, stock length
+    // The material editor, the overlap check, the piece list, and the 3D, top and front
+    // views, which the open add panel disables.
     QAbstractButton *Command9 = nullptr, *Command13 = nullptr;
-    QLabel *Label9 = nullptr, *Label10 = nullptr, *Label12 = nullptr;
+    QListWidget* List1 = nullptr;
     QWidget *Picture1 = nullptr, *Picture5 = nullptr, *Picture6 = nullptr;
 };
 
 class EditorController : public QObject {
     Q_OBJECT
 public:
-    // Connects the handlers of the controls under `root` to edit `design`, recording
-    // the undo levels in `history`. Throws std::invalid_argument, naming the member,
-    // when a member of `services` is left empty.
-    EditorController(QWidget* root, EditorServices services, Design& design, UndoHistory& history);
+    // Connects the handlers of `controls` to edit `design`, recording the undo levels in
+    // `history`; the controller is a child of `parent`. Throws std::invalid_argument,
+    // naming the control or the member, when one of `controls` is null or a member of
+    // `services` is left empty.
+    EditorController(QObject* parent, const EditorControls& controls, EditorServices services, Design& design,
+                     UndoHistory& history);
 
     // Click of Command2(index): also run by the add panel's Enter and calculator button
     // (index 0) and by the window's delete and undo keys (2 and 4).

@@ -38,15 +38,14 @@ void setLabel(QLabel* label, double value)
 {
     // The value boxes are narrow: 1821.5 takes a smaller font rather than losing its
     // leading digits.
-    if (label)
-        setFittedText(label, calcNumberText(value), 2.0 / 3);
+    setFittedText(label, calcNumberText(value), 2.0 / 3);
 }
 
 } // namespace
 
 void EditorController::chooseMaterialEntry(int index)
 {
-    if (!c_.Combo1 || index < 0 || index >= c_.Combo1->count() || index == c_.Combo1->currentIndex())
+    if (index < 0 || index >= c_.Combo1->count() || index == c_.Combo1->currentIndex())
         return;
     {
         const QSignalBlocker quiet(c_.Combo1);
@@ -83,35 +82,27 @@ void EditorController::fillMaterialLists()
 {
     const QSignalBlocker blockList(c_.List3);
     const QSignalBlocker blockCombo(c_.Combo1);
-    if (c_.List3)
-        c_.List3->clear();
-    if (c_.Combo1)
-        c_.Combo1->clear();
+    c_.List3->clear();
+    c_.Combo1->clear();
     const int count = std::clamp<int>(design_.DesignMaterialCount, 0, Capacity::MaterialSlots);
     for (int i = 0; i < count; ++i) {
-        if (c_.List3)
-            c_.List3->addItem(design_.DesignMaterials[i].Name);
-        if (c_.Combo1)
-            c_.Combo1->addItem(design_.DesignMaterials[i].Name);
+        c_.List3->addItem(design_.DesignMaterials[i].Name);
+        c_.Combo1->addItem(design_.DesignMaterials[i].Name);
     }
-    if (c_.List3)
-        c_.List3->setCurrentRow(-1);
-    if (c_.Combo1)
-        c_.Combo1->setCurrentIndex(-1);
+    c_.List3->setCurrentRow(-1);
+    c_.Combo1->setCurrentIndex(-1);
 }
 
 void EditorController::materialEditorClosed()
 {
     s_.showMaterialEditor();
     fillMaterialLists();
-    if (c_.Combo1 && c_.Combo1->count() > 0)
+    if (c_.Combo1->count() > 0)
         chooseMaterialEntry(currentMaterialIndex());
 }
 
 void EditorController::lengthBoxEnter()
 {
-    if (!c_.Text2)
-        return;
     if (!checkLengthInto(c_.Text2, currentMaterialIndex()))
         return;
     PushUndoSnapshot(design_, history_);
@@ -125,7 +116,7 @@ void EditorController::lengthBoxEnter()
 void EditorController::stepLength(int element)
 {
     static constexpr float Steps[4] = {1, -1, 10, -10};
-    if (!c_.Text2 || element < 0 || element > 3)
+    if (element < 0 || element > 3)
         return;
     const float step = Steps[element];
     c_.Text2->setText(calcNumberText(leadingNumber(c_.Text2->text()) + step));
@@ -146,8 +137,7 @@ void EditorController::lengthByCalculator()
     if (!(result > 0))
         return;
     PushUndoSnapshot(design_, history_);
-    if (c_.Text2)
-        c_.Text2->setText(floatText(result));
+    c_.Text2->setText(floatText(result));
     lengthBoxEnter();
 }
 
@@ -188,7 +178,7 @@ void EditorController::checkOverlaps()
 void EditorController::RefreshPieceList()
 {
     const int remembered = design_.CurrentPiece;
-    if (c_.List1) {
+    {
         const QSignalBlocker block(c_.List1);
         c_.List1->clear();
         *designReady_ = false;
@@ -220,7 +210,7 @@ void EditorController::listClicked(int row)
 
 void EditorController::listItemChecked(QListWidgetItem* item)
 {
-    if (!*designReady_ || !c_.List1)
+    if (!*designReady_)
         return;
     const int k = c_.List1->row(item);
     if (k < 0 || k >= design_.PieceCount)
@@ -244,18 +234,15 @@ void EditorController::SelectPickedPiece()
     if (!takePickedPiece(design_, meshes()))
         return;
     chooseMaterialEntry(currentMaterialIndex());
-    if (c_.List1)
-        c_.List1->setCurrentRow(design_.CurrentPiece - 1);
+    c_.List1->setCurrentRow(design_.CurrentPiece - 1);
 }
 
 void EditorController::SyncMultiSelection()
 {
     const std::optional<int> last = takeMarkedSelection(design_, meshes());
     if (last) {
-        if (c_.List1)
-            c_.List1->setCurrentRow(*last - 1);
-        if (c_.Text2)
-            c_.Text2->setText(floatText(design_.Pieces[*last].Length));
+        c_.List1->setCurrentRow(*last - 1);
+        c_.Text2->setText(floatText(design_.Pieces[*last].Length));
     }
     s_.render3D();
 }

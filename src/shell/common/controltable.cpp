@@ -17,10 +17,19 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 QString controlName(const char* base, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
+}
+
+void requireControls(const char* part, const std::vector<HandedControl>& controls)
+{
+    for (const HandedControl& c : controls)
+        if (!c.control)
+            throw std::invalid_argument(std::string(part) + "::" + c.member.toStdString() + " is not handed over");
 }
 
 QWidget* makeFrame(const QString& caption, QWidget* parent)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <span>
+#include <vector>
 
 enum class ControlKind {
     Frame,      // frame with a caption
@@ -97,6 +98,24 @@ T* BuiltControls::get(const QString& name) const
     T* c = it == byName_.end() ? nullptr : qobject_cast<T*>(it->second);
     Q_ASSERT_X(c, "BuiltControls::get", qPrintable(name));
     return c;
+}
+
+// A control a window hands to one of its parts, under the part's member that holds it
+// ("Command2[3]" for an element of an array).
+struct HandedControl {
+    QString member;
+    const QObject* control;
+};
+// Throws std::invalid_argument naming, as `part`::member, the first of `controls` left
+// null, so a window that hands `part` too few controls fails when the part is made
+// instead of leaving a button without its handler.
+void requireControls(const char* part, const std::vector<HandedControl>& controls);
+// Adds the elements of the member array `member` to `to`.
+template <typename T, std::size_t N>
+void addHanded(std::vector<HandedControl>& to, const char* member, T* const (&array)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        to.push_back({QStringLiteral("%1[%2]").arg(QLatin1String(member)).arg(i), array[i]});
 }
 
 // The windows' own font, 9-point proportional Gothic, so Japanese captions fit the

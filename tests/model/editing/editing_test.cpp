@@ -225,7 +225,7 @@ TEST_F(EditingTest, AServiceLeftUnwiredIsRefusedByName)
         unwire(services);
         QWidget window;
         try {
-            EditorController refused(&window, services, *w.design, *w.history);
+            EditorController refused(&window, w.controls(), services, *w.design, *w.history);
             ADD_FAILURE() << "built with the service unwired";
         } catch (const std::invalid_argument& e) {
             EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
