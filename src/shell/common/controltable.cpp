@@ -25,6 +25,11 @@ QString controlName(const char* base, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
 }
 
+void refuseMissingControl(const char* where, const QString& name, const char* type)
+{
+    throw std::invalid_argument(std::string(where) + ": no control " + name.toStdString() + " of type " + type);
+}
+
 void requireControls(const char* part, const std::vector<HandedControl>& controls)
 {
     for (const HandedControl& c : controls)

@@ -82,12 +82,19 @@ BuiltControls buildControls(QWidget* form, std::span<const ControlRecord> table,
 // panel over the edit panel) hides what lies beneath.
 QWidget* makeFrame(const QString& caption, QWidget* parent);
 
-// The control named `name` on `form`; asserts that it exists.
+// Throws std::invalid_argument naming the control `name` that `where` did not find as a
+// `type`. Nothing catches it: a table and the code that maps it disagree, and the program
+// stops with the name when the window is built, in every build, rather than go on with a
+// null control.
+[[noreturn]] void refuseMissingControl(const char* where, const QString& name, const char* type);
+
+// The control named `name` on `form`, which must be there and be a T.
 template <typename T>
 T* control(const QWidget* form, const QString& name)
 {
     T* c = form->findChild<T*>(name);
-    Q_ASSERT_X(c, "control", qPrintable(name));
+    if (!c)
+        refuseMissingControl("control", name, T::staticMetaObject.className());
     return c;
 }
 
@@ -96,7 +103,8 @@ T* BuiltControls::get(const QString& name) const
 {
     const auto it = byName_.find(name);
     T* c = it == byName_.end() ? nullptr : qobject_cast<T*>(it->second);
-    Q_ASSERT_X(c, "BuiltControls::get", qPrintable(name));
+    if (!c)
+        refuseMissingControl("BuiltControls::get", name, T::staticMetaObject.className());
     return c;
 }
 
