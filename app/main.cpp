@@ -1,6 +1,6 @@
-// Kurvast's entry point: the Qt application, the program's application object, fonts,
-// services, and the one document, main window state and session of the run, then the
-// main loop, which runs the splash, start and main windows until the user quits.
+// Kurvast's entry point: the Qt application, fonts, services, the run's texts, colour
+// table, document, main window state and session, with the application object that reads
+// them, then the main loop, which runs the splash, start and main windows until the user quits.
 #include "shell/common/appstate.h"
 #include "shell/document.h"
 #include "shell/editionwords.h"
@@ -21,7 +21,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QApplication::setWindowIcon(QIcon(AppFolder() + QStringLiteral("/kurvast.png")));
     installFontSubstitutions();
-    Application application;
+    // The texts and the colour table of the run: changed only where they are handed (the
+    // reading of the language files, the start window, the colour dialog), read
+    // everywhere else through the application object.
+    LanguageTexts texts;
+    ColourTable colours;
+    Application application(texts, colours);
     // File and network failures speak the edition's language. The start-up's reading of
     // the language file adds Qt's own Japanese after it in the Japanese edition.
     EditionTranslator words;
@@ -32,5 +37,6 @@ int main(int argc, char* argv[])
     const auto document = std::make_unique<Document>();
     MainViewState windowState;
     AppSession session;
-    return runMainLoop(QApplication::arguments().mid(1), AppFolder(), *document, windowState, session, services);
+    return runMainLoop(QApplication::arguments().mid(1), AppFolder(), texts, colours, *document, windowState, session,
+                       services);
 }

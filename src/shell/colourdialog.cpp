@@ -167,9 +167,9 @@ void Color_Set_frm::showPage()
         ShowColorRow((p - 1) * RowsPerPage + r);
 }
 
-void showColourDialog(QWidget* parent)
+void showColourDialog(ColourTable& table, QWidget* parent)
 {
-    Color_Set_frm dialog(UserFolder(), colourTable(), parent);
+    Color_Set_frm dialog(UserFolder(), table, parent);
     dialog.load();
     dialog.exec();
 }

@@ -10,7 +10,8 @@
 class Color_Set_frm : public QDialog {
     Q_OBJECT
 public:
-    Color_Set_frm(const QString& userFolder, ColourTable& table = colourTable(), QWidget* parent = nullptr);
+    // Edits `table` in place.
+    Color_Set_frm(const QString& userFolder, ColourTable& table, QWidget* parent = nullptr);
 
     // Texts of the other language and page 1; called before the dialog is shown.
     void load();
@@ -27,5 +28,5 @@ private:
     ColourTable& table_;
 };
 
-// Shows the dialog modally, as the start window's and the main window's buttons do.
-void showColourDialog(QWidget* parent = nullptr);
+// Shows the dialog on `table` modally, as the start window's and the main window's buttons do.
+void showColourDialog(ColourTable& table, QWidget* parent);

@@ -39,9 +39,10 @@ private:
 
 } // namespace
 
-void runMainWindow(Document& document, MainViewState& windowState, AppSession& session, const Services& services)
+void runMainWindow(Document& document, MainViewState& windowState, AppSession& session, ColourTable& colours,
+                   const Services& services)
 {
-    auto* view = new MainView(document, windowState, session, services);
+    auto* view = new MainView(document, windowState, session, colours, services);
     QPointer<QWidget> window = view;
     view->load();
     if (window) {
@@ -57,22 +58,23 @@ void runMainWindow(Document& document, MainViewState& windowState, AppSession& s
     session.StartMode = 0;
 }
 
-int runMainLoop(const QStringList& arguments, const QString& appFolder, Document& document, MainViewState& windowState, AppSession& session,
-                const Services& services, std::function<qint64()> splashTick)
+int runMainLoop(const QStringList& arguments, const QString& appFolder, LanguageTexts& texts, ColourTable& colours,
+                Document& document, MainViewState& windowState, AppSession& session, const Services& services,
+                std::function<qint64()> splashTick)
 {
     // The loop below decides when the program ends, not the last window's closing.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     session.KeepRunning = -1;
     {
         FrmSplash splash(std::move(splashTick));
-        if (!splash.load(appFolder))
+        if (!splash.load(appFolder, texts))
             return 1;
         splash.exec();
     }
     if (!session.KeepRunning)
         return 0;
     session.StartMode = 0;
-    Wizard wizard(document, windowState, session, services);
+    Wizard wizard(document, windowState, session, texts, colours, services);
     if (!wizard.load(arguments, appFolder))
         return 1;
     QEventLoop wait;
@@ -83,7 +85,7 @@ int runMainLoop(const QStringList& arguments, const QString& appFolder, Document
             wait.exec();
         if (!session.KeepRunning)
             break;
-        runMainWindow(document, windowState, session, services);
+        runMainWindow(document, windowState, session, colours, services);
         if (!session.KeepRunning)
             break;
     }

@@ -10,17 +10,22 @@
 #include <functional>
 
 struct AppSession;
+struct ColourTable;
+struct LanguageTexts;
 struct Document;
 struct MainViewState;
 struct Services;
 
 // Shows the main window on `document` and `windowState` for the request in `session` and
-// returns when it has been closed.
-void runMainWindow(Document& document, MainViewState& windowState, AppSession& session, const Services& services);
+// returns when it has been closed; its colour button edits `colours`.
+void runMainWindow(Document& document, MainViewState& windowState, AppSession& session, ColourTable& colours,
+                   const Services& services);
 
 // Runs the program from the splash to the end; `arguments` are the command-line
 // arguments after the program's name, `appFolder` the folder of the program's own files
-// (the language files); `splashTick` is the splash's millisecond clock (a monotonic one
-// when empty). Returns the process's exit code.
-int runMainLoop(const QStringList& arguments, const QString& appFolder, Document& document, MainViewState& windowState,
-                AppSession& session, const Services& services, std::function<qint64()> splashTick = {});
+// (the language files). The start-up reads `texts` and `colours`, the start window's
+// language list and the colour dialog change them. `splashTick` is the splash's
+// millisecond clock (a monotonic one when empty). Returns the process's exit code.
+int runMainLoop(const QStringList& arguments, const QString& appFolder, LanguageTexts& texts, ColourTable& colours,
+                Document& document, MainViewState& windowState, AppSession& session, const Services& services,
+                std::function<qint64()> splashTick = {});

@@ -55,9 +55,9 @@ bool isInside(const QObject* o, const QWidget* window)
 
 } // namespace
 
-MainView::MainView(Document& document, MainViewState& windowState, AppSession& session, const Services& services,
-                   QWidget* parent)
-    : QWidget(parent), document_(document), state_(windowState), session_(session), services_(services),
+MainView::MainView(Document& document, MainViewState& windowState, AppSession& session, ColourTable& colours,
+                   const Services& services, QWidget* parent)
+    : QWidget(parent), document_(document), state_(windowState), session_(session), colours_(colours), services_(services),
       geometry_(builtGeometry()), built_(buildWindow()), controls_(built_)
 {
     const MainViewControls& c = controls_;
@@ -73,7 +73,7 @@ MainView::MainView(Document& document, MainViewState& windowState, AppSession& s
     for (QAbstractButton* enlarge : {c.Command15, c.Command30, c.Command31})
         connect(enlarge, &QAbstractButton::clicked, this, [this, enlarge] { clickEnlargeButton(enlarge); });
     // "色分け設定": the colour dialog, modally; the views use the new colours when they next draw.
-    connect(c.Command32, &QAbstractButton::clicked, this, [this] { showColourDialog(this); });
+    connect(c.Command32, &QAbstractButton::clicked, this, [this] { showColourDialog(colours_, this); });
     watchPointer();
     parts_.pieceTree = new PieceTree(*this);
     attachSubsystems();

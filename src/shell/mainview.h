@@ -15,6 +15,7 @@
 #include <map>
 
 struct AppSession;
+struct ColourTable;
 class DimensionMode;
 class EditorController;
 class MainViewFiles;
@@ -43,10 +44,11 @@ class MainView : public QWidget {
 public:
     // Builds the controls as built, hidden, at the window's built size, and connects
     // editing, the 3D view, the design files and the web pages to them before the load.
-    // `document`, `windowState`, `session` and `services` outlive the window; the values
-    // of the document and the window state are those the previous showing left.
-    MainView(Document& document, MainViewState& windowState, AppSession& session, const Services& services,
-             QWidget* parent = nullptr);
+    // `document`, `windowState`, `session`, `colours` and `services` outlive the window;
+    // the values of the document and the window state are those the previous showing
+    // left. The window's colour button edits `colours`.
+    MainView(Document& document, MainViewState& windowState, AppSession& session, ColourTable& colours,
+             const Services& services, QWidget* parent = nullptr);
     ~MainView() override;
 
     // The load: prepares texts, tables and views, then opens the requested design or
@@ -116,6 +118,7 @@ private:
     Document& document_;
     MainViewState& state_;
     AppSession& session_;
+    ColourTable& colours_;
     const Services& services_;
     ControlGeometry geometry_;
     Views2D* views_ = nullptr; // made before the table's controls, among which it is hosted

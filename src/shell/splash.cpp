@@ -64,11 +64,11 @@ void makeUserFolders(const QString& userFolder)
     QDir().mkpath(userFolder + QStringLiteral("/data/img"));
 }
 
-bool loadLanguageTexts(const QString& folder, const QString& qtTranslations)
+bool loadLanguageTexts(const QString& folder, LanguageTexts& texts, const QString& qtTranslations)
 {
-    Status read = LoadLanguage(folder);
-    if (read && languageTexts().LanguageIndex == 1)
-        read = LoadLanguageUk(folder);
+    Status read = LoadLanguage(folder, texts);
+    if (read && texts.LanguageIndex == 1)
+        read = LoadLanguageUk(folder, texts);
     if (!read) {
         reportBrokenLanguageFile(isEnglishInstallation(folder), read.error());
         return false;
@@ -118,9 +118,9 @@ FrmSplash::FrmSplash(std::function<qint64()> tick, QWidget* parent)
     connect(&Timer1, &QTimer::timeout, this, &FrmSplash::onTimer);
 }
 
-bool FrmSplash::load(const QString& appFolder)
+bool FrmSplash::load(const QString& appFolder, LanguageTexts& texts)
 {
-    if (!loadLanguageTexts(appFolder))
+    if (!loadLanguageTexts(appFolder, texts))
         return false;
     setLabel(this, "lblVersion", QStringLiteral("Ver.") + versionNumbers());
     setLabel(this, "lblProductName", applicationTitle());

@@ -61,10 +61,10 @@ void setPointSize(QWidget* w, double points)
 
 } // namespace
 
-Wizard::Wizard(Document& document, MainViewState& windowState, AppSession& session, const Services& services,
-               QWidget* parent)
-    : QWidget(parent, Qt::Window), document_(document), windowState_(windowState), session_(session),
-      services_(services)
+Wizard::Wizard(Document& document, MainViewState& windowState, AppSession& session, LanguageTexts& texts,
+               ColourTable& colours, const Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), document_(document), windowState_(windowState), session_(session), texts_(texts),
+      colours_(colours), services_(services)
 {
     setObjectName(QStringLiteral("Wizard"));
     setWindowTitle(QStringLiteral("くるばすV1"));
@@ -92,14 +92,14 @@ Wizard::Wizard(Document& document, MainViewState& windowState, AppSession& sessi
     connect(button("Command2"), &QPushButton::clicked, this, &Wizard::openDesign);
     connect(button("Command3"), &QPushButton::clicked, this, &Wizard::quit);
     connect(button("Command4"), &QPushButton::clicked, this, [this] { services_.files.openDataCopy(this); });
-    connect(button("Command5"), &QPushButton::clicked, this, [this] { showColourDialog(this); });
+    connect(button("Command5"), &QPushButton::clicked, this, [this] { showColourDialog(colours_, this); });
     connect(control<QComboBox>(this, QStringLiteral("Combo1")), &QComboBox::activated, this, &Wizard::chooseLanguage);
     centreOnScreen(this);
 }
 
 bool Wizard::load(const QStringList& arguments, const QString& appFolder)
 {
-    if (!loadLanguageTexts(appFolder))
+    if (!loadLanguageTexts(appFolder, texts_))
         return false;
     if (!isJapaneseMode()) {
         setTexts();
@@ -111,11 +111,11 @@ bool Wizard::load(const QStringList& arguments, const QString& appFolder)
         // Filling the list selects nothing by itself; the choice is raised below.
         const QSignalBlocker blocker(combo);
         combo->clear();
-        combo->addItem(languageTexts().LanguageNames[0]);
-        combo->addItem(languageTexts().LanguageNames[1]);
-        combo->setCurrentIndex(languageTexts().LanguageIndex);
+        combo->addItem(texts_.LanguageNames[0]);
+        combo->addItem(texts_.LanguageNames[1]);
+        combo->setCurrentIndex(texts_.LanguageIndex);
     }
-    chooseLanguage(languageTexts().LanguageIndex);
+    chooseLanguage(texts_.LanguageIndex);
     static const LabelFor labels[] = {{"Combo1", "Label1"}};
     settleTexts(this, labels);
 
@@ -124,8 +124,8 @@ bool Wizard::load(const QStringList& arguments, const QString& appFolder)
         makeUserFolders(UserFolder());
     applySettings();
     windowState_.ViewScale = 3;
-    ResetColorTable();
-    LoadColorTable(UserFolder());
+    ResetColorTable(colours_);
+    LoadColorTable(UserFolder(), colours_);
     offerBackup();
     return openCommandLineDesign(arguments);
 }
@@ -138,7 +138,7 @@ void Wizard::setTexts()
 
 void Wizard::chooseLanguage(int index)
 {
-    languageTexts().LanguageIndex = static_cast<int16_t>(index == 1 ? 1 : 0);
+    texts_.LanguageIndex = static_cast<int16_t>(index == 1 ? 1 : 0);
     if (!isJapaneseMode())
         setTexts();
 }
@@ -177,7 +177,7 @@ void Wizard::offerBackup()
     s.StartMode = 2;
     s.DesignTitle = s.DesignFileName;
     hide();
-    runMainWindow(document_, windowState_, session_, services_);
+    runMainWindow(document_, windowState_, session_, colours_, services_);
 }
 
 bool Wizard::openCommandLineDesign(const QStringList& arguments)
@@ -198,7 +198,7 @@ bool Wizard::openCommandLineDesign(const QStringList& arguments)
     prompts().message(QLatin1Char('(') + s.DesignTitle + QLatin1Char(')'), {}, MessageButtons::OkCancel);
     prompts().message(UserFolder() + QLatin1Char('[') + s.DesignFileName + QLatin1Char(']'));
     hide();
-    runMainWindow(document_, windowState_, session_, services_);
+    runMainWindow(document_, windowState_, session_, colours_, services_);
     return true;
 }
 

@@ -10,14 +10,17 @@
 #include <QWidget>
 
 struct AppSession;
+struct ColourTable;
+struct LanguageTexts;
 
 class Wizard : public QWidget {
     Q_OBJECT
 public:
-    // `document`, `windowState` and `session` are the run's, handed to each showing of
-    // the main window.
-    Wizard(Document& document, MainViewState& windowState, AppSession& session, const Services& services,
-           QWidget* parent = nullptr);
+    // `document`, `windowState`, `session` and `colours` are the run's, handed to each
+    // showing of the main window. The load reads `texts` and `colours`, the language list
+    // sets the texts' column and the colour button edits `colours`.
+    Wizard(Document& document, MainViewState& windowState, AppSession& session, LanguageTexts& texts,
+           ColourTable& colours, const Services& services, QWidget* parent = nullptr);
 
     // Runs once, before the window is first shown; it may show the main window itself
     // (backup restore, command line). False when the program must end.
@@ -44,5 +47,7 @@ private:
     Document& document_;
     MainViewState& windowState_;
     AppSession& session_;
+    LanguageTexts& texts_;
+    ColourTable& colours_;
     const Services& services_;
 };

@@ -8,13 +8,14 @@
 #include "scripted_prompts.h"
 #include "shell/common/appstate.h"
 #include "testdesign.h"
+#include "app_tables.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
 
 struct AssemblyFixture : ::testing::Test {
-    Application application;
+    AppTables application;
     std::optional<LanguageScope> language{std::in_place, LanguageScope::Japanese};
     std::unique_ptr<Design> design = makeDesign();
     PartsListTable parts;

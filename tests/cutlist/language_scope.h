@@ -2,8 +2,9 @@
 // or the English language file of the resources folder. Gone with the scope.
 #pragma once
 
-#include "shell/common/appstate.h"
 #include "shell/common/language.h"
+
+#include "app_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -23,5 +24,5 @@ public:
     }
 
 private:
-    Application application_;
+    AppTables application_;
 };

@@ -6,6 +6,7 @@
 #include "scripted_prompts.h"
 #include "short_write.h"
 #include "language_scope.h"
+#include "app_tables.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ QImage filled(QSize size, QColor c)
 }
 
 struct SnapshotFixture : ::testing::Test {
-    Application application;
+    AppTables application;
     LanguageScope japanese{LanguageScope::Japanese};
     QTemporaryDir home;
     QString folder = home.filePath(QStringLiteral("designs/chairs"));

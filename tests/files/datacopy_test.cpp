@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "scripted_prompts.h"
 #include "shell/common/appstate.h"
+#include "app_tables.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -17,8 +18,8 @@ namespace {
 
 class CopyRunTest : public ::testing::Test {
 protected:
-    void SetUp() override { languageTexts().LanguageCode = QStringLiteral("JP"); }
-    Application application;
+    void SetUp() override { application.texts.LanguageCode = QStringLiteral("JP"); }
+    AppTables application;
     DesignFolder source, destination;
 };
 
@@ -114,7 +115,7 @@ class CopyDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        languageTexts().LanguageCode = QStringLiteral("JP");
+        application.texts.LanguageCode = QStringLiteral("JP");
         QDir().mkpath(userData());
         old.write(QStringLiteral("chair.dtf"), "c", day(2));
         old.picture(QStringLiteral("img/chairimg0.bmp"), Qt::red);
@@ -141,7 +142,7 @@ protected:
         return names;
     }
 
-    Application application;
+    AppTables application;
     DesignFolder old;
     ScriptedPrompts prompts;
     DataCopyDialog dialog;

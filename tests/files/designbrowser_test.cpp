@@ -8,6 +8,7 @@
 #include "scripted_prompts.h"
 #include "shell/common/appstate.h"
 #include "shell/common/systemopen.h"
+#include "app_tables.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -25,7 +26,7 @@ class BrowserTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        languageTexts().LanguageCode = QStringLiteral("JP");
+        application.texts.LanguageCode = QStringLiteral("JP");
         session.DesignFolder = designs.path();
         QDir().mkpath(userData());
         QFile::remove(UserFolder() + QStringLiteral("/app.sys"));
@@ -85,7 +86,7 @@ protected:
         click(b, "Command6");
     }
 
-    Application application;
+    AppTables application;
     AppSession session;
     OnScopeExit opener{[] { setSystemOpener({}); }};
     DesignFolder designs;
@@ -365,7 +366,7 @@ TEST_F(BrowserTest, FilterHelpAndTheOtherEdition)
     click(*b, "Command9");
     EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("絞込み頭文字に*をつけて入力すると部分一致検索ができます。\r\r(例")));
 
-    LanguageTexts& t = languageTexts();
+    LanguageTexts& t = application.texts;
     t.LanguageCode = QStringLiteral("UK");
     t.LanguageIndex = 1;
     t.LanguageTable[78][1] = QStringLiteral("Select a design");

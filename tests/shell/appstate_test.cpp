@@ -1,6 +1,7 @@
 // Text choice by language and the colour packing of the colour table file.
 #include "platform/printerdialog.h"
 #include "shell/common/appstate.h"
+#include "app_tables.h"
 
 #include <QPushButton>
 
@@ -8,8 +9,8 @@
 
 TEST(AppState, TextFollowsTheLanguage)
 {
-    Application application;
-    LanguageTexts& t = languageTexts();
+    AppTables application;
+    LanguageTexts& t = application.texts;
     t.LanguageTable[5][1] = QStringLiteral("Save");
     t.LanguageIndex = 1;
     t.LanguageCode = QStringLiteral("JP");
@@ -28,8 +29,8 @@ TEST(AppState, ColoursKeepRedInTheLowByte)
 
 TEST(AppState, PrinterChoiceInTheEditionsLanguage)
 {
-    Application application;
-    LanguageTexts& t = languageTexts();
+    AppTables application;
+    LanguageTexts& t = application.texts;
     t.LanguageCode = QStringLiteral("UK");
     t.LanguageIndex = 1;
     const std::pair<int, const char*> texts[] = {{198, "Choose a printer"}, {125, "Properties"}, {126, "Print"}, {33, "Cancel"}};

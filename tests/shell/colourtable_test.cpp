@@ -55,8 +55,8 @@ TEST(ColourTable, DefaultsMatchTheTellingRows)
 TEST_F(FreshStart, MissingColourFileIsWrittenFromTheDefaults)
 {
     QDir().mkpath(UserFolder());
-    ResetColorTable();
-    LoadColorTable(UserFolder());
+    ResetColorTable(application.colours);
+    LoadColorTable(UserFolder(), application.colours);
     const QList<QByteArray> lines = readUserFile(QStringLiteral("color.tbl")).split('\n');
     ASSERT_EQ(lines.size(), 201); // 200 lines, each ended by CR LF
     EXPECT_EQ(lines[0] + '\n', line(rgb(158, 95, 174), rgb(97, 245, 81)));
@@ -85,8 +85,8 @@ TEST_F(FreshStart, ColourFileReading)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeUserFile(QStringLiteral("color.tbl"), c.file);
-        ResetColorTable();
-        LoadColorTable(UserFolder());
+        ResetColorTable(application.colours);
+        LoadColorTable(UserFolder(), application.colours);
         EXPECT_EQ(colourTable().FillColors[c.number], c.fill);
         EXPECT_EQ(colourTable().TextColors[c.number], c.text);
         EXPECT_EQ(readUserFile(QStringLiteral("color.tbl")), c.file) << "reading never rewrites";
@@ -101,8 +101,8 @@ protected:
     {
         FreshStart::SetUp();
         QDir().mkpath(UserFolder());
-        ResetColorTable();
-        dialog = std::make_unique<Color_Set_frm>(UserFolder());
+        ResetColorTable(application.colours);
+        dialog = std::make_unique<Color_Set_frm>(UserFolder(), application.colours);
         dialog->load();
     }
     QPushButton* button(const QString& name) { return control<QPushButton>(dialog.get(), name); }
@@ -151,7 +151,7 @@ TEST_F(ColourDialogTest, ResetAndCancelKeepTheFile)
 {
     ColourTable defaults;
     ResetColorTable(defaults);
-    colourTable().FillColors[5] = rgb(9, 9, 9);
+    application.colours.FillColors[5] = rgb(9, 9, 9);
     ASSERT_TRUE(SaveColorTable(UserFolder()).ok());
     const QByteArray before = readUserFile(QStringLiteral("color.tbl"));
     button(QStringLiteral("Command4"))->click();
@@ -163,7 +163,7 @@ TEST_F(ColourDialogTest, ResetAndCancelKeepTheFile)
 
 TEST_F(ColourDialogTest, OkWritesTheTable)
 {
-    colourTable().TextColors[200] = rgb(4, 5, 6);
+    application.colours.TextColors[200] = rgb(4, 5, 6);
     button(QStringLiteral("cmdOK"))->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(readUserFile(QStringLiteral("color.tbl")).endsWith(line(colourTable().FillColors[200], rgb(4, 5, 6))));
@@ -172,7 +172,7 @@ TEST_F(ColourDialogTest, OkWritesTheTable)
 TEST_F(ColourDialogTest, OkSaysSoWhenTheTableCannotBeWritten)
 {
     ASSERT_TRUE(QDir().mkpath(UserFolder() + QStringLiteral("/color.tbl"))); // a folder in the way
-    colourTable().TextColors[200] = rgb(4, 5, 6);
+    application.colours.TextColors[200] = rgb(4, 5, 6);
     ScriptedPrompts p;
     p.answerMessage(Answer::Ok);
     button(QStringLiteral("cmdOK"))->click();
@@ -208,9 +208,9 @@ TEST_F(ColourDialogTest, PageControlsShowWholeInBothEditions)
     for (bool english : {false, true}) {
         SCOPED_TRACE(english ? "English" : "Japanese");
         if (english) {
-            languageTexts().LanguageIndex = 1;
-            languageTexts().LanguageCode = QStringLiteral("UK");
-            dialog = std::make_unique<Color_Set_frm>(UserFolder());
+            application.texts.LanguageIndex = 1;
+            application.texts.LanguageCode = QStringLiteral("UK");
+            dialog = std::make_unique<Color_Set_frm>(UserFolder(), application.colours);
             dialog->load();
         }
         dialog->show();

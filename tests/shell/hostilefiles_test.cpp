@@ -18,6 +18,7 @@
 
 #include "hostile_files.h"
 #include "scripted_prompts.h"
+#include "app_tables.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,7 +179,7 @@ QString refusal(Hostile kind, const QString& path, long long limit)
 
 TEST(HostileFiles, EveryReaderRefusesFifosEndlessFilesAndFilesOverItsLimit)
 {
-    Application application;
+    AppTables application;
     const struct {
         const char* name;
         Hostile kind;

@@ -210,7 +210,7 @@ TEST_F(FreshStart, LanguageFileThatCannotBeReadIsToldAndEndsTheProgram)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        languageTexts() = LanguageTexts{};
+        application.texts = LanguageTexts{};
         QTemporaryDir folder;
         const QString path = folder.filePath(QString::fromUtf8(c.file));
         makeEntry(c.entry, path, c.content);
@@ -218,7 +218,8 @@ TEST_F(FreshStart, LanguageFileThatCannotBeReadIsToldAndEndsTheProgram)
         script.answerMessage(c.buttons == MessageButtons::Ok ? Answer::Ok : Answer::Yes);
         StartWindowWatch startWindow;
         qint64 splashClock = 0;
-        EXPECT_EQ(runMainLoop({}, folder.path(), *document, windowState, session, quietServices(),
+        EXPECT_EQ(runMainLoop({}, folder.path(), application.texts, application.colours, *document, windowState, session,
+                              quietServices(),
                               [&] { return splashClock += 1000; }),
                   1);
         EXPECT_FALSE(startWindow.shown);
@@ -346,12 +347,12 @@ TEST_F(FreshStart, FailureDetailsSpeakTheEditionsLanguage)
     writeAppFile(QStringLiteral("Zairyo.dat"), file);
     const QString path = appFolder.filePath(QStringLiteral("Zairyo.dat"));
 
-    languageTexts().LanguageCode = QStringLiteral("JP");
+    application.texts.LanguageCode = QStringLiteral("JP");
     EXPECT_EQ(readMaterialFile(path).error(),
               QDir::toNativeSeparators(path) + QStringLiteral(" には材料が202件より多く入っています。"));
-    languageTexts() = LanguageTexts{};
-    languageTexts().LanguageIndex = 1;
-    ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)).ok());
+    application.texts = LanguageTexts{};
+    application.texts.LanguageIndex = 1;
+    ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR), application.texts).ok());
     EXPECT_EQ(readMaterialFile(path).error(), QDir::toNativeSeparators(path) + QStringLiteral(" holds more than 202 materials."));
 
     // A folder in the file's place: the cause in the edition's words, not the system's English.
@@ -360,7 +361,7 @@ TEST_F(FreshStart, FailureDetailsSpeakTheEditionsLanguage)
     const QString shown = QDir::toNativeSeparators(materialFilePath(blocked));
     EXPECT_EQ(SaveMaterialFile(DefaultMaterialList{}, blocked).error(),
               QStringLiteral("Cannot write %1: A folder of that name is in the way.").arg(shown));
-    languageTexts() = LanguageTexts{};
-    languageTexts().LanguageCode = QStringLiteral("JP");
+    application.texts = LanguageTexts{};
+    application.texts.LanguageCode = QStringLiteral("JP");
     EXPECT_EQ(SaveMaterialFile(DefaultMaterialList{}, blocked).error(), shown + QStringLiteral(" に書き込めません。同じ名前のフォルダがあります。"));
 }

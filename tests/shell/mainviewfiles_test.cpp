@@ -247,9 +247,9 @@ TEST_F(MainViewFilesTest, SaveUnderAFolderNameSaysSoAndShowsTheDialogAgain)
 
 TEST_F(MainViewFilesTest, EnglishSaveTellsEachRefusalInItsOwnWords)
 {
-    languageTexts() = LanguageTexts{};
-    languageTexts().LanguageIndex = 1;
-    ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)).ok());
+    application.texts = LanguageTexts{};
+    application.texts.LanguageIndex = 1;
+    ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR), application.texts).ok());
     ASSERT_TRUE(writeFileAtomically(path("plain"), "not a folder").ok());
     ASSERT_TRUE(writeFileAtomically(path("old.dtf"), "kept").ok());
     ASSERT_TRUE(QDir().mkpath(path("box.dtf")));
@@ -286,9 +286,9 @@ TEST_F(MainViewFilesTest, EnglishSaveTellsEachRefusalInItsOwnWords)
 
 TEST_F(MainViewFilesTest, EnglishSaveOfNothingAndReturnToTheMenuSayWhatTheyAre)
 {
-    languageTexts() = LanguageTexts{};
-    languageTexts().LanguageIndex = 1;
-    ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)).ok());
+    application.texts = LanguageTexts{};
+    application.texts.LanguageIndex = 1;
+    ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR), application.texts).ok());
     openWindow(1);
     addPiece("450");
     c<QAbstractButton>("Command2(2)")->click(); // the only piece deleted: the save button stays

@@ -8,6 +8,7 @@
 
 #include "model/design.h"
 #include "scripted_prompts.h"
+#include "app_tables.h"
 
 #include <QListWidget>
 #include <QTreeWidget>
@@ -23,8 +24,8 @@ public:
     }
     void SetUp() override
     {
-        languageTexts().LanguageCode = QStringLiteral("JP");
-        window_ = std::make_unique<MainView>(*document_, windowState_, session_, services_);
+        application_.texts.LanguageCode = QStringLiteral("JP");
+        window_ = std::make_unique<MainView>(*document_, windowState_, session_, application_.colours, services_);
         tree_ = window_->control<QTreeWidget>(QStringLiteral("TreeView1"));
         handlers_ = window_->findChild<PieceTree*>();
         root_ = PieceTree::addNode(tree_, nullptr, QStringLiteral("root"), QStringLiteral("design"));
@@ -36,7 +37,7 @@ public:
     void TearDown() override { window_.reset(); }
     Design& design() { return document_->design; }
 
-    Application application_;
+    AppTables application_;
     std::unique_ptr<Document> document_ = std::make_unique<Document>();
     MainViewState windowState_;
     AppSession session_;

@@ -14,6 +14,7 @@
 #include "model/design.h"
 #include "model/undo.h"
 #include "scripted_prompts.h"
+#include "app_tables.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,7 +39,7 @@ protected:
     }
     void SetUp() override
     {
-        languageTexts().LanguageCode = QStringLiteral("JP");
+        application_.texts.LanguageCode = QStringLiteral("JP");
         session_.StartMode = 1;
         session_.DesignTitle = QStringLiteral("shelf.dtf");
     }
@@ -46,7 +47,7 @@ protected:
 
     MainView& create()
     {
-        window_ = std::make_unique<MainView>(*document_, windowState_, session_, services_);
+        window_ = std::make_unique<MainView>(*document_, windowState_, session_, application_.colours, services_);
         return *window_;
     }
     Design& design() { return document_->design; }
@@ -74,7 +75,7 @@ protected:
     }
     void useOtherLanguage(int16_t column)
     {
-        LanguageTexts& t = languageTexts();
+        LanguageTexts& t = application_.texts;
         t.LanguageCode = QStringLiteral("UK");
         t.LanguageIndex = column;
         for (int n = 0; n < 250; ++n)
@@ -82,7 +83,7 @@ protected:
         t.LanguageTable[22][column].clear(); // a number the file did not give
     }
 
-    Application application_;
+    AppTables application_;
     std::unique_ptr<Document> document_ = std::make_unique<Document>();
     MainViewState windowState_;
     AppSession session_;
@@ -162,8 +163,8 @@ TEST_F(MainViewTest, NewerFormatFileIsRefusedWithItsMessageAndAnEmptyDesign)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        // Each case on its own texts, session and document, given back when it ends.
-        Application caseApplication;
+        // Each case on fresh texts and its own document.
+        application_.texts = LanguageTexts{};
         document_ = std::make_unique<Document>();
         SetUp();
         if (!k.japanese)

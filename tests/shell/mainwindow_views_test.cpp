@@ -254,9 +254,9 @@ TEST_F(MainViewViewsTest, GridCheckBoxSnapsADragInTheWindow)
 
 TEST_F(MainViewViewsTest, EnglishLengthLabelWhileAnEndIsDraggedInEachView)
 {
-    languageTexts() = LanguageTexts{};
-    languageTexts().LanguageIndex = 1;
-    ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)).ok());
+    application.texts = LanguageTexts{};
+    application.texts.LanguageIndex = 1;
+    ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR), application.texts).ok());
     open();
     addPiece("600");
     // The front view's label shows the length this move made, the top view's the length

@@ -34,7 +34,7 @@ struct PartsColouringWindow : MainViewFixture {
             GTEST_SKIP() << "no OpenGL context can be made here (run under Xvfb)";
         MainViewFixture::SetUp();
         services.view3d = view3DServices();
-        colourTable().FillColors[1] = fromQColor(QColor(RowOne));
+        application.colours.FillColors[1] = fromQColor(QColor(RowOne));
         open();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -19,7 +19,7 @@ struct PartsColouringTest : MainViewFixture {
     {
         MainViewFixture::SetUp();
         for (int r = 1; r <= 3; ++r)
-            colourTable().FillColors[r] = RowColours[r - 1];
+            application.colours.FillColors[r] = RowColours[r - 1];
         open();
         window->show();
         window->layOut();

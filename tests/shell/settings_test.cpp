@@ -60,7 +60,7 @@ TEST_F(FreshStart, SettingsFileForms)
 
 TEST_F(FreshStart, MissingSettingsFileAsksForMigration)
 {
-    languageTexts().LanguageCode = QStringLiteral("JP");
+    application.texts.LanguageCode = QStringLiteral("JP");
     for (Answer answer : {Answer::No, Answer::Yes}) {
         SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
         QDir(UserFolder()).removeRecursively();

@@ -14,6 +14,7 @@
 #include "shell/view3dwindow.h"
 #include "view3d/engine/flat/d3d.h"
 #include "view3d/scene3d.h"
+#include "app_tables.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -32,7 +33,7 @@ struct ProgramSmoke : ::testing::Test {
     {
         if (!engineHasOpenGL())
             SKIP_UNLESS_REQUIRED("no OpenGL context can be made here (run under Xvfb)");
-        languageTexts().LanguageCode = QStringLiteral("JP");
+        application.texts.LanguageCode = QStringLiteral("JP");
         session.DesignFolder = folder;
         QDir().mkpath(folder);
         QDir().mkpath(UserFolder());
@@ -46,7 +47,7 @@ struct ProgramSmoke : ::testing::Test {
     void openWindow(int16_t startMode)
     {
         session.StartMode = startMode;
-        window = std::make_unique<MainView>(*document, windowState, session, services);
+        window = std::make_unique<MainView>(*document, windowState, session, application.colours, services);
         window->load();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -57,7 +58,7 @@ struct ProgramSmoke : ::testing::Test {
         return window->control<T>(QString::fromUtf8(name));
     }
 
-    Application application;
+    AppTables application;
     const Services services = programServices();
     std::unique_ptr<Document> document = std::make_unique<Document>();
     MainViewState windowState;

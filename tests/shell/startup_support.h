@@ -9,6 +9,7 @@
 #include "platform/atomicfile.h"
 #include "platform/codepage.h"
 #include "platform/folders.h"
+#include "app_tables.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -41,7 +42,7 @@ protected:
         return r ? r.value() : QByteArray();
     }
 
-    Application application;
+    AppTables application;
     std::unique_ptr<Document> document = std::make_unique<Document>();
     MainViewState windowState;
     AppSession session;

@@ -59,7 +59,7 @@ protected:
 
     std::vector<Opening> openings;
     Services services = notingServices(openings);
-    Wizard wizard{*document, windowState, session, services};
+    Wizard wizard{*document, windowState, session, application.texts, application.colours, services};
 };
 
 } // namespace
@@ -113,7 +113,7 @@ TEST_F(FreshStart, SplashShowsTheVersionAndClosesAfterTwoAndAHalfSeconds)
     writeAppFile(QStringLiteral("Language.txt"), QStringLiteral("0,\"日本語\",\"JP\"\r\n"));
     qint64 now = 1000;
     FrmSplash splash([&] { return now; });
-    ASSERT_TRUE(splash.load(appFolder.path()));
+    ASSERT_TRUE(splash.load(appFolder.path(), application.texts));
     EXPECT_EQ(control<QLabel>(&splash, QStringLiteral("lblVersion"))->text(), QStringLiteral("Ver.") + versionNumbers());
     EXPECT_TRUE(QFileInfo(UserFolder() + QStringLiteral("/data/img")).isDir());
     splash.show();
@@ -131,7 +131,7 @@ TEST_F(FreshStart, SplashOfTheEnglishEdition)
     writeAppFile(QStringLiteral("Languageuk.txt"),
                  QStringLiteral("0,\"くるばす\",\"Kurvast\"\r\n1,\"\",\" V1\"\r\n2,\"\",\"for Linux\"\r\n3,\"\",\"Version\"\r\n"));
     FrmSplash splash;
-    ASSERT_TRUE(splash.load(appFolder.path()));
+    ASSERT_TRUE(splash.load(appFolder.path(), application.texts));
     EXPECT_EQ(control<QLabel>(&splash, QStringLiteral("lblVersion"))->text(), QStringLiteral("Version ") + versionNumbers());
     EXPECT_EQ(control<QLabel>(&splash, QStringLiteral("lblProductName"))->text(), QStringLiteral("Kurvast"));
     EXPECT_TRUE(control<QLabel>(&splash, QStringLiteral("Picture1"))->isHidden());
@@ -251,7 +251,7 @@ TEST_F(StartWindowTest, BackupOffer)
         writeUserFile(QStringLiteral("bkp/bkp.dtf"), "backup");
         if (c.userHasBkp)
             writeUserFile(QStringLiteral("data/BKP.dtf"), "mine");
-        Wizard w(*document, windowState, session, services);
+        Wizard w(*document, windowState, session, application.texts, application.colours, services);
         ScriptedPrompts script;
         script.answerMessage(c.answer);
         ASSERT_TRUE(w.load({}, appFolder.path()));
@@ -318,7 +318,7 @@ TEST_F(StartWindowTest, WaitEndsWhenTheMainWindowIsClosed)
     // A window whose closing steps did not run leaves StartMode at 2: the wait still
     // ends, and the start window then waits instead of reopening the main window.
     session.StartMode = 2;
-    runMainWindow(*document, windowState, session, services);
+    runMainWindow(*document, windowState, session, application.colours, services);
     EXPECT_EQ(openings.size(), 1u);
     EXPECT_EQ(session.StartMode, 0);
 }
@@ -344,7 +344,8 @@ TEST_F(StartWindowTest, MainLoopRunsFromSplashToQuit)
     script.answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
     // The splash's clock runs a second for each look at it, so the 2.5 s pass at once.
     qint64 splashClock = 0;
-    EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}, AppFolder(), *document, windowState, session, services, [&] { return splashClock += 1000; }), 0);
+    EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}, AppFolder(), application.texts, application.colours, *document,
+                          windowState, session, services, [&] { return splashClock += 1000; }), 0);
     EXPECT_GT(splashClock, 2500) << "the splash stays until its clock has passed 2.5 s";
     ASSERT_EQ(openings.size(), 1u);
     EXPECT_EQ(openings[0].DesignFolder, QStringLiteral("/work"));

@@ -134,7 +134,7 @@ TEST_F(FreshStart, ToolkitDialogsOfTheJapaneseEditionLeaveNoEnglishWord)
     QCoreApplication::installTranslator(&words);
     const OnScopeExit uninstall{[&words] { QCoreApplication::removeTranslator(&words); }};
     writeAppFile(QStringLiteral("Language.txt"), QStringLiteral("0,\"日本語\",\"JP\"\r\n"));
-    ASSERT_TRUE(loadLanguageTexts(appFolder.path()));
+    ASSERT_TRUE(loadLanguageTexts(appFolder.path(), application.texts));
     ASSERT_TRUE(isJapaneseMode());
 
     QTemporaryDir start; // the folder the pickers open on, with a folder in it
@@ -188,7 +188,7 @@ TEST_F(FreshStart, ToolkitDialogsOfTheEnglishEditionKeepTheToolkitsWords)
     QCoreApplication::installTranslator(&words);
     const OnScopeExit uninstall{[&words] { QCoreApplication::removeTranslator(&words); }};
     writeAppFile(QStringLiteral("Languageuk.txt"), QStringLiteral("0,\"Japanese\",\"English\"\r\n"));
-    ASSERT_TRUE(loadLanguageTexts(appFolder.path()));
+    ASSERT_TRUE(loadLanguageTexts(appFolder.path(), application.texts));
     const QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
     const std::unique_ptr<QFileDialog> picker(makeFolderDialog(nullptr, {}, QDir::tempPath(), true));
@@ -201,7 +201,7 @@ TEST_F(FreshStart, MissingToolkitTranslationEndsTheJapaneseStart)
     const QTemporaryDir noTranslations;
     ScriptedPrompts script;
     script.answerMessage(Answer::Ok);
-    EXPECT_FALSE(loadLanguageTexts(appFolder.path(), noTranslations.path()));
+    EXPECT_FALSE(loadLanguageTexts(appFolder.path(), application.texts, noTranslations.path()));
     ASSERT_EQ(script.asked().size(), 1u);
     EXPECT_TRUE(script.asked()[0].text.contains(QDir::toNativeSeparators(noTranslations.path() + QStringLiteral("/qtbase_ja.qm"))));
     EXPECT_TRUE(script.asked()[0].text.contains(QStringLiteral("qt6-translations-l10n")));

@@ -10,6 +10,7 @@
 #include "shell/mainviewstate.h"
 #include "shell/editionwords.h"
 #include "shell/webpages.h"
+#include "app_tables.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ class VersionCheckTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        languageTexts().LanguageCode = QStringLiteral("JP");
+        application.texts.LanguageCode = QStringLiteral("JP");
         setSystemOpener([this](const QUrl& url) {
             steps << QStringLiteral("open ") + url.toString();
             return true;
@@ -70,7 +71,7 @@ protected:
                 [this] { steps << QStringLiteral("end"); }};
     }
 
-    Application application;
+    AppTables application;
     OnScopeExit opener{[] { setSystemOpener({}); }};
     ScriptedPrompts prompts;
     QStringList steps;
@@ -219,7 +220,7 @@ TEST_F(VersionCheckTest, ServerThatNeverAnswersTimesOut)
 
 TEST_F(VersionCheckTest, OtherEditionAsksForItsOwnFileAndPage)
 {
-    LanguageTexts& t = languageTexts();
+    LanguageTexts& t = application.texts;
     t.LanguageCode = QStringLiteral("UK");
     t.LanguageIndex = 1;
     t.LanguageTable[6][1] = QStringLiteral("Version");
@@ -263,7 +264,7 @@ TEST_F(VersionCheckTest, MainWindowControlsReachThePages)
     const auto document = std::make_unique<Document>();
     MainViewState windowState;
     AppSession session;
-    MainView window(*document, windowState, session, services);
+    MainView window(*document, windowState, session, application.colours, services);
     HttpServer newer(200, "999999");
     windowState.SupportHost = newer.host();
     prompts.answerMessage(Answer::Yes);

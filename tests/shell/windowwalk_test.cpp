@@ -46,13 +46,13 @@ struct WindowWalk : MainViewFixture {
     }
     void useEdition(bool english)
     {
-        languageTexts() = LanguageTexts{};
+        application.texts = LanguageTexts{};
         if (!english) {
-            languageTexts().LanguageCode = QStringLiteral("JP");
+            application.texts.LanguageCode = QStringLiteral("JP");
             return;
         }
-        languageTexts().LanguageIndex = 1;
-        ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR)).ok());
+        application.texts.LanguageIndex = 1;
+        ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR), application.texts).ok());
     }
     // Builds each window as its opening does and hands it to `visit`.
     void eachWindow(const std::function<void(QWidget&)>& visit)
@@ -62,17 +62,17 @@ struct WindowWalk : MainViewFixture {
         const QString file = isJapaneseMode() ? QStringLiteral("Language.txt") : QStringLiteral("Languageuk.txt");
         ASSERT_TRUE(QFile::copy(QStringLiteral(KURVAST_RESOURCES_DIR "/") + file, app.filePath(file)));
         FrmSplash splash;
-        splash.load(app.path());
+        splash.load(app.path(), application.texts);
         visit(splash);
         // A settings file, so the start is not the first one, which offers to move old data.
         QDir().mkpath(UserFolder());
         ASSERT_TRUE(SaveSettings(UserFolder(), 1).ok());
-        Wizard wizard(*document, windowState, session, services);
+        Wizard wizard(*document, windowState, session, application.texts, application.colours, services);
         wizard.load({}, app.path());
         visit(wizard);
         open().show();
         visit(*window);
-        Color_Set_frm colours(app.path());
+        Color_Set_frm colours(app.path(), application.colours);
         colours.load();
         visit(colours);
         CalcDialog calc;

@@ -15,6 +15,7 @@
 #include "shell/mainviewassembly.h"
 #include "shell/services.h"
 #include "shell/windowdimensions.h"
+#include "app_tables.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -90,7 +91,7 @@ struct MainViewFixture : ::testing::Test {
     }
     void SetUp() override
     {
-        languageTexts().LanguageCode = QStringLiteral("JP");
+        application.texts.LanguageCode = QStringLiteral("JP");
         session.StartMode = 1;
         session.DesignTitle = QStringLiteral("bench");
     }
@@ -99,7 +100,7 @@ struct MainViewFixture : ::testing::Test {
     // A new main window on the document, loaded.
     MainView& open()
     {
-        window = std::make_unique<MainView>(*document, windowState, session, services);
+        window = std::make_unique<MainView>(*document, windowState, session, application.colours, services);
         window->load();
         return *window;
     }
@@ -118,7 +119,7 @@ struct MainViewFixture : ::testing::Test {
         c<QAbstractButton>("Command2(0)")->click();
     }
 
-    Application application;
+    AppTables application;
     std::unique_ptr<Document> document = std::make_unique<Document>();
     MainViewState windowState;
     AppSession session;

@@ -9,7 +9,11 @@ Application* running = nullptr;
 
 } // namespace
 
-Application::Application() : previous_(running) { running = this; }
+Application::Application(const LanguageTexts& texts, const ColourTable& colours)
+    : texts_(texts), colours_(colours), previous_(running)
+{
+    running = this;
+}
 
 Application::~Application()
 {
@@ -23,8 +27,8 @@ Application& Application::current()
     return *running;
 }
 
-LanguageTexts& languageTexts() { return Application::current().texts; }
-ColourTable& colourTable() { return Application::current().colours; }
+const LanguageTexts& languageTexts() { return Application::current().texts(); }
+const ColourTable& colourTable() { return Application::current().colours(); }
 
 bool isJapaneseMode() { return languageTexts().LanguageCode == QLatin1String("JP"); }
 

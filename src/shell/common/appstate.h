@@ -1,6 +1,6 @@
 // Data the windows of the program share for the whole run: the language texts and the
-// colour table, held by the one application object, and the session, the requests
-// between the start window and the main window, which main owns and hands down.
+// colour table, read through the one application object, and the session, the requests
+// between the start window and the main window. Main owns them all and hands them down.
 #pragma once
 
 #include "model/capacities.h"
@@ -54,29 +54,35 @@ struct ColourTable {
     std::array<WinColor, Capacity::Colours + 1> FillColors{};
     std::array<WinColor, Capacity::Colours + 1> TextColors{};
 };
-// The run-wide data, built once in main after the QApplication (tests build their own).
-// While one exists the accessors below reach it; a second one built while the first
-// lives stands in for it until it goes, and gives the first back.
+// The reading side of the run-wide data, built once in main after the QApplication (tests
+// build their own). Main owns the texts and the colour table and hands them to the few
+// places that change them: the reading of the language files, the start window's load
+// and language list, and the colour dialog. Every other reader reaches them through the
+// accessors below, read-only. While one exists the accessors reach it; a second one built
+// while the first lives stands in for it until it goes, and gives the first back.
 class Application {
 public:
-    Application();
+    // Reads `texts` and `colours`, which outlive it.
+    Application(const LanguageTexts& texts, const ColourTable& colours);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    LanguageTexts texts;
-    ColourTable colours;
+    const LanguageTexts& texts() const { return texts_; }
+    const ColourTable& colours() const { return colours_; }
     // Qt's own words for its dialogs, installed while the run is the Japanese edition.
     std::unique_ptr<QTranslator> toolkitWords;
 
     static Application& current();
 
 private:
+    const LanguageTexts& texts_;
+    const ColourTable& colours_;
     Application* previous_;
 };
 
-LanguageTexts& languageTexts();
-ColourTable& colourTable();
+const LanguageTexts& languageTexts();
+const ColourTable& colourTable();
 
 // The printer choice's and the printouts' texts in the edition's language (texts 198,
 // 125, 126, 33, 280, 281).

@@ -25,9 +25,9 @@ bool isEnglishInstallation(const QString& appFolder);
 // Chooses the language: an English installation selects column 1 without reading;
 // otherwise "Language.txt" is read and column 0 is used. A failure names the file and
 // what is wrong with it (missing, not a regular file, too large, cut inside a record).
-Status LoadLanguage(const QString& appFolder, LanguageTexts& texts = languageTexts());
+Status LoadLanguage(const QString& appFolder, LanguageTexts& texts);
 // Reads "Languageuk.txt"; LanguageIndex stays as it was unless a "JP" record comes.
-Status LoadLanguageUk(const QString& appFolder, LanguageTexts& texts = languageTexts());
+Status LoadLanguageUk(const QString& appFolder, LanguageTexts& texts);
 
 // The message for a language file that cannot be read, with `problem` (the file and what
 // is wrong with it) on a line of its own. The program ends after it, whatever the answer.

@@ -5,6 +5,7 @@
 #include "editing_support.h"
 #include "scripted_prompts.h"
 #include "shell/common/appstate.h"
+#include "app_tables.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,11 +15,11 @@
 namespace {
 
 struct CalcDialogTest : ::testing::Test {
-    Application application;
+    AppTables application;
 
     void SetUp() override
     {
-        languageTexts().LanguageCode = QStringLiteral("JP");
+        application.texts.LanguageCode = QStringLiteral("JP");
         dialog.load(title, prompt);
     }
 
@@ -141,11 +142,11 @@ TEST_F(CalcDialogTest, EnterInTheExpressionPressesEquals)
 
 TEST_F(CalcDialogTest, OtherLanguageTakesTheTableTexts)
 {
-    languageTexts().LanguageCode = QStringLiteral("UK");
-    languageTexts().LanguageIndex = 1;
-    languageTexts().LanguageTable[72][1] = QStringLiteral("Calculator");
-    languageTexts().LanguageTable[116][1] = QStringLiteral("Two decimal points");
-    languageTexts().LanguageTable[185][1] = QStringLiteral("Calculator error");
+    application.texts.LanguageCode = QStringLiteral("UK");
+    application.texts.LanguageIndex = 1;
+    application.texts.LanguageTable[72][1] = QStringLiteral("Calculator");
+    application.texts.LanguageTable[116][1] = QStringLiteral("Two decimal points");
+    application.texts.LanguageTable[185][1] = QStringLiteral("Calculator error");
     dialog.load(title, prompt);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Calculator"));
     dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("1.2.3"));
@@ -154,6 +155,6 @@ TEST_F(CalcDialogTest, OtherLanguageTakesTheTableTexts)
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Two decimal points"));
     EXPECT_EQ(prompts.asked().back().title, QStringLiteral("Calculator error"));
     for (int t : {72, 116, 185})
-        languageTexts().LanguageTable[t][1].clear();
-    languageTexts().LanguageIndex = 0;
+        application.texts.LanguageTable[t][1].clear();
+    application.texts.LanguageIndex = 0;
 }

@@ -1,6 +1,7 @@
 // Editing refuses, by name, a control the window left out of those it hands over, so a
 // control renamed in the window's table fails when the window is built, not as a button
 // without its handler; nothing of the refused editing stays on the window.
+#include "app_tables.h"
 #include "editing_support.h"
 
 #include "shell/common/appstate.h"
@@ -11,7 +12,7 @@
 
 TEST(EditingControls, AControlLeftOutIsRefusedByName)
 {
-    const Application application;
+    const AppTables application;
     EditingWindow w;
     using Leave = void (*)(EditorControls&);
     const std::pair<const char*, Leave> cases[] = {

@@ -4,6 +4,7 @@
 
 #include "scripted_prompts.h"
 #include "shell/common/appstate.h"
+#include "app_tables.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -15,9 +16,9 @@
 namespace {
 
 struct EditingTest : ::testing::Test {
-    void SetUp() override { languageTexts().LanguageCode = QStringLiteral("JP"); }
+    void SetUp() override { application.texts.LanguageCode = QStringLiteral("JP"); }
 
-    Application application;
+    AppTables application;
     ScriptedPrompts prompts;
     EditingWindow w;
 };
@@ -479,7 +480,7 @@ TEST_F(EditingTest, PicksInThe3DViewReachTheListAndTheBoxes)
 
 TEST_F(EditingTest, OtherLanguageTakesItsMessagesFromTheTable)
 {
-    LanguageTexts& t = languageTexts();
+    LanguageTexts& t = application.texts;
     t.LanguageCode = QStringLiteral("UK");
     t.LanguageIndex = 1;
     for (int n : {172, 188, 215, 232, 233})

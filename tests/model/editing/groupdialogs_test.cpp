@@ -7,6 +7,7 @@
 
 #include "scoped.h"
 #include "scripted_prompts.h"
+#include "app_tables.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +22,7 @@
 namespace {
 
 struct GroupDialogFixture : ::testing::Test {
-    Application application;
+    AppTables application;
     std::unique_ptr<Design> design = std::make_unique<Design>();
     std::unique_ptr<UndoHistory> history = std::make_unique<UndoHistory>();
     ScriptedPrompts prompts;
@@ -29,7 +30,7 @@ struct GroupDialogFixture : ::testing::Test {
 
     void SetUp() override
     {
-        languageTexts().LanguageCode = QStringLiteral("JP");
+        application.texts.LanguageCode = QStringLiteral("JP");
         design->DesignMaterials[0] = {100, 50, 1820, 0, QStringLiteral("2x4"), QStringLiteral("1")};
         design->DesignMaterialCount = 1;
     }
@@ -217,7 +218,7 @@ TEST_F(GroupDialogFixture, MoveDownAndBackUpCancelAndEscape)
 
 TEST_F(GroupDialogFixture, CaptionsOfTheOtherEdition)
 {
-    LanguageTexts& t = languageTexts();
+    LanguageTexts& t = application.texts;
     t.LanguageCode = QStringLiteral("UK");
     t.LanguageIndex = 0;
     for (int n : {33, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 202, 203})

@@ -6,6 +6,7 @@
 #include "platform/atomicfile.h"
 
 #include "scripted_prompts.h"
+#include "app_tables.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,13 +26,13 @@ struct MaterialDialogFixture : ::testing::Test {
     std::unique_ptr<Design> design = std::make_unique<Design>();
     std::unique_ptr<UndoHistory> history = std::make_unique<UndoHistory>();
     DefaultMaterialList defaults;
-    Application application;
+    AppTables application;
     ScriptedPrompts prompts;
     std::unique_ptr<MaterialForm> form;
 
     void SetUp() override
     {
-        languageTexts().LanguageCode = QStringLiteral("JP");
+        application.texts.LanguageCode = QStringLiteral("JP");
         design->DesignMaterials[0] = {89, 39, 1820, 398, QStringLiteral("2x4"), QStringLiteral("2")};
         design->DesignMaterials[1] = {89, 19, 1820, 198, QStringLiteral("1x4"), QStringLiteral("1")};
         design->DesignMaterialCount = 2;
@@ -209,7 +210,7 @@ TEST_F(MaterialDialogFixture, AnUnreadableFileIsReportedOnOpening)
 
 TEST_F(MaterialDialogFixture, CaptionsOfTheOtherEdition)
 {
-    LanguageTexts& t = languageTexts();
+    LanguageTexts& t = application.texts;
     t.LanguageCode = QStringLiteral("UK");
     t.LanguageIndex = 0;
     const int numbers[] = {14, 103, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 147};
