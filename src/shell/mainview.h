@@ -135,7 +135,5 @@ private:
 template <typename T>
 T* MainView::control(const QString& name) const
 {
-    T* c = findChild<T*>(name);
-    Q_ASSERT_X(c, "MainView::control", qPrintable(name));
-    return c;
+    return ::control<T>(this, name);
 }
