@@ -21,9 +21,9 @@ struct AssemblyContext {
     const PartsListTable& parts; // built before the preview opens
     const ColourTable& colours;
     Printers& printers;
-    QString DesignTitle;
-    QString DesignFileName;
-    std::array<QImage, 3> photos;   // the pictures of the photo panel's thumbnails
+    QString DesignTitle{};
+    QString DesignFileName{};
+    std::array<QImage, 3> photos{}; // the pictures of the photo panel's thumbnails
     double mainWindowHeight = 9000; // twips: the window takes the main window's height
 };
 

@@ -19,13 +19,13 @@ struct DimensionPrintInput {
     const DimensionExtents& extents; // as measured when the mode was entered
     double labelExtents = 0;         // LabelExtents
     bool colourByPart = false;       // Check3
-    std::function<QColor(int16_t partsRow)> partColour;
-    TextLookup text;
-    QString designTitle, designFileName;
-    QDateTime now;
+    std::function<QColor(int16_t partsRow)> partColour{};
+    TextLookup text{};
+    QString designTitle{}, designFileName{};
+    QDateTime now{};
     // The height of an on-screen value label at a point size, in canvas units: the
     // printout places a horizontal dimension's value by it, as the canvas places its label.
-    std::function<double(double points)> screenLabelHeight;
+    std::function<double(double points)> screenLabelHeight{};
     int zoomValue = 2; // sunpo_zoom, for that label's point size
 };
 

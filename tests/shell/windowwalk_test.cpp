@@ -181,9 +181,10 @@ TEST_F(WindowWalk, EveryControlThatTakesInputHasAName)
                         << window.objectName().toStdString() << " / " << w->objectName().toStdString() << " has no label";
                     EXPECT_EQ(w->accessibleName().toStdString(), caption.toStdString())
                         << window.objectName().toStdString() << " / " << w->objectName().toStdString();
-                    if (box->isEditable())
+                    if (box->isEditable()) {
                         EXPECT_EQ(accessibleName(box->lineEdit()).toStdString(), w->accessibleName().toStdString())
                             << window.objectName().toStdString() << " / the field inside " << w->objectName().toStdString();
+                    }
                 }
                 // A control inside a frame is not named by the frame's title alone; a bar
                 // may be, when the frame says what it scrolls.

@@ -78,8 +78,9 @@ inline void expectHandedByName(const HandedControls& handed)
 {
     for (const auto& [control, name] : handed) {
         EXPECT_NE(control, nullptr) << name.toStdString();
-        if (control)
+        if (control) {
             EXPECT_EQ(control->objectName().toStdString(), name.toStdString());
+        }
     }
 }
 
