@@ -47,29 +47,23 @@ namespace {
 // as one of a few causes in the edition's words instead.
 QString transferFailureText(QNetworkReply::NetworkError error, int httpStatus)
 {
-    enum class Cause { NotFound, NoConnection, NoReply };
     using E = QNetworkReply::NetworkError;
-    static const std::pair<E, Cause> causes[] = {
-        {E::ContentNotFoundError, Cause::NotFound},           {E::ContentGoneError, Cause::NotFound},
-        {E::ConnectionRefusedError, Cause::NoConnection},     {E::HostNotFoundError, Cause::NoConnection},
-        {E::RemoteHostClosedError, Cause::NoConnection},      {E::TemporaryNetworkFailureError, Cause::NoConnection},
-        {E::NetworkSessionFailedError, Cause::NoConnection},  {E::UnknownNetworkError, Cause::NoConnection},
-        {E::ProxyConnectionRefusedError, Cause::NoConnection}, {E::ProxyConnectionClosedError, Cause::NoConnection},
-        {E::ProxyNotFoundError, Cause::NoConnection},
-        // Both time-outs of fetchText() end the transfer as cancelled.
-        {E::OperationCanceledError, Cause::NoReply},          {E::TimeoutError, Cause::NoReply},
-        {E::ProxyTimeoutError, Cause::NoReply},
+    const char* const notFound = QT_TRANSLATE_NOOP("web", "The server has no version file.");
+    const char* const noConnection = QT_TRANSLATE_NOOP("web", "Cannot connect to the server.");
+    // Both time-outs of fetchText() end the transfer as cancelled.
+    const char* const noReply = QT_TRANSLATE_NOOP("web", "No reply in time");
+    const std::pair<E, const char*> words[] = {
+        {E::ContentNotFoundError, notFound},            {E::ContentGoneError, notFound},
+        {E::ConnectionRefusedError, noConnection},      {E::HostNotFoundError, noConnection},
+        {E::RemoteHostClosedError, noConnection},       {E::TemporaryNetworkFailureError, noConnection},
+        {E::NetworkSessionFailedError, noConnection},   {E::UnknownNetworkError, noConnection},
+        {E::ProxyConnectionRefusedError, noConnection}, {E::ProxyConnectionClosedError, noConnection},
+        {E::ProxyNotFoundError, noConnection},          {E::OperationCanceledError, noReply},
+        {E::TimeoutError, noReply},                     {E::ProxyTimeoutError, noReply},
     };
-    static const std::pair<Cause, const char*> words[] = {
-        {Cause::NotFound, QT_TRANSLATE_NOOP("web", "The server has no version file.")},
-        {Cause::NoConnection, QT_TRANSLATE_NOOP("web", "Cannot connect to the server.")},
-        {Cause::NoReply, QT_TRANSLATE_NOOP("web", "No reply in time")},
-    };
-    for (const auto& [rowError, cause] : causes)
+    for (const auto& [rowError, text] : words)
         if (rowError == error)
-            for (const auto& [rowCause, text] : words)
-                if (rowCause == cause)
-                    return QCoreApplication::translate("web", text);
+            return QCoreApplication::translate("web", text);
     // Anything else is named by the server's status, or by Qt's number for the error.
     const QString code = httpStatus != 0 ? QStringLiteral("HTTP %1").arg(httpStatus) : QString::number(int(error));
     return QCoreApplication::translate("web", "The transfer failed (%1).").arg(code);
