@@ -12,6 +12,11 @@ constexpr int DimensionLines = 1000;  // dimension lines 1..1000
 constexpr int UndoLevels = 299;       // stored undo levels 1..299
 constexpr int Colours = 200;          // colour numbers 1..200
 constexpr int Texts = 301;            // language texts 0..300
+// The longest material name, in characters. Real names ("2x4", "SPF 1x4 6ft") are a few
+// dozen at most; the name is laid out in the piece list and the material lists, so a name
+// of megabytes from a damaged file would hold the window for minutes. The editor's name
+// box takes no more, and the readers refuse a longer one, so every name written reads back.
+constexpr int MaterialName = 100;
 
 // Every position and length in mm, and every number of a material, lies within
 // -DesignRange..DesignRange. No real design comes near it; it stays far below 9,999,999,

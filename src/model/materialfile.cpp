@@ -15,7 +15,7 @@
 MaterialRecord readMaterialLine(RecordReader& in)
 {
     MaterialRecord m;
-    m.Name = in.text();
+    m.Name = in.textAtMost(Capacity::MaterialName);
     m.Type = in.text();
     // Negative numbers pass as they always have; only what no material can hold is refused.
     m.Thickness = in.numberWithin(Capacity::DesignRange);

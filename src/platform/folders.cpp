@@ -9,10 +9,20 @@
 
 QString AppFolder() { return appFolderFor(QCoreApplication::applicationDirPath()); }
 
+bool entryExists(const QString& path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
 QString appFolderFor(const QString& executableFolder)
 {
-    if (QFileInfo(executableFolder + QStringLiteral("/Language.txt")).isFile())
-        return executableFolder;
+    // The build tree, or a copy of its bin folder: a language file of either edition lies
+    // beside the executable. Its kind is not asked here, so a file that cannot be read is
+    // refused where it lies, under its own path.
+    for (const char* name : {"/Language.txt", "/Languageuk.txt"})
+        if (entryExists(executableFolder + QLatin1String(name)))
+            return executableFolder;
     // Relative to the executable rather than the configured prefix, so an installed tree
     // that was moved elsewhere (or unpacked under DESTDIR) still finds its files.
     return QDir::cleanPath(executableFolder + QStringLiteral("/" KURVAST_DATADIR_FROM_BINDIR));

@@ -8,7 +8,10 @@
 QString AppFolder();
 QString UserFolder();
 
-// AppFolder for an executable in executableFolder: that folder itself in the build tree,
-// where the language file lies beside the executable; else the installed data folder
-// (../share/kurvast from bin/).
+// AppFolder for an executable in executableFolder: that folder itself when an entry named
+// "Language.txt" or "Languageuk.txt" of any kind lies there (the build tree, or a copy of
+// its bin folder); else the installed data folder (../share/kurvast from bin/).
 QString appFolderFor(const QString& executableFolder);
+
+// True for any entry at `path`, whatever its kind: a link that leads nowhere counts too.
+bool entryExists(const QString& path);

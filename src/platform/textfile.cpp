@@ -159,6 +159,7 @@ bool ItemReader::next(QByteArray& item, bool& quoted)
         quoted = true;
         const qsizetype close = data_.indexOf('"', pos_ + 1);
         const qsizetype end = close < 0 ? data_.size() : close;
+        unclosedQuoteLine_ = close < 0 ? line_ : 0;
         item = data_.mid(pos_ + 1, end - pos_ - 1);
         pos_ = close < 0 ? data_.size() : close + 1;
         // Anything between the closing quote and the delimiter is dropped.
@@ -169,6 +170,7 @@ bool ItemReader::next(QByteArray& item, bool& quoted)
         while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != '\r' && data_[pos_] != '\n')
             ++pos_;
         item = data_.mid(start, pos_ - start).trimmed();
+        unclosedQuoteLine_ = 0;
     }
     // Consume the delimiter: a comma, or one line end (CR LF, CR or LF).
     if (pos_ < data_.size()) {
@@ -199,6 +201,25 @@ Result<QString> ItemReader::text()
     if (!next(item, quoted))
         return Result<QString>::failure(failure(QCoreApplication::translate("ItemReader", "a text")));
     return fromCp932(item);
+}
+
+Result<QString> ItemReader::textAtMost(int maxCharacters)
+{
+    QByteArray item;
+    bool quoted;
+    const int line = line_;
+    if (!next(item, quoted))
+        return Result<QString>::failure(failure(QCoreApplication::translate("ItemReader", "a text")));
+    // A character takes one or two bytes in the code page: a longer item is refused
+    // before it is decoded.
+    if (item.size() <= 2 * qsizetype{maxCharacters}) {
+        QString value = fromCp932(item);
+        if (value.size() <= maxCharacters)
+            return value;
+    }
+    line_ = line;
+    return Result<QString>::failure(
+        failure(QCoreApplication::translate("ItemReader", "a text of at most %1 characters").arg(maxCharacters)));
 }
 
 Result<double> ItemReader::number()

@@ -56,6 +56,9 @@ public:
     bool atEnd() const;
 
     Result<QString> text();
+    // A text of at most `maxCharacters` characters; a longer one fails with a message
+    // naming the line and the bound.
+    Result<QString> textAtMost(int maxCharacters);
     Result<double> number();
     Result<float> single();
     // A finite number within -limit..limit; others fail with a message naming the line.
@@ -66,6 +69,10 @@ public:
 
     // Line number (from 1) of the next item, for messages.
     int line() const { return line_; }
+    // The line of the last item read when its opening double quote was never closed, so
+    // the item ran to the end of the file; 0 otherwise. Most files take such an item as it
+    // stands; a reader that must refuse a cut file asks here.
+    int unclosedQuoteLine() const { return unclosedQuoteLine_; }
 
 private:
     // The raw item and whether it was quoted.
@@ -74,6 +81,7 @@ private:
     QByteArray data_;
     qsizetype pos_ = 0;
     int line_ = 1;
+    int unclosedQuoteLine_ = 0;
     bool failed_ = false;
 };
 
@@ -84,6 +92,7 @@ public:
     explicit RecordReader(ItemReader& in) : in_(in) {}
 
     QString text() { return take(in_.text()); }
+    QString textAtMost(int maxCharacters) { return take(in_.textAtMost(maxCharacters)); }
     double number() { return take(in_.number()); }
     float single() { return take(in_.single()); }
     double numberWithin(double limit) { return take(in_.numberWithin(limit)); }

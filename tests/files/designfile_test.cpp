@@ -294,6 +294,35 @@ TEST(DesignFileLimits, NumbersOutsideTheDesignRangeAreRefused)
     }
 }
 
+TEST(DesignFileLimits, MaterialNamePastItsBoundIsRefusedWithItsLine)
+{
+    const auto file = [](const QString& name) {
+        return "\"V10G\"\r\n[zairyo], 2\r\n\"2x4\",\"1\",39,89,1820,0\r\n\"" + toCp932(name) +
+               "\",\"1\",19,89,1820,0\r\n[Sunposen], 0\r\n[data]\r\n";
+    };
+    const QString atBound = QStringLiteral("材").repeated(Capacity::MaterialName);
+    struct Case {
+        const char* name;
+        QString material;
+        bool read;
+    };
+    const Case cases[] = {
+        {"at the bound, two bytes a character", atBound, true},
+        {"one past the bound", atBound + QLatin1Char('x'), false},
+        {"one past the bound in one-byte characters", QString(Capacity::MaterialName + 1, QLatin1Char('x')), false},
+        {"5 MB", QString(5 * 1024 * 1024, QLatin1Char('x')), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto loaded = parseDesignFile(file(c.material), QStringLiteral("a.dtf"));
+        ASSERT_EQ(loaded.ok(), c.read) << loaded.error().toStdString();
+        if (c.read)
+            EXPECT_EQ(loaded.value().materials.at(1).Name, c.material);
+        else
+            EXPECT_EQ(loaded.error().toStdString(), "a.dtf cannot be opened: Line 4: a text of at most 100 characters expected.");
+    }
+}
+
 TEST(DesignFileLimits, RefusalNamesTheReason)
 {
     auto loaded = parseDesignFile(v10g(1, 0, 501), QStringLiteral("a.dtf"));

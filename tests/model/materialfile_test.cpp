@@ -126,6 +126,31 @@ TEST_F(MaterialFileFixture, BadFilesLeaveTheListUnchanged)
     }
 }
 
+TEST_F(MaterialFileFixture, NameAtItsBoundReadsBackAndALongerOneIsRefused)
+{
+    const QString atBound = QStringLiteral("材").repeated(Capacity::MaterialName);
+    DefaultMaterialList saved;
+    saved.DefaultMaterials[0] = {89, 39, 1820, 0, QStringLiteral("2x4"), QStringLiteral("1")};
+    saved.DefaultMaterials[1] = {89, 19, 1820, 0, atBound, QStringLiteral("1")};
+    saved.DefaultMaterialLast = 1;
+    ASSERT_TRUE(SaveMaterialFile(saved, folder()).ok());
+    DefaultMaterialList list;
+    ASSERT_TRUE(ReadDefaultMaterials(list, folder()).ok());
+    EXPECT_EQ(list.DefaultMaterials[1].Name, atBound);
+
+    for (const qsizetype length : {qsizetype{Capacity::MaterialName + 1}, qsizetype{10 * 1024 * 1024}}) {
+        SCOPED_TRACE(length);
+        write(lines(2) + "\"" + QByteArray(length, 'n') + "\",\"1\",19,89,1820,0\r\n");
+        design->DesignMaterialCount = 1;
+        design->DesignMaterials[0].Name = QStringLiteral("kept");
+        const Status read = LoadMaterialFile(*design, folder());
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error(), QDir::toNativeSeparators(path()) + QStringLiteral(": Line 3: a text of at most 100 characters expected."));
+        EXPECT_EQ(design->DesignMaterialCount, 1);
+        EXPECT_EQ(design->DesignMaterials[0].Name, QStringLiteral("kept"));
+    }
+}
+
 TEST_F(MaterialFileFixture, EmptyFileIsAnEmptyList)
 {
     write("");

@@ -14,6 +14,7 @@
 
 #include "model/materialfile.h"
 #include "platform/codepage.h"
+#include "platform/folders.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -192,6 +193,14 @@ TEST_F(FreshStart, LanguageFileThatCannotBeReadIsToldAndEndsTheProgram)
          MessageButtons::Ok},
         {"Japanese: cut off before its JP record", "Language.txt", Entry::Text, "0,\"日本語\"", japanese,
          "%1: 1行目: 文字がありません。", "", MessageButtons::Ok},
+        {"Japanese: empty", "Language.txt", Entry::Text, "", japanese, "%1: ファイルにデータがありません。", "",
+         MessageButtons::Ok},
+        {"Japanese: only line ends", "Language.txt", Entry::Text, "\r\n\r\n", japanese,
+         "%1: ファイルにデータがありません。", "", MessageButtons::Ok},
+        {"Japanese: its last quoted text never closed", "Language.txt", Entry::Text, "0,\"日本語\",\"J", japanese,
+         "%1: 1行目: 閉じる引用符がありません。", "", MessageButtons::Ok},
+        {"Japanese: a JP record whose quote is never closed", "Language.txt", Entry::Text, "0,\"日本語\",\"JP", japanese,
+         "%1: 1行目: 閉じる引用符がありません。", "", MessageButtons::Ok},
         {"Japanese: cut off after texts 166 and 185 of another language", "Language.txt", Entry::Text,
          "0,a,b\r\n166,Files are missing.,c\r\n185,Kurvast,d\r\n7,e", japanese, "%1: 4行目: 文字がありません。", "",
          MessageButtons::Ok},
@@ -204,6 +213,11 @@ TEST_F(FreshStart, LanguageFileThatCannotBeReadIsToldAndEndsTheProgram)
          "Cannot read %1: it is larger than 4 MB.", "Kurvast", MessageButtons::YesNo},
         {"English: a link that leads nowhere", "Languageuk.txt", Entry::LinkToNothing, "", english,
          "Cannot read %1: The folder or file does not exist.", "Kurvast", MessageButtons::YesNo},
+        {"English: empty", "Languageuk.txt", Entry::Text, "", english, "%1: The file holds no record.", "Kurvast",
+         MessageButtons::YesNo},
+        {"English: a quoted text never closed", "Languageuk.txt", Entry::Text,
+         "0,a,b\r\n166,c,Files are missing.\r\n185,d,\"Kurvast", "Files are missing.",
+         "%1: Line 3: a closing double quote expected.", "Kurvast", MessageButtons::YesNo},
         {"English: cut off after texts 166 and 185", "Languageuk.txt", Entry::Text,
          "0,a,b\r\n166,c,Files are missing.\r\n185,d,Kurvast!\r\n7,e", "Files are missing.",
          "%1: Line 4: a text expected.", "Kurvast!", MessageButtons::YesNo},
@@ -218,17 +232,58 @@ TEST_F(FreshStart, LanguageFileThatCannotBeReadIsToldAndEndsTheProgram)
         script.answerMessage(c.buttons == MessageButtons::Ok ? Answer::Ok : Answer::Yes);
         StartWindowWatch startWindow;
         qint64 splashClock = 0;
-        EXPECT_EQ(runMainLoop({}, folder.path(), application.texts, application.colours, *document, windowState, session,
+        // As the program finds its folder: from where its executable lies.
+        const QString appFolder = appFolderFor(folder.path());
+        // Where nothing of either name lies beside it, the executable is an installed one.
+        EXPECT_EQ(appFolder == folder.path(), c.entry != Entry::Missing);
+        const QString told = appFolder + QLatin1Char('/') + QString::fromUtf8(c.file);
+        EXPECT_EQ(runMainLoop({}, appFolder, application.texts, application.colours, *document, windowState, session,
                               quietServices(),
                               [&] { return splashClock += 1000; }),
                   1);
         EXPECT_FALSE(startWindow.shown);
         ASSERT_EQ(script.asked().size(), 1u);
         EXPECT_EQ(script.asked()[0].text.toStdString(),
-                  (QString::fromUtf8(c.text) + QLatin1Char('\r') + QString::fromUtf8(c.reason).arg(path)).toStdString());
+                  (QString::fromUtf8(c.text) + QLatin1Char('\r') + QString::fromUtf8(c.reason).arg(told)).toStdString());
         EXPECT_EQ(script.asked()[0].title.toStdString(), c.title);
         EXPECT_EQ(script.asked()[0].buttons, c.buttons);
     }
+}
+
+TEST(AppFolderLookup, ALanguageFileOfAnyKindBesideTheExecutableKeepsItsFolder)
+{
+    const struct {
+        const char* name;
+        Entry entry;
+    } cases[] = {
+        {"Language.txt", Entry::Text},          {"Language.txt", Entry::Fifo},
+        {"Language.txt", Entry::LinkToDevice},  {"Language.txt", Entry::Folder},
+        {"Language.txt", Entry::LinkToNothing}, {"Languageuk.txt", Entry::Text},
+        {"Languageuk.txt", Entry::Fifo},        {"Languageuk.txt", Entry::Folder},
+        {"Languageuk.txt", Entry::LinkToNothing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " of kind " + std::to_string(static_cast<int>(c.entry)));
+        QTemporaryDir bin;
+        makeEntry(c.entry, bin.filePath(QString::fromUtf8(c.name)), "0,a,b\r\n");
+        EXPECT_EQ(appFolderFor(bin.path()), bin.path());
+    }
+    // Nothing of either name: an installed executable, whose files lie in the data folder.
+    QTemporaryDir bin;
+    makeEntry(Entry::Text, bin.filePath(QStringLiteral("languageUK.txt")), "0,a,b\r\n");
+    EXPECT_EQ(appFolderFor(bin.path()), QDir::cleanPath(bin.path() + QStringLiteral("/../share/kurvast")));
+}
+
+TEST(AppFolderLookup, EnglishCopyOfTheBinFolderWithoutTheJapaneseFileReadsEnglish)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KURVAST_RESOURCES_DIR "/Languageuk.txt"), bin.filePath(QStringLiteral("Languageuk.txt"))));
+    const QString folder = appFolderFor(bin.path());
+    LanguageTexts t;
+    ASSERT_TRUE(LoadLanguage(folder, t).ok());
+    ASSERT_TRUE(LoadLanguageUk(folder, t).ok());
+    EXPECT_EQ(t.LanguageIndex, 1);
+    EXPECT_FALSE(t.LanguageTable[166][1].isEmpty());
 }
 
 TEST(LanguageFile, ShippedFilesReadWhole)

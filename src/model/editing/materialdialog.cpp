@@ -129,6 +129,8 @@ void MaterialForm::buildForm()
         fields_[i]->setObjectName(controlName("Text1", i));
         fields_[i]->setGeometry(twipsRect(FieldBoxes[i].left, FieldBoxes[i].top, FieldBoxes[i].width, 330));
     }
+    // Typed or pasted, a name stops at the length the files take back.
+    fields_[FieldName]->setMaxLength(Capacity::MaterialName);
     type_ = control<QComboBox>(this, QStringLiteral("Combo1"));
     // The type chooser was never shown; materials stored here take its position.
     type_->hide();

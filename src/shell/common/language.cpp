@@ -2,12 +2,12 @@
 #include "language.h"
 
 #include "platform/atomicfile.h"
+#include "platform/folders.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 
@@ -22,13 +22,6 @@ std::optional<int> textNumber(const QString& item)
     if (!n)
         return std::nullopt;
     return static_cast<int>(*n);
-}
-
-// True for any entry of that name: a link that leads nowhere counts too.
-bool entryExists(const QString& path)
-{
-    const QFileInfo entry(path);
-    return entry.exists() || entry.isSymLink();
 }
 
 // Reads the records of the file at `path` into `texts`; a failure names the file.
@@ -72,6 +65,12 @@ Status readLanguageRecords(const QByteArray& bytes, LanguageTexts& texts)
         for (const Result<QString>* item : {&number, &column0, &column1})
             if (!item->ok())
                 return Status::from(*item);
+        // A quoted text that is never closed runs to the end of the file: the file was cut
+        // inside it, and what it holds is no text the program can show.
+        if (const int line = reader.unclosedQuoteLine())
+            return Status::failure(QCoreApplication::translate("ItemReader", "Line %1: %2 expected.")
+                                       .arg(line)
+                                       .arg(QCoreApplication::translate("ItemReader", "a closing double quote")));
         if (column1.value() == JapaneseMarker) {
             texts.LanguageCode = JapaneseMarker;
             texts.LanguageIndex = 0;
@@ -88,6 +87,9 @@ Status readLanguageRecords(const QByteArray& bytes, LanguageTexts& texts)
             texts.LanguageTable[*n][1] = column1.value();
         }
     }
+    // Without a record every text would be blank, the buttons of the start window too.
+    if (first)
+        return Status::failure(QCoreApplication::translate("language", "The file holds no record."));
     return {};
 }
 

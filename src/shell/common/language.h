@@ -14,7 +14,8 @@
 // record gives LanguageNames and LanguageCode, a later record replaces an earlier one
 // of the same number, a third item of exactly "JP" stops reading in the JP mode. A
 // record whose number is not a whole number 0..300 is skipped. Fails, with the line,
-// when the bytes end inside a record; the records before it stay read.
+// when the bytes end inside a record or inside a quoted text, and when they hold no
+// record at all; the records before the failure stay read.
 Status readLanguageRecords(const QByteArray& bytes, LanguageTexts& texts);
 
 // True when `appFolder` holds an entry named exactly "Languageuk.txt", whatever its kind:

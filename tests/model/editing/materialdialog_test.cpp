@@ -15,7 +15,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -239,4 +242,22 @@ TEST_F(MaterialDialogFixture, CaptionsOfTheOtherEdition)
     EXPECT_EQ(prompts.lastText(), "t147");
     for (int n : numbers)
         t.LanguageTable[n][0].clear();
+}
+
+TEST_F(MaterialDialogFixture, NameBoxTakesNoMoreThanTheFilesReadBack)
+{
+    open();
+    QLineEdit* name = find<QLineEdit>("Text1(0)");
+    name->clear();
+    name->setFocus();
+    QTest::keyClicks(name, QString(Capacity::MaterialName + 20, QLatin1Char('w')));
+    EXPECT_EQ(name->text().size(), Capacity::MaterialName);
+    // A paste stops at the bound too.
+    name->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("材").repeated(Capacity::MaterialName * 3));
+    name->paste();
+    EXPECT_EQ(name->text(), QStringLiteral("材").repeated(Capacity::MaterialName));
+    type({name->text(), "1820", "19", "89", "0"});
+    click("Command1");
+    EXPECT_EQ(design->DesignMaterials[2].Name, QStringLiteral("材").repeated(Capacity::MaterialName));
 }
