@@ -8,6 +8,10 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMimeDatabase>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -20,6 +24,69 @@ namespace {
 QString titleOrName(const QString& title)
 {
     return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+// Icons and type names of the listed files from their names alone. Qt's own provider
+// reads a file's first bytes to guess its type, and a file that never answers a read
+// (/proc/kmsg, a device behind a link) would block the dialog, and with it the program,
+// for good.
+class NameOnlyIconProvider final : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (!isListedFile(info))
+            return QFileIconProvider::icon(info.isDir() ? Folder : File);
+        const QMimeType type = typeByName(info);
+        QIcon themed = QIcon::fromTheme(type.iconName());
+        if (themed.isNull())
+            themed = QIcon::fromTheme(type.genericIconName());
+        return themed.isNull() ? QFileIconProvider::icon(File) : themed;
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (!isListedFile(info))
+            return QFileIconProvider::type(info); // folders, drives, links: no read either
+        const QMimeType type = typeByName(info);
+        return type.comment().isEmpty() ? type.name() : type.comment();
+    }
+
+private:
+    // The entries whose type Qt's provider would read from their content.
+    static bool isListedFile(const QFileInfo& info) { return info.isFile(); }
+    static QMimeType typeByName(const QFileInfo& info)
+    {
+        return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
+};
+
+// One provider for every dialog: it holds no state, and the dialogs' listing threads may
+// still ask it while a closed dialog's model is torn down.
+QFileIconProvider& nameOnlyIcons()
+{
+    static NameOnlyIconProvider provider;
+    return provider;
+}
+
+// Qt's own dialog, so that the listing is the program's: the desktop's dialog would guess
+// types from the content again.
+QFileDialog* newFileDialog(QWidget* parent, const QString& title, const QString& start)
+{
+    auto* dialog = new QFileDialog(parent, title, start);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setIconProvider(&nameOnlyIcons());
+    return dialog;
+}
+
+// The one file or folder the user chose in `dialog` (owned), nullopt when cancelled.
+std::optional<QString> chosen(QFileDialog* dialog)
+{
+    const std::unique_ptr<QFileDialog> owned(dialog);
+    if (owned->exec() != QDialog::Accepted || owned->selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::fromNativeSeparators(owned->selectedFiles().constFirst());
 }
 
 class QtPrompts final : public Prompts {
@@ -63,29 +130,18 @@ public:
     std::optional<QString> saveFileName(const QString& title, const QString& folder, const QString& proposedName,
                                         const QString& filter) override
     {
-        QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), title,
-                                                    QDir(folder).filePath(proposedName), filter, nullptr,
-                                                    QFileDialog::DontConfirmOverwrite);
-        if (name.isEmpty())
-            return std::nullopt;
-        return QDir::fromNativeSeparators(name);
+        return chosen(makeFileDialog(QApplication::activeWindow(), title, QDir(folder).filePath(proposedName), filter,
+                                     QFileDialog::AcceptSave));
     }
 
     std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) override
     {
-        QString name = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
-        if (name.isEmpty())
-            return std::nullopt;
-        return QDir::fromNativeSeparators(name);
+        return chosen(makeFileDialog(QApplication::activeWindow(), title, folder, filter, QFileDialog::AcceptOpen));
     }
 
     std::optional<QString> folder(const QString& title, const QString& startFolder, bool newFolderButton) override
     {
-        std::unique_ptr<QFileDialog> dialog(
-            makeFolderDialog(QApplication::activeWindow(), title, startFolder, newFolderButton));
-        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-            return std::nullopt;
-        return QDir::fromNativeSeparators(dialog->selectedFiles().constFirst());
+        return chosen(makeFolderDialog(QApplication::activeWindow(), title, startFolder, newFolderButton));
     }
 
     std::optional<QColor> colour(const QString& title, const QColor& initial) override
@@ -146,10 +202,29 @@ Prompts* installed = nullptr;
 
 } // namespace
 
+QFileDialog* makeFileDialog(QWidget* parent, const QString& title, const QString& start, const QString& filter,
+                            QFileDialog::AcceptMode mode)
+{
+    QFileDialog* dialog =
+        newFileDialog(parent, title, mode == QFileDialog::AcceptSave ? QFileInfo(start).path() : start);
+    dialog->setAcceptMode(mode);
+    if (!filter.isEmpty())
+        dialog->setNameFilter(filter);
+    if (mode == QFileDialog::AcceptSave) {
+        // The caller asks before a design is replaced.
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->selectFile(start);
+    } else {
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    return dialog;
+}
+
 QFileDialog* makeFolderDialog(QWidget* parent, const QString& title, const QString& startFolder, bool newFolderButton)
 {
-    auto* dialog = new QFileDialog(parent, title, startFolder);
-    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    QFileDialog* dialog = newFileDialog(parent, title, startFolder);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
     dialog->setFileMode(QFileDialog::Directory);
     if (!newFolderButton) {
         dialog->setOption(QFileDialog::ReadOnly); // no new folder from the context menu either

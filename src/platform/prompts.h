@@ -3,11 +3,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFileDialog>
 #include <QPageLayout>
 #include <QString>
 #include <optional>
 
-class QFileDialog;
 class QWidget;
 
 class Printers;
@@ -45,6 +45,13 @@ public:
     // when cancelled, nothing changed.
     virtual bool printDialog(Printers& printers) = 0;
 };
+
+// The file chooser of the Qt prompts: Qt's own dialog, which names each listed file's
+// type from its name alone, so that no file that blocks a read can hang it. A save dialog
+// proposes the file `start` and leaves the question before replacing a file to its
+// caller; an open dialog starts in the folder `start`. `filter` as Qt writes it.
+QFileDialog* makeFileDialog(QWidget* parent, const QString& title, const QString& start, const QString& filter,
+                            QFileDialog::AcceptMode mode);
 
 // The folder chooser of the Qt prompts: Qt's own dialog, folders only, whose new-folder
 // button (and the same entry of its context menu) is there only when asked for. The
