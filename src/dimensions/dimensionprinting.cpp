@@ -33,7 +33,9 @@ bool DimensionMode::print(bool withFile)
 {
     if (design_.PieceCount <= 0)
         return true;
-    std::unique_ptr<PrintDocument> doc = PrintDocument::begin(*s_.printers, QStringLiteral("寸法図"));
+    const TextLookup text = s_.text ? s_.text : TextLookup([](int, const QString& jp) { return jp; });
+    // Named as its page heads it: the PDF's title, the proposed file name and the job's.
+    std::unique_ptr<PrintDocument> doc = PrintDocument::begin(*s_.printers, text(177, QStringLiteral("寸法図")));
     if (!doc)
         return false;
     const double unitsPerPixel = frame_.scale.unitsPerPixelV();
@@ -44,7 +46,7 @@ bool DimensionMode::print(bool withFile)
         state_.LabelExtents,
         c_->Check3->isChecked(),
         s_.partColour,
-        s_.text ? s_.text : TextLookup([](int, const QString& jp) { return jp; }),
+        text,
         s_.designTitle ? s_.designTitle() : QString(),
         s_.designFileName ? s_.designFileName() : QString(),
         QDateTime::currentDateTime(),

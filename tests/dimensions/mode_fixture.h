@@ -59,7 +59,8 @@ struct DimensionWindow {
     Printers printers{QStringList{}}; // the PDF printer alone
     DimensionMode* mode = nullptr;
 
-    DimensionWindow()
+    // The Japanese edition unless `text` gives the other edition's texts.
+    explicit DimensionWindow(TextLookup text = [](int, const QString& jp) { return jp; })
     {
         root.resize(1200, 800);
         for (const char* name : {"Picture1", "Picture5", "Picture6", "Frame8", "DispSC", "DispSCY", "Grid_Check",
@@ -94,7 +95,7 @@ struct DimensionWindow {
         widget("DispSC")->resize(300, 16);
         widget("DispSCY")->resize(16, 250);
         DimensionHooks s;
-        s.text = [](int, const QString& jp) { return jp; }; // the Japanese edition
+        s.text = std::move(text);
         s.viewScale = [] { return 2; };
         s.gridSize = [] { return 50; };
         s.redrawViews = [this] { ++viewsRedrawn; };

@@ -7,6 +7,7 @@
 #include "platform/printdocument.h"
 #include "platform/printers.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -156,6 +157,36 @@ TEST(DimensionPrintout, TheOtherEditionsTitleLabelStandsApartFromTheName)
         const QRectF name = facts.pages[0].find(QStringLiteral("chair"));
         ASSERT_FALSE(label.isEmpty() || name.isEmpty()) << facts.pages[0].text().toStdString();
         EXPECT_LT(label.right(), name.left());
+    }
+}
+
+TEST(DimensionPrintout, EachEditionNamesTheDocumentAsItsPageHeadsIt)
+{
+    const struct {
+        const char* edition;
+        TextLookup text;
+        const char* name;
+    } cases[] = {
+        {"Japanese", [](int, const QString& jp) { return jp; }, "寸法図"},
+        {"English", [](int n, const QString& jp) { return n == 177 ? QStringLiteral("Dimension drawing") : jp; },
+         "Dimension drawing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edition);
+        DimensionWindow w(c.text);
+        buildChair(*w.design);
+        w.enter();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("chosen.pdf"));
+        ScriptedPrompts prompts;
+        prompts.answerPrinter(QStringLiteral("PDF")).answerSaveFile(pdf);
+        w.control("Command35")->click();
+        ASSERT_FALSE(prompts.asked().empty());
+        EXPECT_EQ(QFileInfo(prompts.asked().back().text).fileName().toStdString(), std::string(c.name) + ".pdf");
+        const PdfFacts facts = readPdf(pdf);
+        ASSERT_EQ(facts.pages.size(), 1u);
+        EXPECT_EQ(facts.title.toStdString(), c.name);
+        EXPECT_FALSE(facts.pages[0].find(QString::fromUtf8(c.name).section(QLatin1Char(' '), 0, 0)).isEmpty());
     }
 }
 

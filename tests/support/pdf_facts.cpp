@@ -53,6 +53,9 @@ PdfFacts readPdf(const QString& path)
     static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
     static const QRegularExpression word(QStringLiteral(
         "<word xMin=\"(-?[\\d.]+)\" yMin=\"(-?[\\d.]+)\" xMax=\"(-?[\\d.]+)\" yMax=\"(-?[\\d.]+)\">(.*)</word>"));
+    static const QRegularExpression title(QStringLiteral("<title>(.*)</title>"));
+    if (auto t = title.match(html); t.hasMatch())
+        facts.title = QTextDocumentFragment::fromHtml(t.captured(1)).toPlainText();
     for (const QString& line : html.split(QLatin1Char('\n'))) {
         if (auto m = page.match(line); m.hasMatch()) {
             facts.pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});

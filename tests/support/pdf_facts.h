@@ -22,6 +22,7 @@ struct PdfPage {
 };
 
 struct PdfFacts {
+    QString title; // the document's title, as a viewer shows it
     std::vector<PdfPage> pages;
     struct Font {
         QString name;
