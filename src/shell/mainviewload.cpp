@@ -17,12 +17,14 @@
 #include "views2d/views2d.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <cmath>
 
 namespace {
@@ -138,6 +140,11 @@ void MainView::fillGridSteps()
             steps->addItem(QLatin1String(step));
         steps->setCurrentIndex(-1);
     }
+    // The box is narrower than its entries: its open list is as wide as the longest one
+    // (with room for the list's bar), the box keeps its size.
+    QAbstractItemView* list = steps->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
     steps->setEditText(QStringLiteral("50")); // raises the grid step's Change handling
 }
 

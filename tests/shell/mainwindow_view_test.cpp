@@ -17,6 +17,7 @@
 #include "app_tables.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -452,4 +454,26 @@ TEST_F(MainViewTest, ColourSettingsButtonOpensTheColourDialog)
     c<QAbstractButton>("Command32")->click();
     EXPECT_TRUE(seen) << "no colour dialog was shown modally";
     EXPECT_EQ(colourTable().FillColors[1], fromQColor(QColor(1, 2, 3)));
+}
+
+TEST_F(MainViewTest, GridStepListOpensAsWideAsItsLongestEntry)
+{
+    open().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    auto* box = c<QComboBox>("Combo3");
+    const QRect placed = box->geometry();
+    // The arrow at the box's right end opens the list.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 5000));
+    ASSERT_EQ(box->count(), 11);
+    for (int row = 0; row < box->count(); ++row) {
+        SCOPED_TRACE(box->itemText(row).toStdString());
+        const QModelIndex entry = list->model()->index(row, 0);
+        // Room for the whole entry: nothing is cut to "1…m".
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForIndex(entry).width());
+    }
+    EXPECT_GT(list->width(), box->width());
+    box->hidePopup();
+    EXPECT_EQ(box->geometry(), placed);
 }
