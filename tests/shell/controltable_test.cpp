@@ -12,17 +12,24 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <exception>
 #include <memory>
 #include <vector>
 
 namespace {
 
-// Runs `start` as the program's start runs it: what it throws reaches no handler, and the
-// program ends with the exception's text.
+// Runs `start` as the program's start runs it: what it throws ends the program, which
+// prints the exception's text. The exception is caught first and the program ended from
+// the handler: a throw into a noexcept boundary may be compiled into a bare terminate,
+// with no exception for the message to name.
 template <typename F>
-void uncaught(F start) noexcept
+void uncaught(F start)
 {
-    start();
+    try {
+        start();
+    } catch (...) {
+        std::terminate();
+    }
 }
 
 const ControlRecord Table[] = {
