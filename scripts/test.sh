@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-test/, and runs every test shuffled under Xvfb (one installs the build into a
+# build-test/ (every warning an error), and runs every test shuffled under Xvfb (one installs the build into a
 # temporary root and checks its menu entry and design file type). Any sanitizer report fails, and so
 # does a test that would skip (no OpenGL, no decimal-comma locale). With clang, each
 # reader's fuzz target then runs for FUZZ_SECONDS (20) from its committed corpus.
@@ -29,7 +29,7 @@ done < <(grep -rnoE --exclude-dir=editing '^\s*#\s*include\s*[<"]Q[^>"]*' src/mo
 scripts/check-layers.sh
 
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKURVAST_SANITIZE=ON >/dev/null
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKURVAST_SANITIZE=ON -DKURVAST_WERROR=ON >/dev/null
 cmake --build build-test -j "$jobs"
 # Leak detection is off: Qt, fontconfig and the GL driver keep allocations for the
 # life of the process on purpose, and they would drown real reports.

@@ -5,6 +5,7 @@
 #include "cutlist/assemblyprint.h"
 
 #include "model/partcolour.h"
+#include "platform/fonts.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "shell/common/appstate.h"
@@ -93,7 +94,7 @@ void Prev_Form::buildControls()
                         control<QLabel>(this, QStringLiteral("Label3"))})
         box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const char* name : ValueControls)
-        control<QLabel>(this, QString::fromUtf8(name))->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+        control<QLabel>(this, QString::fromUtf8(name))->setFont(fontAt(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
     auto* title = control<QLabel>(this, QStringLiteral("Label5"));
     title->setAlignment(Qt::AlignCenter);
     title->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 18));
@@ -113,7 +114,7 @@ void Prev_Form::buildControls()
     setBackground(swatch, Qt::white);
     swatch->hide();
     QLabel* heading = makeBoxLabel(rows_, QStringLiteral("Label4(0)"), RowLeft, 0, RowWidth, RowHeight);
-    heading->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 11.25));
+    heading->setFont(fontAt(QStringLiteral("ＭＳ ゴシック"), 11.25));
     setBackground(heading, QColor(224, 224, 224));
     QLabel* copy = makeBoxLabel(rows_, QStringLiteral("Label4x"), HeadingCopyLeft, 0, RowWidth, RowHeight);
     copy->setFont(heading->font());

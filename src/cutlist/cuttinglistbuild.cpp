@@ -4,6 +4,7 @@
 
 #include "cutlist/costtable.h"
 #include "model/editcommands.h"
+#include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
@@ -69,7 +70,7 @@ void Mokuwari_Form::placeBar(const StockBar& bar, double top, double height)
     const int k = bar.number;
     auto* picture = new BarWidget(panel_);
     picture->setObjectName(controlName("Picture1", k));
-    picture->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 10)); // the template's 9.75 pt face
+    picture->setFont(fontAt(QStringLiteral("ＭＳ Ｐゴシック"), 9.75)); // the template's face
     const QRect r = panelRect(Panel::BarLeft, top, 0, height);
     picture->setGeometry(r.x(), r.y(), twipsToPixels(scale_ * m.StockLength + 2 * Panel::BorderTwips), r.height());
     picture->setPieces(barPieces(bar, height == Panel::SizeHeight));

@@ -4,6 +4,7 @@
 
 #include "cutlist/assemblyrows.h"
 #include "model/editcommands.h"
+#include "platform/fonts.h"
 #include "platform/printdocument.h"
 #include "platform/printers.h"
 #include "platform/twips.h"
@@ -92,7 +93,7 @@ List_Form::List_Form(const Design& design, const AppSession& session, Printers* 
         l->lower();
     }
     for (const char* value : {"作品名", "ファイル名", "作成日"})
-        control<QLabel>(this, QString::fromUtf8(value))->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+        control<QLabel>(this, QString::fromUtf8(value))->setFont(fontAt(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
     auto* frame = control<QWidget>(this, QStringLiteral("Shape1"));
     frame->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid black; }"));
     frame->setAttribute(Qt::WA_StyledBackground);

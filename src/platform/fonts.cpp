@@ -41,3 +41,10 @@ void installFontSubstitutions()
     for (const FontMapping& m : fontMap())
         QFont::insertSubstitutions(QString::fromUtf8(m.windowsName), m.families);
 }
+
+QFont fontAt(const QString& family, double points)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    return font;
+}

@@ -1,6 +1,7 @@
 // Font substitutions for the Windows font names the windows and printouts use.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -11,3 +12,7 @@ QStringList fontFamiliesFor(const QString& windowsName);
 
 // Call once after the application object exists.
 void installFontSubstitutions();
+
+// The font `family` at `points`, fractions kept: QFont's own constructor takes a whole
+// point size, so 9.75 would become 9.
+QFont fontAt(const QString& family, double points);
