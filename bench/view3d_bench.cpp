@@ -144,7 +144,7 @@ void BM_Render3DTransparent(benchmark::State& state)
         f.scene.engine().Render(true);
 }
 
-void BM_Repaint2DOnly(benchmark::State& state)
+void BM_Repaint2DUnchanged(benchmark::State& state)
 {
     auto fixture = std::make_unique<Fixture>(static_cast<int>(state.range(0)));
     Fixture& f = *fixture;
@@ -161,7 +161,7 @@ BENCHMARK(BM_SnapshotOnly)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->R
 BENCHMARK(BM_Render3DUnchanged)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Render3DWhole)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Render3DTransparent)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Repaint2DOnly)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Repaint2DUnchanged)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {

@@ -30,7 +30,6 @@ protected:
 
 private:
     void fill();
-    QImage pageImage();
 
     const Design& design_;
     const AppSession& session_;

@@ -13,6 +13,19 @@
 
 namespace {
 
+enum class TextProperty { Caption, Tooltip };
+
+struct OtherLanguageText {
+    const char* control;
+    TextProperty property;
+    int text; // number in the language table; -1 for the empty text
+};
+
+struct ToolbarPicture {
+    const char* control;
+    const char* picture; // file in the program's folder
+};
+
 using P = TextProperty;
 
 // clang-format off
@@ -90,9 +103,6 @@ const ToolbarPicture Pictures[] = {
 // clang-format on
 
 } // namespace
-
-std::span<const OtherLanguageText> otherLanguageTexts() { return Texts; }
-std::span<const ToolbarPicture> englishToolbarPictures() { return Pictures; }
 
 void applyOtherLanguageTexts(const BuiltControls& controls)
 {

@@ -99,7 +99,6 @@ public:
 
 private:
     void readInputs();
-    void clearTextures();
     // The mesh piece `piece` gets at a rebuild: the one of the last build when nothing it
     // is made from has changed, else a new one.
     std::shared_ptr<MeshBuilder> rebuiltPieceMesh(int32_t piece, const SceneCentre& c, bool mayKeep);

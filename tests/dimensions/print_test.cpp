@@ -63,7 +63,7 @@ struct PrintTest : ::testing::Test {
     }
     void dimension(QPointF first, QPointF second, QPointF offset)
     {
-        const int view = w.mode->state().Markers.ViewCode[static_cast<size_t>(w.markerAt(second.x(), second.y()))];
+        const int view = static_cast<int>(w.mode->state().Markers.ViewCode[static_cast<size_t>(w.markerAt(second.x(), second.y()))]);
         w.clickMarker(first.x(), first.y());
         w.clickMarker(second.x(), second.y());
         w.clickCanvas(canvasPoint(w.mode->state().Layout, view, second.x(), second.y()) + offset);

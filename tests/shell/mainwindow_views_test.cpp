@@ -129,8 +129,8 @@ TEST_F(MainViewViewsTest, CentreButtonAndScrollBarsMoveBothViews)
     click("Command38(0)");
     EXPECT_EQ(s.LastCentreMode, 3);
     const PieceRecord& p = design().Pieces[1];
-    EXPECT_FLOAT_EQ(s.Front.Left, std::floor(p.X - s.Front.Width / 2));
-    EXPECT_FLOAT_EQ(s.Top.Top, std::floor(p.Z - s.Top.Height / 2));
+    EXPECT_FLOAT_EQ(s.Front.Left, static_cast<float>(std::floor(p.X - s.Front.Width / 2)));
+    EXPECT_FLOAT_EQ(s.Top.Top, static_cast<float>(std::floor(p.Z - s.Top.Height / 2)));
     EXPECT_EQ(c<QScrollBar>("DispSC")->value(), s.DispSC.Value());
 
     auto* across = c<QScrollBar>("DispSC");

@@ -209,8 +209,9 @@ TEST_F(IncrementalScene, AnEditMakesNewMeshesOnlyForThePiecesItChanged)
         const bool kept = scene->pieceMesh(i)->lp == before[static_cast<size_t>(i - 1)];
         EXPECT_EQ(kept, i != 3);
         // A kept mesh is unchanged for the renderer, so it is not uploaded again.
-        if (kept)
+        if (kept) {
             EXPECT_EQ(rmcore::lookup(scene->pieceMesh(i)->lp)->version, versions[static_cast<size_t>(i - 1)]);
+        }
     }
     // Visuals stay in piece order, and a kept mesh starts unmarked.
     scene->setMark(1, 1);

@@ -131,9 +131,10 @@ TEST_F(Redraw, EveryRedrawShowsWhatAWholeDrawingShows)
             for (int x = 0; x < whole.width(); ++x)
                 differing += redrawn.pixel(x, y) != whole.pixel(x, y);
         EXPECT_EQ(differing, 0);
-        if (change.small)
+        if (change.small) {
             EXPECT_LT(area.width() * area.height(), whole.width() * whole.height() / 4)
                 << "redrew " << area.width() << "x" << area.height();
+        }
         if (differing != 0) {
             redrawn.save(QStringLiteral("redraw-%1-redrawn.png").arg(&change - Changes));
             whole.save(QStringLiteral("redraw-%1-whole.png").arg(&change - Changes));
