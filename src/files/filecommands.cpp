@@ -25,7 +25,11 @@ Answer ask(const DesignFileContext& c, const QString& japanese, int prompt, int 
     return prompts().message(t.text, t.title, buttons);
 }
 
-void tell(const QString& text) { prompts().message(text); }
+// A failure told as it stands, under the program's name in the other edition's words.
+void tell(const DesignFileContext& c, const QString& text)
+{
+    prompts().message(text, c.texts.japanese() ? QString() : c.texts.table(185));
+}
 
 QString designPath(const DesignFileContext& c) { return QDir(c.DesignFolder).filePath(c.DesignFileName); }
 
@@ -48,7 +52,7 @@ bool nameAccepted(DesignFileContext& c, const QString& name)
         return false;
     }
     if (!isPortableFileName(name)) {
-        tell(writeFailureText(c.texts, WriteFailure::BadName));
+        tell(c, writeFailureText(c.texts, WriteFailure::BadName));
         return false;
     }
     const QFileInfo existing(QDir(c.DesignFolder).filePath(name));
@@ -72,7 +76,7 @@ void takeMissingSnapshot(DesignFileContext& c)
 {
     if (!c.PhotoTaken[0] && c.hooks.takeFirstSnapshot)
         if (Status s = c.hooks.takeFirstSnapshot(); !s)
-            tell(s.error());
+            tell(c, s.error());
 }
 
 // Every snapshot taken is stored beside the written design file. The first failure
@@ -114,7 +118,7 @@ bool passesVersionGate(DesignFileContext& c)
 {
     const Result<bool> newer = IsNewerFormatFile(c);
     if (!newer)
-        tell(newer.error());
+        tell(c, newer.error());
     else if (newer.value())
         ask(c, QStringLiteral("このデータは最新のバージョンでしか編集できません。読み込みを中止します。"), 201, 102, MessageButtons::Ok);
     return newer.ok() && !newer.value();
@@ -131,7 +135,7 @@ void applyRead(DesignFileContext& c, const LoadedDesign& loaded)
     // the piece list shows their names.
     if (c.design.DesignMaterialCount == 0)
         if (const Status s = LoadMaterialFile(c.design, c.userFolder); !s)
-            tell(s.error());
+            tell(c, s.error());
     call(c.hooks.refreshPieceList);
     if (c.hooks.setDesignReady)
         c.hooks.setDesignReady(true);
@@ -194,7 +198,7 @@ SaveOutcome SaveDesignAs(DesignFileContext& c)
     // A text the format cannot hold would fail at the end; say so before any dialog.
     const Result<QByteArray> bytes = designFileBytes(c.design, c.dimensions);
     if (!bytes) {
-        tell(bytes.error());
+        tell(c, bytes.error());
         return SaveOutcome::NotSaved;
     }
     // The Japanese edition carries no language table; its title is text 219's Japanese.
@@ -213,13 +217,13 @@ SaveOutcome SaveDesignAs(DesignFileContext& c)
         // The snapshot may reorder the pieces, which leaves the file's size as it was.
         const QString file = QDir(c.DesignFolder).filePath(name);
         if (const WriteStatus written = writeDesignFile(file, c.design, c.dimensions); !written) {
-            tell(writeFailureMessage(c.texts, written, c.DesignFolder, bytes.value().size()));
+            tell(c, writeFailureMessage(c.texts, written, c.DesignFolder, bytes.value().size()));
             continue;
         }
         if (c.ownDesignFile)
             *c.ownDesignFile = file;
         if (const Status snapshots = storeSnapshots(c); !snapshots)
-            tell(snapshots.error());
+            tell(c, snapshots.error());
         return SaveOutcome::Saved;
     }
 }
@@ -295,7 +299,7 @@ void loadButtonClicked(DesignFileContext& c)
     // The whole file is read and checked before the open design is touched.
     const Result<LoadedDesign> loaded = readDesignFile(designPath(c));
     if (!loaded) {
-        tell(loaded.error());
+        tell(c, loaded.error());
         return;
     }
     call(c.hooks.quitEngine3D);

@@ -275,6 +275,22 @@ TEST_F(FileCommandsTest, EnglishEditionTakesTheLanguageTable)
     }
 }
 
+TEST_F(FileCommandsTest, APhotoThatCannotBeSavedIsToldUnderTheEditionsTitle)
+{
+    c.hooks.takeFirstSnapshot = [] { return Status(); };
+    c.hooks.saveSnapshot = [](int) { return Status::failure(QStringLiteral("The picture could not be saved.")); };
+    for (const bool japanese : {true, false}) {
+        SCOPED_TRACE(japanese);
+        c.texts.japanese = [japanese] { return japanese; };
+        c.texts.table = [](int n) { return n == 185 ? QStringLiteral("Kurvast") : QStringLiteral("text%1").arg(n); };
+        ScriptedPrompts p;
+        p.answerMessage(Answer::Yes).answerSaveFile(path(japanese ? QStringLiteral("j") : QStringLiteral("e"))).answerMessage(Answer::Ok);
+        SaveDesignAs(c);
+        EXPECT_EQ(p.lastText(), QStringLiteral("The picture could not be saved."));
+        EXPECT_EQ(p.asked().back().title, japanese ? QString() : QStringLiteral("Kurvast"));
+    }
+}
+
 TEST_F(FileCommandsTest, SaveButtonWithoutPiecesOnlyTells)
 {
     design->PieceCount = 0;

@@ -67,20 +67,19 @@ struct Notice {
     MaterialNotice notice;
     const char* japanese;
     int number;        // its text in the other edition
-    bool titled;       // the input check's messages carry no title of their own
 };
 constexpr Notice Notices[] = {
-    {MaterialNotice::NameMissing, "材料の名前を入れましょう。(2x4など)", 147, false},
-    {MaterialNotice::StockLengthMissing, "材料のカット前の長さを入れましょう。(1820など)", 148, false},
-    {MaterialNotice::ThicknessMissing, "材料の厚みを入れましょう。(39など)", 149, false},
-    {MaterialNotice::WidthMissing, "原材の幅を入れましょう。(89など)", 150, false},
-    {MaterialNotice::NameHasQuote, "材料の名前に \" は使えません。", 245, false},
-    {MaterialNotice::UnitPriceNotNumber, "単価を数字で入れましょう。(0など)", 244, false},
-    {MaterialNotice::OutOfRange, "材料の数値が扱える範囲(±1000000)を超えています。", 292, false},
-    {MaterialNotice::LimitReached, "材料の数が200件になりました。これ以上登録できません。", 151, true},
-    {MaterialNotice::InUse, "この材料は使用中です。削除できません。", 152, true},
-    {MaterialNotice::DefaultsUnreadable, "材料ファイルを読めません。デフォルト材料は変更できません。", 243, true},
-    {MaterialNotice::SaveFailed, "材料ファイルを保存できません。", 242, true},
+    {MaterialNotice::NameMissing, "材料の名前を入れましょう。(2x4など)", 147},
+    {MaterialNotice::StockLengthMissing, "材料のカット前の長さを入れましょう。(1820など)", 148},
+    {MaterialNotice::ThicknessMissing, "材料の厚みを入れましょう。(39など)", 149},
+    {MaterialNotice::WidthMissing, "原材の幅を入れましょう。(89など)", 150},
+    {MaterialNotice::NameHasQuote, "材料の名前に \" は使えません。", 245},
+    {MaterialNotice::UnitPriceNotNumber, "単価を数字で入れましょう。(0など)", 244},
+    {MaterialNotice::OutOfRange, "材料の数値が扱える範囲(±1000000)を超えています。", 292},
+    {MaterialNotice::LimitReached, "材料の数が200件になりました。これ以上登録できません。", 151},
+    {MaterialNotice::InUse, "この材料は使用中です。削除できません。", 152},
+    {MaterialNotice::DefaultsUnreadable, "材料ファイルを読めません。デフォルト材料は変更できません。", 243},
+    {MaterialNotice::SaveFailed, "材料ファイルを保存できません。", 242},
 };
 
 QString noticeText(const Notice& n)
@@ -219,7 +218,7 @@ void MaterialForm::tell(const MaterialOutcome& outcome)
         QString text = noticeText(n);
         if (!outcome.detail.isEmpty())
             text += QLatin1Char('\r') + outcome.detail;
-        const QString title = n.titled && !isJapaneseMode() ? uiText(185, {}) : QString();
+        const QString title = isJapaneseMode() ? QString() : uiText(185, {});
         const MessageIcon icon = n.notice == MaterialNotice::LimitReached ? MessageIcon::Information : MessageIcon::None;
         prompts().message(text, title, MessageButtons::Ok, icon);
     }

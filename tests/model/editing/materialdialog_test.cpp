@@ -216,7 +216,7 @@ TEST_F(MaterialDialogFixture, CaptionsOfTheOtherEdition)
     LanguageTexts& t = application.texts;
     t.LanguageCode = QStringLiteral("UK");
     t.LanguageIndex = 0;
-    const int numbers[] = {14, 103, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 147};
+    const int numbers[] = {14, 103, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 147, 185};
     for (int n : numbers)
         t.LanguageTable[n][0] = QStringLiteral("t%1").arg(n);
     open();
@@ -240,6 +240,8 @@ TEST_F(MaterialDialogFixture, CaptionsOfTheOtherEdition)
     prompts.answerMessage(Answer::Ok);
     click("Command1");
     EXPECT_EQ(prompts.lastText(), "t147");
+    // Under the program's name in the edition's words, as every box of the edition.
+    EXPECT_EQ(prompts.asked().back().title, "t185");
     for (int n : numbers)
         t.LanguageTable[n][0].clear();
 }
