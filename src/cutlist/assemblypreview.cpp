@@ -156,7 +156,7 @@ void Prev_Form::fill()
     savedCount_ = d.PieceCount;
     if (d.PieceCount == 0) {
         prompts().message(uiText(157, QStringLiteral("表示するものがありません。")),
-                          isJapaneseMode() ? QString() : uiText(185, QString()));
+                          messageTitle());
         return;
     }
     for (int k = 0; k < 3; ++k) {

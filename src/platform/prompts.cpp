@@ -36,7 +36,7 @@ public:
 
     QIcon icon(const QFileInfo& info) const override
     {
-        if (!isListedFile(info))
+        if (!info.isFile())
             return QFileIconProvider::icon(info.isDir() ? Folder : File);
         const QMimeType type = typeByName(info);
         QIcon themed = QIcon::fromTheme(type.iconName());
@@ -47,15 +47,14 @@ public:
 
     QString type(const QFileInfo& info) const override
     {
-        if (!isListedFile(info))
-            return QFileIconProvider::type(info); // folders, drives, links: no read either
+        // Only a file's type would be read from its content: folders, drives and links are not.
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
         const QMimeType type = typeByName(info);
         return type.comment().isEmpty() ? type.name() : type.comment();
     }
 
 private:
-    // The entries whose type Qt's provider would read from their content.
-    static bool isListedFile(const QFileInfo& info) { return info.isFile(); }
     static QMimeType typeByName(const QFileInfo& info)
     {
         return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);

@@ -86,8 +86,6 @@ QString messageFor(const CalcMessage& m)
     return {};
 }
 
-QString messageTitle() { return isJapaneseMode() ? QString() : uiText(185, {}); }
-
 } // namespace
 
 CalcDialog::CalcDialog(QWidget* parent) : QDialog(parent)

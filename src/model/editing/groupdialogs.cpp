@@ -81,8 +81,6 @@ private:
     }
 };
 
-QString messageTitle() { return isJapaneseMode() ? QString() : uiText(185, {}); }
-
 } // namespace
 
 GroupDistanceForm::GroupDistanceForm(QWidget* parent, const Texts& texts, double clientHeight)

@@ -218,9 +218,8 @@ void MaterialForm::tell(const MaterialOutcome& outcome)
         QString text = noticeText(n);
         if (!outcome.detail.isEmpty())
             text += QLatin1Char('\r') + outcome.detail;
-        const QString title = isJapaneseMode() ? QString() : uiText(185, {});
         const MessageIcon icon = n.notice == MaterialNotice::LimitReached ? MessageIcon::Information : MessageIcon::None;
-        prompts().message(text, title, MessageButtons::Ok, icon);
+        prompts().message(text, messageTitle(), MessageButtons::Ok, icon);
     }
 }
 

@@ -42,6 +42,8 @@ QString uiText(int number, const QString& japanese)
     return t.LanguageTable[number][t.LanguageIndex];
 }
 
+QString messageTitle() { return isJapaneseMode() ? QString() : uiText(185, {}); }
+
 QString rangeRefusalText()
 {
     return uiText(291, QStringLiteral("扱える範囲(±1000000mm)を超える位置か長さになります。"));
