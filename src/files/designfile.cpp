@@ -98,10 +98,10 @@ public:
         ItemReader peek = in_;
         const QString first = peek.text().value();
         if (isNewerFormatTag(first))
-            return fail(tr("it was written by a newer release (%1).").arg(first));
+            return fail(tr("it was written by a newer release (%1).").arg(quotedItem(first)));
         const auto layout = layoutOf(first);
         if (!layout)
-            return fail(tr("the version %1 is unknown.").arg(first));
+            return fail(tr("the version %1 is unknown.").arg(quotedItem(first)));
         d.layout = *layout;
         if (d.layout != DesignLayout::Untagged)
             r_.text();

@@ -17,6 +17,9 @@ constexpr int Texts = 301;            // language texts 0..300
 // of megabytes from a damaged file would hold the window for minutes. The editor's name
 // box takes no more, and the readers refuse a longer one, so every name written reads back.
 constexpr int MaterialName = 100;
+// The longest material type, in characters: the editor writes "1", "2" or "3", and the
+// readers refuse a longer type as they refuse a longer name.
+constexpr int MaterialType = 100;
 
 // Every position and length in mm, and every number of a material, lies within
 // -DesignRange..DesignRange. No real design comes near it; it stays far below 9,999,999,

@@ -16,7 +16,7 @@ MaterialRecord readMaterialLine(RecordReader& in)
 {
     MaterialRecord m;
     m.Name = in.textAtMost(Capacity::MaterialName);
-    m.Type = in.text();
+    m.Type = in.textAtMost(Capacity::MaterialType);
     // Negative numbers pass as they always have; only what no material can hold is refused.
     m.Thickness = in.numberWithin(Capacity::DesignRange);
     m.Width = in.numberWithin(Capacity::DesignRange);
@@ -110,7 +110,7 @@ Result<MaterialList> parseMaterialFile(const QByteArray& bytes, const QString& p
     const std::optional<double> firstType = parseWholeNumber(list.front().Type);
     if (!firstType)
         return Result<MaterialList>::failure(QCoreApplication::translate("materials", "%1: the type %2 is not a number.")
-                                                 .arg(QDir::toNativeSeparators(path), list.front().Type));
+                                                 .arg(QDir::toNativeSeparators(path), quotedItem(list.front().Type)));
     if (*firstType == 0)
         for (MaterialRecord& m : list)
             m.Type = QStringLiteral("1");

@@ -57,6 +57,16 @@ QString formatFileNumber(float value)
     return fromChars(buf, r.ptr);
 }
 
+QString quotedItem(const QString& item)
+{
+    constexpr qsizetype Shown = 40;
+    if (item.size() <= Shown)
+        return item;
+    // A surrogate pair is not split: its first half alone is no character.
+    const qsizetype cut = item.at(Shown - 1).isHighSurrogate() ? Shown - 1 : Shown;
+    return item.left(cut) + QChar(0x2026);
+}
+
 void RecordWriter::separate()
 {
     if (lineOpen_)
@@ -67,7 +77,7 @@ void RecordWriter::separate()
 RecordWriter& RecordWriter::text(const QString& value)
 {
     if (value.contains(QLatin1Char('"')) && error_.isEmpty())
-        error_ = QCoreApplication::translate("RecordWriter", "The text %1 holds a double quote, which cannot be stored.").arg(value);
+        error_ = QCoreApplication::translate("RecordWriter", "The text %1 holds a double quote, which cannot be stored.").arg(quotedItem(value));
     separate();
     out_.append('"').append(toCp932(value)).append('"');
     return *this;

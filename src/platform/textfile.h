@@ -15,6 +15,11 @@
 QString formatFileNumber(double value);
 QString formatFileNumber(float value);
 
+// An item of a file as a message quotes it: the whole item when it is short, else its
+// first 40 characters and "…". A message that held a whole item of megabytes (a damaged
+// file) would keep the message box laying it out for minutes.
+QString quotedItem(const QString& item);
+
 class RecordWriter {
 public:
     // Items of a record line, separated by single commas.

@@ -331,6 +331,28 @@ TEST(DesignFileLimits, RefusalNamesTheReason)
     EXPECT_EQ(loaded.error().toStdString(), "a.dtf cannot be opened: the version V109 is unknown.");
 }
 
+TEST(DesignFileLimits, RefusalQuotesOnlyTheStartOfALongTag)
+{
+    // A first item of megabytes, quoted whole, held the message box for most of a minute.
+    const QByteArray letters(20 * 1024 * 1024, 'A');
+    struct Case {
+        const char* name;
+        QByteArray tag;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"unknown version", "V10" + letters, "a.dtf cannot be opened: the version V10AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA… is unknown."},
+        {"newer release", "V3" + letters, "a.dtf cannot be opened: it was written by a newer release (V3AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA…)."},
+        {"short tag whole", "V10H", "a.dtf cannot be opened: the version V10H is unknown."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto loaded = parseDesignFile("\"" + c.tag + "\"\r\n", QStringLiteral("a.dtf"));
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_EQ(loaded.error().toStdString(), c.expected);
+    }
+}
+
 TEST_F(DesignFileTest, FullTablesRoundTripByteForByte)
 {
     for (int i = 0; i < Capacity::MaterialSlots; ++i)

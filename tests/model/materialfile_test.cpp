@@ -151,6 +151,41 @@ TEST_F(MaterialFileFixture, NameAtItsBoundReadsBackAndALongerOneIsRefused)
     }
 }
 
+TEST_F(MaterialFileFixture, TypeIsBoundedAndQuotedByItsStart)
+{
+    const QString shown = QDir::toNativeSeparators(path());
+    struct Case {
+        const char* name;
+        QByteArray type;
+        QString expected; // the refusal, or empty when the file reads
+    };
+    const Case cases[] = {
+        {"type at its bound", "1" + QByteArray(Capacity::MaterialType - 1, '0'), {}},
+        {"type past its bound", QByteArray(Capacity::MaterialType + 1, '1'),
+         shown + QStringLiteral(": Line 1: a text of at most 100 characters expected.")},
+        // A type of megabytes held the opening of a design for most of a minute.
+        {"type of 10 MB", QByteArray(10 * 1024 * 1024, 't'),
+         shown + QStringLiteral(": Line 1: a text of at most 100 characters expected.")},
+        {"long type not a number", QByteArray(Capacity::MaterialType, 'x'),
+         shown + QStringLiteral(": the type ") + QString(40, QLatin1Char('x')) + QChar(0x2026) +
+             QStringLiteral(" is not a number.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("\"2x4\",\"" + c.type + "\",39,89,1820,0\r\n");
+        design->DesignMaterialCount = 1;
+        const Status read = LoadMaterialFile(*design, folder());
+        if (c.expected.isEmpty()) {
+            ASSERT_TRUE(read.ok()) << read.error().toStdString();
+            EXPECT_EQ(design->DesignMaterials[0].Type.size(), Capacity::MaterialType);
+        } else {
+            ASSERT_FALSE(read.ok());
+            EXPECT_EQ(read.error(), c.expected);
+            EXPECT_EQ(design->DesignMaterialCount, 1);
+        }
+    }
+}
+
 TEST_F(MaterialFileFixture, EmptyFileIsAnEmptyList)
 {
     write("");

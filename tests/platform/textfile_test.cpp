@@ -45,6 +45,36 @@ TEST(RecordWriter, RefusesTextWithDoubleQuote)
     EXPECT_TRUE(bytes.error().contains(QStringLiteral("a\"b")));
 }
 
+TEST(RecordWriter, RefusalQuotesALongTextByItsStart)
+{
+    RecordWriter w;
+    w.text(QString(1'000'000, QLatin1Char('n')) + QLatin1Char('"')).endLine();
+    const auto bytes = w.bytes();
+    ASSERT_FALSE(bytes.ok());
+    EXPECT_EQ(bytes.error(), QStringLiteral("The text ") + QString(40, QLatin1Char('n')) + QChar(0x2026) +
+                                 QStringLiteral(" holds a double quote, which cannot be stored."));
+}
+
+TEST(QuotedItem, KeepsAShortItemAndCutsALongOneWhole)
+{
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character in two halves
+    struct Case {
+        const char* name;
+        QString item, expected;
+    };
+    const Case cases[] = {
+        {"empty", {}, {}},
+        {"at the bound", QString(40, QLatin1Char('a')), QString(40, QLatin1Char('a'))},
+        {"one past", QString(41, QLatin1Char('a')), QString(40, QLatin1Char('a')) + QChar(0x2026)},
+        {"pair across the cut", QString(39, QLatin1Char('a')) + face + QStringLiteral("bc"),
+         QString(39, QLatin1Char('a')) + QChar(0x2026)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(quotedItem(c.item), c.expected);
+    }
+}
+
 TEST(RecordWriter, JapaneseTextInCp932)
 {
     RecordWriter w;
