@@ -401,8 +401,7 @@ void DesignBrowser::openExplorer()
 
 void DesignBrowser::showFilterHelp()
 {
-    const LanguageTexts& t = languageTexts();
-    const QString title = t.LanguageTable[101][std::clamp<int>(t.LanguageIndex, 0, 2)];
+    const QString title = uiText(101, {});
     const QString text = isJapaneseMode()
                              ? QStringLiteral("絞込み頭文字に*をつけて入力すると部分一致検索ができます。\r\r"
                                               "(例　*棚　と入力すると　整理棚　本棚　など棚の付いたファイル名が選択されます。)")

@@ -3,9 +3,11 @@
 // fonts nor pens.
 #include "printdocument.h"
 
+#include "platform/atomicfile.h"
 #include "platform/fonts.h"
 #include "platform/prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <cmath>
 
 namespace {
@@ -21,22 +24,44 @@ constexpr double TwipsPerMm = 1440.0 / 25.4;
 // The PDF printer draws at a resolution like that of the office printers the printouts
 // were made for, so pen widths in device pixels keep their weight on paper.
 constexpr int PdfResolution = 600;
+// The largest printout taken from its draft; the assembly drawing with its three pictures
+// is a few megabytes.
+constexpr qint64 MaxPdfBytes = qint64{1} << 30;
 
-// The file the PDF printer writes: the fixed output, or the user's answer.
+// Asks before the PDF `file` replaces a file of that name, in Qt's own words (which
+// Qt's translation gives the Japanese edition); true to replace it.
+bool replaceAgreed(const QString& file)
+{
+    const QString question = QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+    return prompts().message(question.arg(QFileInfo(file).fileName()), {}, MessageButtons::YesNo,
+                             MessageIcon::Warning) == Answer::Yes;
+}
+
+// The file the PDF printer writes: the fixed output, or the user's answer. The dialog's
+// own question before replacing a file is off, as ".pdf" is added only after it closes:
+// the question here is about the final name. Declining shows the dialog again.
 std::optional<QString> pdfFileFor(Printers& printers, const QString& documentName)
 {
     if (!printers.pdfOutput().isEmpty())
         return printers.pdfOutput();
-    const QString folder = printers.lastPdfFile.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : QFileInfo(printers.lastPdfFile).absolutePath();
-    std::optional<QString> file = prompts().saveFileName(printers.texts.pdfFileTitle, folder, documentName + QStringLiteral(".pdf"),
-                                                         QStringLiteral("*.pdf"));
-    if (file && !file->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        *file += QStringLiteral(".pdf");
-    if (file)
+    QString folder = printers.lastPdfFile.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                                    : QFileInfo(printers.lastPdfFile).absolutePath();
+    QString name = documentName + QStringLiteral(".pdf");
+    for (;;) {
+        std::optional<QString> file = prompts().saveFileName(printers.texts.pdfFileTitle, folder, name, QStringLiteral("*.pdf"));
+        if (!file)
+            return std::nullopt;
+        if (!file->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+            *file += QStringLiteral(".pdf");
+        const QFileInfo chosen(*file);
+        folder = chosen.absolutePath();
+        name = chosen.fileName();
+        // A folder of that name is not replaced: the printout then fails and says so.
+        if (chosen.exists() && !chosen.isDir() && !replaceAgreed(*file))
+            continue;
         printers.lastPdfFile = *file;
-    return file;
+        return file;
+    }
 }
 
 std::unique_ptr<QPrinter> makePrinter(const Printers& printers, const QString& pdfFile, const QString& documentName)
@@ -70,13 +95,26 @@ bool pdfIsComplete(const QString& path)
 std::unique_ptr<PrintDocument> PrintDocument::begin(Printers& printers, const QString& documentName)
 {
     QString pdfFile;
+    auto draft = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("kurvast-XXXXXX.pdf")));
     if (printers.currentIsPdf()) {
         std::optional<QString> file = pdfFileFor(printers, documentName);
         if (!file)
             return nullptr;
         pdfFile = *file;
+        // The printer writes a draft, which replaces the file only once it is whole: a
+        // printout that fails or is abandoned leaves an older file of that name as it was.
+        if (!draft->open()) {
+            prompts().message(printers.texts.failed + QStringLiteral("\r") + QDir::toNativeSeparators(pdfFile), {},
+                              MessageButtons::Ok, MessageIcon::Warning);
+            return nullptr;
+        }
+        draft->close();
     }
-    std::unique_ptr<PrintDocument> doc(new PrintDocument(makePrinter(printers, pdfFile, documentName), pdfFile, printers.texts));
+    std::unique_ptr<PrintDocument> doc(
+        new PrintDocument(makePrinter(printers, pdfFile.isEmpty() ? QString() : draft->fileName(), documentName), pdfFile,
+                          printers.texts));
+    if (!pdfFile.isEmpty())
+        doc->pdfDraft_ = std::move(draft);
     if (doc->failed_)
         return nullptr;
     return doc;
@@ -256,10 +294,22 @@ bool PrintDocument::endDoc()
     if (ended_)
         return !failed_;
     bool ok = painter_->end() && printer_->printerState() != QPrinter::Error;
-    ok = ok && (pdfFile_.isEmpty() || pdfIsComplete(pdfFile_));
+    ok = ok && (!pdfDraft_ || pdfIsComplete(pdfDraft_->fileName()));
+    if (ok && pdfDraft_) {
+        const Result<QByteArray> bytes = readWholeFile(pdfDraft_->fileName(), MaxPdfBytes);
+        const WriteStatus written = bytes ? writeFileAtomically(pdfFile_, bytes.value()) : WriteStatus::failure(0, bytes.error());
+        if (!written) {
+            failed_ = true;
+            ended_ = true;
+            removePdf();
+            prompts().message(texts_.failed + QStringLiteral("\r") + written.error(), {}, MessageButtons::Ok, MessageIcon::Warning);
+            return false;
+        }
+    }
     if (!ok)
         fail();
     ended_ = true;
+    removePdf();
     return ok;
 }
 
@@ -278,6 +328,5 @@ void PrintDocument::fail()
 
 void PrintDocument::removePdf()
 {
-    if (!pdfFile_.isEmpty())
-        QFile::remove(pdfFile_);
+    pdfDraft_.reset();
 }

@@ -15,6 +15,7 @@
 class QBrush;
 class QPainter;
 class QPrinter;
+class QTemporaryFile;
 
 // After printing a text: go to the start of the next line, or stay on this line after it.
 enum class LineEnd { Next, Stay };
@@ -25,7 +26,8 @@ public:
     // printers.pdfOutput() or asks for a file through the prompts. nullptr when the user
     // cancelled the question or the printer could not start (the user has been told).
     static std::unique_ptr<PrintDocument> begin(Printers& printers, const QString& documentName);
-    // A document left without endDoc() is abandoned: nothing is printed, a partial PDF is removed.
+    // A document left without endDoc() is abandoned: nothing is printed, and an older PDF
+    // file of the chosen name stays as it was.
     ~PrintDocument();
     PrintDocument(const PrintDocument&) = delete;
     PrintDocument& operator=(const PrintDocument&) = delete;
@@ -70,8 +72,9 @@ public:
 
     // The next drawing starts a new page; a new page with nothing on it is never printed.
     void newPage();
-    // Ends the document and sends it to the printer. False when it failed: the user has
-    // been told and a partial PDF has been removed.
+    // Ends the document and sends it to the printer, or writes the PDF file in one atomic
+    // replacement. False when it failed: the user has been told, and an older PDF file of
+    // that name stays as it was.
     bool endDoc();
 
 private:
@@ -88,7 +91,8 @@ private:
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
-    QString pdfFile_;
+    QString pdfFile_;                          // the PDF file the printout replaces once it is whole
+    std::unique_ptr<QTemporaryFile> pdfDraft_; // where the PDF printer writes meanwhile
     PrinterTexts texts_;
     QFont font_;
     double pageWidthTwips_ = 0, pageHeightTwips_ = 0;

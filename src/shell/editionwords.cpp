@@ -19,6 +19,8 @@ constexpr EditionWord Words[] = {
     {"ItemReader", "Line %1: %2 expected.", 276, "%1行目: %2がありません。"},
     {"ItemReader", "a closing double quote", 200, "閉じる引用符"},
     {"language", "The file holds no record.", 199, "ファイルにデータがありません。"},
+    {"language", "a text number from 0 to %1", 5, "0 から %1 までのテキスト番号"},
+    {"language", "Text %1 is missing or empty.", 73, "テキスト %1 がないか空です。"},
     {"ItemReader", "a text", 275, "文字"},
     {"ItemReader", "a text of at most %1 characters", 218, "%1文字以内の文字"},
     {"ItemReader", "a number", 274, "数値"},

@@ -23,13 +23,7 @@ FileTexts shellFileTexts()
 {
     FileTexts t;
     t.japanese = [] { return isJapaneseMode(); };
-    t.table = [](int n) -> QString {
-        if (n < 0 || n >= Capacity::Texts)
-            return {};
-        const LanguageTexts& l = languageTexts();
-        const int column = std::clamp<int>(l.LanguageIndex, 0, static_cast<int>(l.LanguageTable[0].size()) - 1);
-        return l.LanguageTable[static_cast<size_t>(n)][static_cast<size_t>(column)];
-    };
+    t.table = [](int n) { return uiText(n, {}); };
     return t;
 }
 

@@ -109,7 +109,7 @@ void applyOtherLanguageTexts(const BuiltControls& controls)
     for (const OtherLanguageText& row : Texts) {
         QWidget* c = controls.get(QString::fromUtf8(row.control));
         // Only run outside the Japanese mode, where uiText gives the numbered text.
-        const QString text = uiText(row.text, QString());
+        const QString text = row.text < 0 ? QString() : uiText(row.text, QString());
         if (row.property == P::Tooltip)
             c->setToolTip(text);
         else

@@ -5,13 +5,28 @@
 #include "platform/printdocument.h"
 #include "scripted_prompts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr double PointsPerTwip = 1.0 / 20.0;
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class PrintingTest : public ::testing::Test {
 protected:
@@ -159,24 +174,35 @@ TEST_F(PrintingTest, BoxesLinesAndPicturesInTheirColours)
     EXPECT_EQ(at(80, 80), QColor(Qt::white));
 }
 
-TEST_F(PrintingTest, UnwritableFileIsReportedAndLeavesNothing)
+TEST_F(PrintingTest, UnwritableFileIsReportedAndLeavesWhatWasThere)
 {
     // A folder where the PDF should go (permission bits do not stop root).
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("out.pdf")));
     ScriptedPrompts script;
     script.answerMessage(Answer::Ok);
-    EXPECT_FALSE(begin());
+    auto doc = begin();
+    ASSERT_TRUE(doc);
+    doc->print(QStringLiteral("x"));
+    EXPECT_FALSE(doc->endDoc());
     ASSERT_EQ(script.asked().size(), 1u);
     EXPECT_TRUE(script.lastText().startsWith(QStringLiteral("印刷できませんでした。")));
+    EXPECT_TRUE(QFileInfo(pdf).isDir());
 }
 
-TEST_F(PrintingTest, AbandonedDocumentRemovesItsPdf)
+TEST_F(PrintingTest, AbandonedDocumentLeavesNoPdfAndAnOlderOneWhole)
 {
     {
         auto doc = begin();
         doc->print(QStringLiteral("half"));
     }
     EXPECT_FALSE(QFile::exists(pdf));
+
+    writeFile(pdf, "older");
+    {
+        auto doc = begin();
+        doc->print(QStringLiteral("half"));
+    }
+    EXPECT_EQ(fileBytes(pdf), "older");
 }
 
 TEST_F(PrintingTest, PdfPrinterAsksForItsFile)
@@ -192,6 +218,46 @@ TEST_F(PrintingTest, PdfPrinterAsksForItsFile)
     // Cancelling the question prints nothing and says nothing more; it proposed the last folder.
     EXPECT_FALSE(begin());
     EXPECT_EQ(script.asked()[1].text, dir.path() + QStringLiteral("/test.pdf"));
+}
+
+TEST_F(PrintingTest, ReplacingAPdfIsAskedAboutTheFinalName)
+{
+    printers.setPdfOutput({});
+    const QString older = dir.filePath(QStringLiteral("plan.pdf"));
+    writeFile(older, "older");
+    const QString question = QStringLiteral("plan.pdf already exists.\nDo you want to replace it?");
+    {
+        // The name is chosen without ".pdf"; declining brings the dialog back on that name,
+        // and closing it prints nothing.
+        ScriptedPrompts script;
+        script.answerSaveFile(dir.filePath(QStringLiteral("plan"))).answerMessage(Answer::No).answerSaveFile(std::nullopt);
+        EXPECT_FALSE(begin());
+        ASSERT_EQ(script.asked().size(), 3u);
+        EXPECT_EQ(script.asked()[1].kind, ScriptedPrompts::Kind::Message);
+        EXPECT_EQ(script.asked()[1].text, question);
+        EXPECT_EQ(script.asked()[1].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(script.asked()[2].kind, ScriptedPrompts::Kind::SaveFile);
+        EXPECT_EQ(script.asked()[2].text, older);
+        EXPECT_EQ(fileBytes(older), "older");
+    }
+    {
+        ScriptedPrompts script;
+        script.answerSaveFile(older).answerMessage(Answer::Yes);
+        auto doc = begin();
+        ASSERT_TRUE(doc);
+        doc->print(QStringLiteral("x"));
+        EXPECT_TRUE(doc->endDoc());
+        EXPECT_TRUE(fileBytes(older).startsWith("%PDF"));
+    }
+    {
+        // A new name asks nothing.
+        ScriptedPrompts script;
+        script.answerSaveFile(dir.filePath(QStringLiteral("other.pdf")));
+        auto doc = begin();
+        ASSERT_TRUE(doc);
+        EXPECT_TRUE(doc->endDoc());
+        EXPECT_EQ(script.asked().size(), 1u);
+    }
 }
 
 TEST_F(PrintingTest, PrintDialogsOrientationAndCopiesReachThePrintout)

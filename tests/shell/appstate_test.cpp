@@ -11,14 +11,28 @@ TEST(AppState, TextFollowsTheLanguage)
 {
     AppTables application;
     LanguageTexts& t = application.texts;
-    t.LanguageTable[5][1] = QStringLiteral("Save");
+    t.LanguageTable[6][1] = QStringLiteral("Save");
     t.LanguageIndex = 1;
     t.LanguageCode = QStringLiteral("JP");
-    EXPECT_EQ(uiText(5, QStringLiteral("保存")), QStringLiteral("保存"));
+    EXPECT_EQ(uiText(6, QStringLiteral("保存")), QStringLiteral("保存"));
     t.LanguageCode = QStringLiteral("UK");
-    EXPECT_EQ(uiText(5, QStringLiteral("保存")), QStringLiteral("Save"));
-    EXPECT_EQ(uiText(301, QStringLiteral("保存")), QString());
-    EXPECT_EQ(uiText(-1, QStringLiteral("保存")), QString());
+    EXPECT_EQ(uiText(6, QStringLiteral("保存")), QStringLiteral("Save"));
+}
+
+TEST(AppStateDeathTest, ATextOffTheListStopsWithItsNumberInEitherMode)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    AppTables application;
+    LanguageTexts& t = application.texts;
+    t.LanguageTable[82][1] = QStringLiteral("unused");
+    t.LanguageIndex = 1;
+    for (const char* code : {"JP", "UK"}) {
+        SCOPED_TRACE(code);
+        t.LanguageCode = QString::fromLatin1(code);
+        EXPECT_DEATH(uiText(82, QStringLiteral("x")), "Text 82 is not on the list");
+        EXPECT_DEATH(uiText(301, QStringLiteral("x")), "Text 301 is not on the list");
+        EXPECT_DEATH(uiText(-1, QStringLiteral("x")), "Text -1 is not on the list");
+    }
 }
 
 TEST(AppState, ColoursKeepRedInTheLowByte)

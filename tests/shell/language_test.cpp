@@ -71,14 +71,37 @@ TEST(LanguageFile, RecordsOfEveryKind)
         {"records after a JP record are never read", "0,a,b\r\n9,d,JP\r\n5,e,never\r\n", 5, "", "JP"},
         {"jp in lower case is a text", "0,a,b\r\n6,c,jp\r\n", 6, "jp", "b"},
         {"lines may break anywhere between items", "0,a,b\r\n8,\r\nc,\"d, e\"\r\n", 8, "d, e", "b"},
-        {"a number past the table is skipped", "0,a,b\r\n301,c,outside\r\n300,d,last slot\r\n", 300, "last slot", "b"},
-        {"a word as number is skipped", "0,a,b\r\nten,c,word\r\n10,d,ten\r\n", 10, "ten", "b"},
+        {"the last slot", "0,a,b\r\n300,d,last slot\r\n", 300, "last slot", "b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const LanguageTexts t = read(QString::fromUtf8(c.file));
         EXPECT_EQ(t.LanguageTable[c.number][1], QString::fromUtf8(c.column1));
         EXPECT_EQ(t.LanguageCode, QString::fromUtf8(c.code));
+    }
+}
+
+TEST(LanguageFile, ARecordNumberedOutsideTheTableIsRefusedWithItsLine)
+{
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"past the table", "0,a,b\r\n301,c,outside\r\n300,d,last slot\r\n", "Line 2: a text number from 0 to 300 expected."},
+        {"below it", "0,a,b\r\n1,c,d\r\n-1,e,f\r\n", "Line 3: a text number from 0 to 300 expected."},
+        {"a word", "0,a,b\r\nten,c,word\r\n", "Line 2: a text number from 0 to 300 expected."},
+        {"the only record", "301,\"x\",\"y\"\r\n", "Line 1: a text number from 0 to 300 expected."},
+        // The mark makes the first number a word, and text 0 would be lost.
+        {"a byte order mark", "\xEF\xBB\xBF" "0,\"くるばす\",\"Kurvast\"\r\n", "Line 1: a text number from 0 to 300 expected."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LanguageTexts t;
+        const Status read = readLanguageRecords(c.file, t);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error().toStdString(), c.error);
     }
 }
 
@@ -96,7 +119,7 @@ TEST_F(FreshStart, EnglishInstallationIsChosenByTheExactFileName)
     EXPECT_TRUE(LoadLanguage(appFolder.path(), t).ok());
     EXPECT_EQ(t.LanguageCode, QStringLiteral("JP"));
 
-    writeAppFile(QStringLiteral("Languageuk.txt"), QStringLiteral("0,\"A\",\"B\"\r\n1,\"c\",\" V1\"\r\n"));
+    writeAppFile(QStringLiteral("Languageuk.txt"), QStringLiteral("0,\"A\",\"B\"\r\n") + englishFileWith({}));
     t = LanguageTexts{};
     EXPECT_TRUE(LoadLanguage(appFolder.path(), t).ok());
     EXPECT_EQ(t.LanguageIndex, 1);
@@ -108,7 +131,8 @@ TEST_F(FreshStart, EnglishInstallationIsChosenByTheExactFileName)
 
 TEST_F(FreshStart, LanguageFileWithoutMarkerUsesColumnZero)
 {
-    writeAppFile(QStringLiteral("Language.txt"), QStringLiteral("0,\"Titel\",\"DE\"\r\n"));
+    // Another language in the first column: the shipped file's Japanese stands in for it.
+    writeAppFile(QStringLiteral("Language.txt"), QStringLiteral("0,\"Titel\",\"DE\"\r\n") + englishFileWith({}));
     LanguageTexts t;
     t.LanguageIndex = 1;
     EXPECT_TRUE(LoadLanguage(appFolder.path(), t).ok());
@@ -116,14 +140,62 @@ TEST_F(FreshStart, LanguageFileWithoutMarkerUsesColumnZero)
     EXPECT_EQ(t.LanguageCode, QStringLiteral("DE"));
 }
 
+TEST_F(FreshStart, AFileThatLeavesAShownTextEmptyIsRefusedWithItsNumber)
+{
+    // The file's column in use must hold every text the program shows; texts that no
+    // window shows (82, 83, 87..91, 93, 234) may be missing.
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* records; // after the shipped file's
+        int column;
+        const char* error; // empty when it reads
+    };
+    const Case cases[] = {
+        {"the shipped file", "Languageuk.txt", "", 1, ""},
+        {"an English text emptied", "Languageuk.txt", "48,\"新規作成\",\"\"\r\n", 1, "Text 48 is missing or empty."},
+        {"the first text emptied", "Languageuk.txt", "0,\"くるばす\",\"\"\r\n", 1, "Text 0 is missing or empty."},
+        {"only the other column emptied", "Languageuk.txt", "48,\"\",\"New\"\r\n", 1, ""},
+        {"the first column emptied", "Language.txt", "300,\"\",\"x\"\r\n", 0, "Text 300 is missing or empty."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.file);
+        writeAppFile(name, englishFileWith(QString::fromUtf8(c.records)));
+        LanguageTexts t;
+        t.LanguageIndex = static_cast<int16_t>(c.column);
+        const Status read = name == QLatin1String("Language.txt") ? LoadLanguage(appFolder.path(), t)
+                                                                  : LoadLanguageUk(appFolder.path(), t);
+        if (*c.error == 0)
+            EXPECT_TRUE(read.ok()) << read.error().toStdString();
+        else
+            EXPECT_EQ(read.error().toStdString(), (appFolder.filePath(name) + QStringLiteral(": ") + QString::fromUtf8(c.error)).toStdString());
+        QFile::remove(appFolder.filePath(name));
+    }
+}
+
 namespace {
 
-enum class Entry { Fifo, LinkToDevice, Folder, OverLimit, Missing, LinkToNothing, Text };
+enum class Entry { Fifo, LinkToDevice, Folder, OverLimit, Missing, LinkToNothing, Text, Bytes, ShippedLines };
 
-// Puts an entry of that kind at `path`; a Text entry holds `text` (CP932 in the file).
+// Puts an entry of that kind at `path`; a Text entry holds `text` (CP932 in the file), a
+// Bytes entry its bytes as they stand, a ShippedLines entry the first `text` lines of the
+// shipped English file.
 void makeEntry(Entry kind, const QString& path, const char* text)
 {
     switch (kind) {
+    case Entry::Bytes:
+        ASSERT_TRUE(writeFileAtomically(path, QByteArray(text)).ok());
+        return;
+    case Entry::ShippedLines: {
+        QFile shipped(QStringLiteral(KURVAST_RESOURCES_DIR "/Languageuk.txt"));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        QByteArray head;
+        for (int line = 0; line < std::atoi(text); ++line)
+            head += shipped.readLine();
+        ASSERT_TRUE(writeFileAtomically(path, head).ok());
+        return;
+    }
     case Entry::Fifo:
         return makeHostile(Hostile::Fifo, path, FileLimit::Language);
     case Entry::LinkToDevice:
@@ -204,6 +276,13 @@ TEST_F(FreshStart, LanguageFileThatCannotBeReadIsToldAndEndsTheProgram)
         {"Japanese: cut off after texts 166 and 185 of another language", "Language.txt", Entry::Text,
          "0,a,b\r\n166,Files are missing.,c\r\n185,Kurvast,d\r\n7,e", japanese, "%1: 4行目: 文字がありません。", "",
          MessageButtons::Ok},
+        {"Japanese: only a record past the table", "Language.txt", Entry::Text, "301,\"x\",\"y\"", japanese,
+         "%1: 1行目: 0 から 300 までのテキスト番号がありません。", "", MessageButtons::Ok},
+        // The lead byte takes the marker's end into a character of its own.
+        {"Japanese: a marker followed by a lone lead byte", "Language.txt", Entry::Bytes,
+         "0,\"\x93\xfa\x96\x7b\x8c\xea\",JP\x81", japanese, "%1: テキスト 1 がないか空です。", "", MessageButtons::Ok},
+        {"English: cut at a line end after 20 lines", "Languageuk.txt", Entry::ShippedLines, "20", english,
+         "%1: Text 20 is missing or empty.", "Kurvast", MessageButtons::YesNo},
         {"English: a FIFO", "Languageuk.txt", Entry::Fifo, "", english, notRegularEnglish, "Kurvast", MessageButtons::YesNo},
         {"English: a link to a device", "Languageuk.txt", Entry::LinkToDevice, "", english, notRegularEnglish, "Kurvast",
          MessageButtons::YesNo},
@@ -354,6 +433,7 @@ TEST(LanguageFile, EnglishFileHoldsEveryTextTheCodeUses)
     ASSERT_TRUE(used.contains(116) && used.contains(181) && used.contains(186))
         << "the scan finds uiText(), the caption tables and the design-file commands' texts";
     for (int n : used) {
+        EXPECT_TRUE(isShownText(n)) << "text " << n << " is not on the list of the texts the program shows";
         if (n == 0)
             continue; // text 0 is the language's name
         EXPECT_FALSE(english.LanguageTable[static_cast<size_t>(n)][1].trimmed().isEmpty()) << "text " << n;
@@ -378,6 +458,9 @@ TEST(LanguageFile, EveryTranslatedWordOfTheLowerLayersHasItsTexts)
             const QRegularExpressionMatch call = m.next();
             const bool tr = !call.captured(3).isNull();
             const QString context = tr ? QStringLiteral("designfile") : call.captured(1);
+            // Qt's own words (a class of Qt's as the context) come with Qt's translation.
+            if (QRegularExpression(QStringLiteral("^Q[A-Z]")).match(context).hasMatch())
+                continue;
             const QString source = (tr ? call.captured(3) : call.captured(2)).replace(QStringLiteral("\\\""), QStringLiteral("\""));
             const bool known = std::any_of(editionWords().begin(), editionWords().end(), [&](const EditionWord& w) {
                 return context == QLatin1String(w.context) && source == QString::fromUtf8(w.source);

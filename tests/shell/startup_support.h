@@ -12,6 +12,7 @@
 #include "app_tables.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,6 +26,15 @@ protected:
         ASSERT_TRUE(appFolder.isValid());
     }
     void TearDown() override { QDir(UserFolder()).removeRecursively(); }
+
+    // The shipped English language file with `records` after it, which replace its texts
+    // of the same numbers: a file that holds every text the program shows.
+    static QString englishFileWith(const QString& records)
+    {
+        QFile shipped(QStringLiteral(KURVAST_RESOURCES_DIR "/Languageuk.txt"));
+        EXPECT_TRUE(shipped.open(QIODevice::ReadOnly));
+        return fromCp932(shipped.readAll()) + records;
+    }
 
     // Writes `text` (UTF-8 here, CP932 in the file) into the application folder.
     void writeAppFile(const QString& name, const QString& text)

@@ -129,7 +129,7 @@ TEST_F(FreshStart, SplashShowsTheVersionAndClosesAfterTwoAndAHalfSeconds)
 TEST_F(FreshStart, SplashOfTheEnglishEdition)
 {
     writeAppFile(QStringLiteral("Languageuk.txt"),
-                 QStringLiteral("0,\"くるばす\",\"Kurvast\"\r\n1,\"\",\" V1\"\r\n2,\"\",\"for Linux\"\r\n3,\"\",\"Version\"\r\n"));
+                 englishFileWith(QStringLiteral("0,\"くるばす\",\"Kurvast\"\r\n1,\"\",\" V1\"\r\n2,\"\",\"for Linux\"\r\n3,\"\",\"Version\"\r\n")));
     FrmSplash splash;
     ASSERT_TRUE(splash.load(appFolder.path(), application.texts));
     EXPECT_EQ(control<QLabel>(&splash, QStringLiteral("lblVersion"))->text(), QStringLiteral("Version ") + versionNumbers());
@@ -152,7 +152,7 @@ TEST_F(StartWindowTest, LoadReadsSettingsAndColours)
 TEST_F(StartWindowTest, EnglishCaptionsComeFromTheTexts)
 {
     writeAppFile(QStringLiteral("Languageuk.txt"),
-                 QStringLiteral("0,\"くるばす\",\"Kurvast\"\r\n1,\"\",\" V1\"\r\n48,\"\",\"New design\"\r\n127,\"\",\"Start\"\r\n"));
+                 englishFileWith(QStringLiteral("0,\"くるばす\",\"Kurvast\"\r\n1,\"\",\" V1\"\r\n48,\"\",\"New design\"\r\n127,\"\",\"Start\"\r\n")));
     ASSERT_TRUE(wizard.load({}, appFolder.path()));
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Kurvast V1"));
     EXPECT_EQ(button("Command1")->text(), QStringLiteral("New design"));

@@ -187,7 +187,7 @@ TEST_F(FreshStart, ToolkitDialogsOfTheEnglishEditionKeepTheToolkitsWords)
     EditionTranslator words;
     QCoreApplication::installTranslator(&words);
     const OnScopeExit uninstall{[&words] { QCoreApplication::removeTranslator(&words); }};
-    writeAppFile(QStringLiteral("Languageuk.txt"), QStringLiteral("0,\"Japanese\",\"English\"\r\n"));
+    writeAppFile(QStringLiteral("Languageuk.txt"), englishFileWith(QStringLiteral("0,\"Japanese\",\"English\"\r\n")));
     ASSERT_TRUE(loadLanguageTexts(appFolder.path(), application.texts));
     const QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));

@@ -2,12 +2,28 @@
 #include "appstate.h"
 
 #include <QTranslator>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
 Application* running = nullptr;
 
+// The numbers of the texts the program shows, as ranges from..to. Text 0 is the
+// language's name; the others are captions, tooltips, messages and the words of the
+// layers below the windows. Numbers 82, 83, 87..91, 93 and 234 are shown by no window.
+struct TextRange {
+    int from, to;
+};
+constexpr TextRange ShownTexts[] = {{0, 81}, {84, 86}, {92, 92}, {94, 233}, {235, 300}};
+
 } // namespace
+
+bool isShownText(int number)
+{
+    return std::any_of(std::begin(ShownTexts), std::end(ShownTexts),
+                       [number](const TextRange& r) { return number >= r.from && number <= r.to; });
+}
 
 Application::Application(const LanguageTexts& texts, const ColourTable& colours)
     : texts_(texts), colours_(colours), previous_(running)
@@ -34,10 +50,14 @@ bool isJapaneseMode() { return languageTexts().LanguageCode == QLatin1String("JP
 
 QString uiText(int number, const QString& japanese)
 {
+    // Every text a window shows is on the list, which the language files are held to: a
+    // number off it would show blank in an edition whose file lacks it.
+    if (!isShownText(number))
+        qFatal("Text %d is not on the list of the texts the program shows", number);
     if (isJapaneseMode())
         return japanese;
     const LanguageTexts& t = languageTexts();
-    if (number < 0 || number >= Capacity::Texts || t.LanguageIndex < 0 || t.LanguageIndex > 2)
+    if (t.LanguageIndex < 0 || t.LanguageIndex > 2)
         return {};
     return t.LanguageTable[number][t.LanguageIndex];
 }

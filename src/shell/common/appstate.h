@@ -22,10 +22,15 @@ struct LanguageTexts {
     std::array<QString, 2> LanguageNames{};
 };
 
+// True for the number of a text the program shows: the language files are held to hold
+// each of these in the column in use, and a look-up of another number stops the program
+// with the number, as a missing control does.
+bool isShownText(int number);
+
 // True when LanguageCode is "JP".
 bool isJapaneseMode();
 // The text a window shows: the Japanese literal in the JP mode, else text `number` of
-// the language table's column in use ("" for a number outside 0..300).
+// the language table's column in use. `number` is one of isShownText().
 QString uiText(int number, const QString& japanese);
 // The title of a message box that names no title of its own: none in the JP mode (the
 // box shows the program's name), else text 185, the program's name in the edition's words.

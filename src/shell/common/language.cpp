@@ -8,6 +8,7 @@
 #include "platform/textfile.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -24,8 +25,19 @@ std::optional<int> textNumber(const QString& item)
     return static_cast<int>(*n);
 }
 
-// Reads the records of the file at `path` into `texts`; a failure names the file.
-Status readFile(const QString& path, LanguageTexts& texts)
+// The first text the program shows that column `column` leaves empty: without it a caption
+// or a button of the start window would show blank.
+Status checkShownTexts(const LanguageTexts& texts, int column)
+{
+    for (int n = 0; n < Capacity::Texts; ++n)
+        if (isShownText(n) && texts.LanguageTable[n][column].isEmpty())
+            return Status::failure(QCoreApplication::translate("language", "Text %1 is missing or empty.").arg(n));
+    return {};
+}
+
+// Reads the records of the file at `path` into `texts`, which then shows column `column`
+// unless the file switched to the JP mode; a failure names the file.
+Status readFile(const QString& path, LanguageTexts& texts, int column)
 {
     // Said in the program's words: the system's "No such file or directory" is English.
     if (!entryExists(path))
@@ -33,7 +45,9 @@ Status readFile(const QString& path, LanguageTexts& texts)
     const Result<QByteArray> bytes = readWholeFile(path, FileLimit::Language);
     if (!bytes)
         return Status::failure(bytes.error());
-    const Status records = readLanguageRecords(bytes.value(), texts);
+    Status records = readLanguageRecords(bytes.value(), texts);
+    if (records && texts.LanguageCode != JapaneseMarker)
+        records = checkShownTexts(texts, column);
     if (!records)
         return Status::failure(path + QStringLiteral(": ") + records.error());
     return {};
@@ -47,7 +61,7 @@ Status readJapaneseFile(const QString& path, LanguageTexts& texts)
 {
     LanguageTexts read = texts;
     texts.LanguageCode = JapaneseMarker;
-    const Status status = readFile(path, read);
+    const Status status = readFile(path, read, 0);
     texts = std::move(read);
     return status;
 }
@@ -59,6 +73,7 @@ Status readLanguageRecords(const QByteArray& bytes, LanguageTexts& texts)
     ItemReader reader(bytes);
     bool first = true;
     while (!reader.atEnd()) {
+        const int recordLine = reader.line();
         Result<QString> number = reader.text();
         Result<QString> column0 = reader.text();
         Result<QString> column1 = reader.text();
@@ -81,11 +96,16 @@ Status readLanguageRecords(const QByteArray& bytes, LanguageTexts& texts)
             texts.LanguageNames = {column0.value(), column1.value()};
             first = false;
         }
-        // The table has no room for other numbers; such a record is passed over.
-        if (const std::optional<int> n = textNumber(number.value())) {
-            texts.LanguageTable[*n][0] = column0.value();
-            texts.LanguageTable[*n][1] = column1.value();
-        }
+        // The table has no room for other numbers: such a record is a damaged one (a byte
+        // order mark before the first number, say), and its text would be missing.
+        const std::optional<int> n = textNumber(number.value());
+        if (!n)
+            return Status::failure(QCoreApplication::translate("ItemReader", "Line %1: %2 expected.")
+                                       .arg(recordLine)
+                                       .arg(QCoreApplication::translate("language", "a text number from 0 to %1")
+                                                .arg(Capacity::Texts - 1)));
+        texts.LanguageTable[*n][0] = column0.value();
+        texts.LanguageTable[*n][1] = column1.value();
     }
     // Without a record every text would be blank, the buttons of the start window too.
     if (first)
@@ -113,7 +133,7 @@ Status LoadLanguage(const QString& appFolder, LanguageTexts& texts)
 
 Status LoadLanguageUk(const QString& appFolder, LanguageTexts& texts)
 {
-    return readFile(appFolder + QStringLiteral("/Languageuk.txt"), texts);
+    return readFile(appFolder + QStringLiteral("/Languageuk.txt"), texts, std::clamp<int>(texts.LanguageIndex, 0, 1));
 }
 
 void reportBrokenLanguageFile(bool englishInstallation, const QString& problem)

@@ -12,10 +12,10 @@
 
 // Reads records (number, column 0, column 1) from CP932 bytes into `texts`: the first
 // record gives LanguageNames and LanguageCode, a later record replaces an earlier one
-// of the same number, a third item of exactly "JP" stops reading in the JP mode. A
-// record whose number is not a whole number 0..300 is skipped. Fails, with the line,
-// when the bytes end inside a record or inside a quoted text, and when they hold no
-// record at all; the records before the failure stay read.
+// of the same number, a third item of exactly "JP" stops reading in the JP mode. Fails,
+// with the line, when a record's number is not a whole number 0..300, when the bytes end
+// inside a record or inside a quoted text, and when they hold no record at all; the
+// records before the failure stay read.
 Status readLanguageRecords(const QByteArray& bytes, LanguageTexts& texts);
 
 // True when `appFolder` holds an entry named exactly "Languageuk.txt", whatever its kind:
@@ -25,9 +25,12 @@ bool isEnglishInstallation(const QString& appFolder);
 
 // Chooses the language: an English installation selects column 1 without reading;
 // otherwise "Language.txt" is read and column 0 is used. A failure names the file and
-// what is wrong with it (missing, not a regular file, too large, cut inside a record).
+// what is wrong with it (missing, not a regular file, too large, cut inside a record, a
+// record numbered outside the table, or the first text the program shows that the
+// column in use leaves empty).
 Status LoadLanguage(const QString& appFolder, LanguageTexts& texts);
-// Reads "Languageuk.txt"; LanguageIndex stays as it was unless a "JP" record comes.
+// Reads "Languageuk.txt"; LanguageIndex stays as it was unless a "JP" record comes. The
+// column of LanguageIndex must hold every text the program shows.
 Status LoadLanguageUk(const QString& appFolder, LanguageTexts& texts);
 
 // The message for a language file that cannot be read, with `problem` (the file and what
