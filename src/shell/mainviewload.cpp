@@ -12,6 +12,7 @@
 #include "model/materialfile.h"
 #include "model/undo.h"
 #include "platform/folders.h"
+#include "platform/fonts.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "views2d/views2d.h"
@@ -25,6 +26,8 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -130,6 +133,35 @@ void MainView::clearListsAndBoxes()
     }
 }
 
+namespace {
+
+// The closed box shows the whole of the widest step. The window's proportional Gothic sets
+// "150mm" here nearly twice as wide as the system the window was drawn for did, and its
+// label leaves the box no room to widen into: the box's text takes the fixed-pitch Gothic
+// of the same size, whose figures and letters are half a full-width character wide, and
+// the box widens to the right as far as its text field then needs (two pixels at 12 px).
+void showWholeSteps(QComboBox* steps)
+{
+    QFont fixed;
+    fixed.setFamilies(fontFamiliesFor(QStringLiteral("ＭＳ ゴシック")));
+    fixed.setPixelSize(steps->font().pixelSize());
+    steps->setFont(fixed);
+    int widest = 0;
+    for (int i = 0; i < steps->count(); ++i)
+        widest = std::max(widest, steps->fontMetrics().horizontalAdvance(steps->itemText(i)));
+    QStyleOptionComboBox box;
+    box.initFrom(steps);
+    box.editable = true;
+    box.frame = true;
+    const int field = steps->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, steps).width();
+    // A line edit keeps 2 pixels on either side of its text and one for the cursor.
+    const int needed = widest + 2 * 2 + 1;
+    if (needed > field)
+        steps->resize(steps->width() + needed - field, steps->height());
+}
+
+} // namespace
+
 void MainView::fillGridSteps()
 {
     QComboBox* steps = controls_.Combo3;
@@ -140,6 +172,7 @@ void MainView::fillGridSteps()
             steps->addItem(QLatin1String(step));
         steps->setCurrentIndex(-1);
     }
+    showWholeSteps(steps);
     // The box is narrower than its entries: its open list is as wide as the longest one
     // (with room for the list's bar), the box keeps its size.
     QAbstractItemView* list = steps->view();

@@ -473,7 +473,49 @@ TEST_F(MainViewTest, GridStepListOpensAsWideAsItsLongestEntry)
         // Room for the whole entry: nothing is cut to "1…m".
         EXPECT_GE(list->viewport()->width(), list->sizeHintForIndex(entry).width());
     }
-    EXPECT_GT(list->width(), box->width());
+    EXPECT_GE(list->window()->width(), box->width());
     box->hidePopup();
     EXPECT_EQ(box->geometry(), placed);
+}
+
+TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
+{
+    open().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    auto* box = c<QComboBox>("Combo3");
+    QLineEdit* field = box->lineEdit();
+    // Within its row: right of its label's text, left of the front view.
+    const auto* label = c<QLabel>("Label15");
+    EXPECT_GT(box->x(), label->x() + label->fontMetrics().horizontalAdvance(label->text()));
+    EXPECT_LT(box->geometry().right(), c("Picture6")->x());
+    for (int row = 0; row < box->count(); ++row) {
+        const QString step = box->itemText(row);
+        SCOPED_TRACE(step.toStdString());
+        // Chosen from the open list, as the user does.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        QAbstractItemView* list = box->view();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 5000));
+        list->scrollTo(list->model()->index(row, 0));
+        // The list takes no click until a double click's time has passed since it opened.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, 5000));
+        ASSERT_EQ(field->text(), step);
+        for (bool focused : {false, true}) {
+            SCOPED_TRACE(focused ? "focused" : "not focused");
+            if (focused)
+                field->setFocus();
+            else
+                field->clearFocus();
+            field->setCursorPosition(static_cast<int>(step.size()));
+            // The whole text fits inside the field (a line edit keeps 2 px each side and one
+            // for the cursor), and it is drawn from its first character: the cursor at its
+            // end lies where the text ends, not where a line scrolled to its end would put it.
+            const int inside = field->contentsRect().left() + field->textMargins().left() + 2;
+            const int room = field->contentsRect().right() - field->textMargins().right() - 2 - inside;
+            const int width = field->fontMetrics().horizontalAdvance(step);
+            EXPECT_LE(width, room);
+            EXPECT_NEAR(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), inside + width, 1);
+        }
+    }
 }
