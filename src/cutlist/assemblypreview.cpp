@@ -155,8 +155,7 @@ void Prev_Form::fill()
     SavedPieces = std::make_unique<std::array<PieceRecord, Capacity::Pieces + 1>>(d.Pieces);
     savedCount_ = d.PieceCount;
     if (d.PieceCount == 0) {
-        prompts().message(uiText(157, QStringLiteral("表示するものがありません。")),
-                          messageTitle());
+        prompts().message(uiText(157, QStringLiteral("表示するものがありません。")));
         return;
     }
     for (int k = 0; k < 3; ++k) {

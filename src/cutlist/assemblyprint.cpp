@@ -139,8 +139,7 @@ void drawAssemblyDrawing(PrintDocument& doc, const AssemblyPrintInput& in)
 bool printAssemblyDrawing(Printers& printers, const AssemblyPrintInput& in)
 {
     if (in.design.PieceCount == 0) {
-        prompts().message(uiText(157, QStringLiteral("表示するものがありません。")),
-                          in.japanese ? QString() : uiText(185, QString()));
+        prompts().message(uiText(157, QStringLiteral("表示するものがありません。")));
         return false;
     }
     prompts().choosePrinter(printers);

@@ -378,7 +378,7 @@ void DesignBrowser::changeFolder()
     const QString picked = BrowseForFolder(uiText(195, QStringLiteral("フォルダを指定してください")), start);
     const QString before = listing_.path();
     if (!listing_.setPath(picked)) {
-        prompts().message(uiText(196, QStringLiteral("選択されたドライブには書き込み出来ません。")), uiText(185, QString()));
+        prompts().message(uiText(196, QStringLiteral("選択されたドライブには書き込み出来ません。")));
         return;
     }
     folderBox_->setText(picked);
@@ -396,7 +396,7 @@ void DesignBrowser::openExplorer()
     // do nothing at all; the folder is shown so the user can open it another way.
     prompts().message(uiText(298, QStringLiteral("ファイルマネージャを起動できませんでした。")) + QLatin1Char('\r') +
                           QDir::toNativeSeparators(folder),
-                      uiText(185, QString()), MessageButtons::Ok, MessageIcon::Warning);
+                      {}, MessageButtons::Ok, MessageIcon::Warning);
 }
 
 void DesignBrowser::showFilterHelp()

@@ -25,11 +25,8 @@ Answer ask(const DesignFileContext& c, const QString& japanese, int prompt, int 
     return prompts().message(t.text, t.title, buttons);
 }
 
-// A failure told as it stands, under the program's name in the other edition's words.
-void tell(const DesignFileContext& c, const QString& text)
-{
-    prompts().message(text, c.texts.japanese() ? QString() : c.texts.table(185));
-}
+// A failure told as it stands, under the edition's default title.
+void tell(const QString& text) { prompts().message(text); }
 
 QString designPath(const DesignFileContext& c) { return QDir(c.DesignFolder).filePath(c.DesignFileName); }
 
@@ -52,7 +49,7 @@ bool nameAccepted(DesignFileContext& c, const QString& name)
         return false;
     }
     if (!isPortableFileName(name)) {
-        tell(c, writeFailureText(c.texts, WriteFailure::BadName));
+        tell(writeFailureText(c.texts, WriteFailure::BadName));
         return false;
     }
     const QFileInfo existing(QDir(c.DesignFolder).filePath(name));
@@ -76,7 +73,7 @@ void takeMissingSnapshot(DesignFileContext& c)
 {
     if (!c.PhotoTaken[0] && c.hooks.takeFirstSnapshot)
         if (Status s = c.hooks.takeFirstSnapshot(); !s)
-            tell(c, s.error());
+            tell(s.error());
 }
 
 // Every snapshot taken is stored beside the written design file. The first failure
@@ -118,7 +115,7 @@ bool passesVersionGate(DesignFileContext& c)
 {
     const Result<bool> newer = IsNewerFormatFile(c);
     if (!newer)
-        tell(c, newer.error());
+        tell(newer.error());
     else if (newer.value())
         ask(c, QStringLiteral("このデータは最新のバージョンでしか編集できません。読み込みを中止します。"), 201, 102, MessageButtons::Ok);
     return newer.ok() && !newer.value();
@@ -135,7 +132,7 @@ void applyRead(DesignFileContext& c, const LoadedDesign& loaded)
     // the piece list shows their names.
     if (c.design.DesignMaterialCount == 0)
         if (const Status s = LoadMaterialFile(c.design, c.userFolder); !s)
-            tell(c, s.error());
+            tell(s.error());
     call(c.hooks.refreshPieceList);
     if (c.hooks.setDesignReady)
         c.hooks.setDesignReady(true);
@@ -198,7 +195,7 @@ SaveOutcome SaveDesignAs(DesignFileContext& c)
     // A text the format cannot hold would fail at the end; say so before any dialog.
     const Result<QByteArray> bytes = designFileBytes(c.design, c.dimensions);
     if (!bytes) {
-        tell(c, bytes.error());
+        tell(bytes.error());
         return SaveOutcome::NotSaved;
     }
     // The Japanese edition carries no language table; its title is text 219's Japanese.
@@ -217,13 +214,13 @@ SaveOutcome SaveDesignAs(DesignFileContext& c)
         // The snapshot may reorder the pieces, which leaves the file's size as it was.
         const QString file = QDir(c.DesignFolder).filePath(name);
         if (const WriteStatus written = writeDesignFile(file, c.design, c.dimensions); !written) {
-            tell(c, writeFailureMessage(c.texts, written, c.DesignFolder, bytes.value().size()));
+            tell(writeFailureMessage(c.texts, written, c.DesignFolder, bytes.value().size()));
             continue;
         }
         if (c.ownDesignFile)
             *c.ownDesignFile = file;
         if (const Status snapshots = storeSnapshots(c); !snapshots)
-            tell(c, snapshots.error());
+            tell(snapshots.error());
         return SaveOutcome::Saved;
     }
 }
@@ -299,7 +296,7 @@ void loadButtonClicked(DesignFileContext& c)
     // The whole file is read and checked before the open design is touched.
     const Result<LoadedDesign> loaded = readDesignFile(designPath(c));
     if (!loaded) {
-        tell(c, loaded.error());
+        tell(loaded.error());
         return;
     }
     call(c.hooks.quitEngine3D);

@@ -21,9 +21,11 @@
 
 namespace {
 
-QString titleOrName(const QString& title)
+QString titleOrDefault(const Prompts& prompts, const QString& title)
 {
-    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+    if (!title.isEmpty())
+        return title;
+    return prompts.defaultTitle().isEmpty() ? QCoreApplication::applicationName() : prompts.defaultTitle();
 }
 
 // Icons and type names of the listed files from their names alone. Qt's own provider
@@ -103,7 +105,7 @@ public:
         case MessageButtons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
         case MessageButtons::RetryCancel: set = QMessageBox::Retry | QMessageBox::Cancel; break;
         }
-        QMessageBox box(icons[static_cast<int>(icon)], titleOrName(title), messageText(text), set,
+        QMessageBox box(icons[static_cast<int>(icon)], titleOrDefault(*this, title), messageText(text), set,
                         QApplication::activeWindow());
         switch (box.exec()) {
         case QMessageBox::Yes: return Answer::Yes;
@@ -119,7 +121,7 @@ public:
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override
     {
         bool ok = false;
-        QString text = QInputDialog::getText(QApplication::activeWindow(), titleOrName(title), messageText(prompt),
+        QString text = QInputDialog::getText(QApplication::activeWindow(), titleOrDefault(*this, title), messageText(prompt),
                                              QLineEdit::Normal, defaultText, &ok);
         if (!ok)
             return std::nullopt;

@@ -20,7 +20,12 @@ class Prompts {
 public:
     virtual ~Prompts() = default;
 
-    // An empty title shows the program's name. A lone CR in the text breaks the line.
+    // The title of a box that names none of its own: the edition's, set once at start-up
+    // from its texts; empty until then, which shows the program's name.
+    void setDefaultTitle(const QString& title) { defaultTitle_ = title; }
+    const QString& defaultTitle() const { return defaultTitle_; }
+
+    // An empty title shows the default title. A lone CR in the text breaks the line.
     virtual Answer message(const QString& text, const QString& title = {},
                            MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None) = 0;
     // nullopt when the user cancels.
@@ -44,6 +49,9 @@ public:
     // current (when the list has it), with its orientation and number of copies. False
     // when cancelled, nothing changed.
     virtual bool printDialog(Printers& printers) = 0;
+
+private:
+    QString defaultTitle_;
 };
 
 // The file chooser of the Qt prompts: Qt's own dialog, which names each listed file's

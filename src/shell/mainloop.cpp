@@ -6,6 +6,8 @@
 #include "shell/splash.h"
 #include "shell/wizard.h"
 
+#include "platform/prompts.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QEventLoop>
@@ -69,6 +71,10 @@ int runMainLoop(const QStringList& arguments, const QString& appFolder, Language
         FrmSplash splash(std::move(splashTick));
         if (!splash.load(appFolder, texts))
             return 1;
+        // Boxes that name no title show the edition's: the program's name in its words
+        // outside the Japanese mode, the default title in it.
+        if (!isJapaneseMode())
+            prompts().setDefaultTitle(uiText(185, {}));
         splash.exec();
     }
     if (!session.KeepRunning)

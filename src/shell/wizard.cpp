@@ -226,7 +226,7 @@ void Wizard::newDesign()
         if (isJapaneseMode())
             prompts().message(QStringLiteral("名前が正しくありません。タイトル名に[ ") + bad + QStringLiteral(" ]の文字は使えません。"));
         else
-            prompts().message(uiText(86, {}) + bad + uiText(155, {}), uiText(185, {}));
+            prompts().message(uiText(86, {}) + bad + uiText(155, {}));
         proposed = *answer;
     }
 }

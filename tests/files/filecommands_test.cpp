@@ -275,7 +275,7 @@ TEST_F(FileCommandsTest, EnglishEditionTakesTheLanguageTable)
     }
 }
 
-TEST_F(FileCommandsTest, APhotoThatCannotBeSavedIsToldUnderTheEditionsTitle)
+TEST_F(FileCommandsTest, APhotoThatCannotBeSavedIsToldUnderTheDefaultTitle)
 {
     c.hooks.takeFirstSnapshot = [] { return Status(); };
     c.hooks.saveSnapshot = [](int) { return Status::failure(QStringLiteral("The picture could not be saved.")); };
@@ -287,7 +287,8 @@ TEST_F(FileCommandsTest, APhotoThatCannotBeSavedIsToldUnderTheEditionsTitle)
         p.answerMessage(Answer::Yes).answerSaveFile(path(japanese ? QStringLiteral("j") : QStringLiteral("e"))).answerMessage(Answer::Ok);
         SaveDesignAs(c);
         EXPECT_EQ(p.lastText(), QStringLiteral("The picture could not be saved."));
-        EXPECT_EQ(p.asked().back().title, japanese ? QString() : QStringLiteral("Kurvast"));
+        // No title of its own in either edition: the box shows the edition's default.
+        EXPECT_EQ(p.asked().back().title, QString());
     }
 }
 

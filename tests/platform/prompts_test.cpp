@@ -5,6 +5,7 @@
 #include "platform/prompts.h"
 #include "scripted_prompts.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
@@ -12,12 +13,43 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
 TEST(Prompts, LineBreaksInMessages)
 {
     EXPECT_EQ(messageText(QStringLiteral("a\rb\r\nc\nd")), QStringLiteral("a\nb\nc\nd"));
+}
+
+TEST(Prompts, ABoxThatNamesNoTitleShowsTheDefaultTitle)
+{
+    struct Case {
+        const char* name;
+        const char* defaultTitle;
+        const char* title;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"before start-up sets one", "", "", QCoreApplication::applicationName()},
+        {"the edition's", "Kurvast", "", QStringLiteral("Kurvast")},
+        {"a title of its own", "Kurvast", "Calculator", QStringLiteral("Calculator")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts().setDefaultTitle(QString::fromUtf8(c.defaultTitle));
+        QString shown;
+        // The box is modal: it is read and closed from the event loop it runs.
+        QTimer::singleShot(0, [&shown] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_TRUE(box);
+            shown = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        prompts().message(QStringLiteral("text"), QString::fromUtf8(c.title));
+        EXPECT_EQ(shown, c.shown);
+    }
+    prompts().setDefaultTitle({});
 }
 
 TEST(Prompts, ScriptedAnswersInOrderAndRecordsQuestions)

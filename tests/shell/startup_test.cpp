@@ -182,6 +182,7 @@ TEST_F(StartWindowTest, EnglishRefusedTitleIsTitledWithTheProgramsName)
     ASSERT_TRUE(QFile::copy(QStringLiteral(KURVAST_RESOURCES_DIR "/Languageuk.txt"), appFolder.filePath(QStringLiteral("Languageuk.txt"))));
     ASSERT_TRUE(wizard.load({}, appFolder.path()));
     ScriptedPrompts script;
+    script.setDefaultTitle(QStringLiteral("Kurvast")); // as the start-up sets it
     script.answerInput(QStringLiteral("a/b")).answerMessage(Answer::Ok).answerInput(std::nullopt);
     button("Command1")->click();
     ASSERT_EQ(script.asked().size(), 3u);
@@ -321,6 +322,39 @@ TEST_F(StartWindowTest, WaitEndsWhenTheMainWindowIsClosed)
     runMainWindow(*document, windowState, session, application.colours, services);
     EXPECT_EQ(openings.size(), 1u);
     EXPECT_EQ(session.StartMode, 0);
+}
+
+TEST_F(StartWindowTest, StartUpTitlesTheUntitledBoxesByTheEdition)
+{
+    // The three boxes that name a design given at start name no title of their own.
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        QDir(UserFolder()).removeRecursively();
+        QTemporaryDir folder;
+        const QString language = english ? QStringLiteral("Languageuk.txt") : QStringLiteral("Language.txt");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KURVAST_RESOURCES_DIR "/") + language, folder.filePath(language)));
+        const auto noteOpening = services.files.attach;
+        services.files.attach = [noteOpening](MainView& w) {
+            noteOpening(w);
+            QObject::connect(&w, &QObject::destroyed, [] {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top->objectName() == QLatin1String("Wizard"))
+                        QMetaObject::invokeMethod(control<QPushButton>(top, QStringLiteral("Command3")), &QPushButton::click,
+                                                  Qt::QueuedConnection);
+            });
+        };
+        application.texts = LanguageTexts{};
+        ScriptedPrompts script;
+        script.answerMessage(Answer::No).answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+        qint64 splashClock = 0;
+        EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}, folder.path(), application.texts, application.colours,
+                              *document, windowState, session, services, [&] { return splashClock += 1000; }),
+                  0);
+        services.files.attach = noteOpening;
+        ASSERT_EQ(script.asked().size(), 4u);
+        for (size_t i = 1; i < 4; ++i)
+            EXPECT_EQ(script.asked()[i].title, english ? QStringLiteral("Kurvast") : QString()) << script.asked()[i].text.toStdString();
+    }
 }
 
 TEST_F(StartWindowTest, MainLoopRunsFromSplashToQuit)

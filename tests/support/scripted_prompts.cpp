@@ -66,14 +66,14 @@ std::optional<ScriptedPrompts::Reply> ScriptedPrompts::take(Kind kind, const Que
 
 Answer ScriptedPrompts::message(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon)
 {
-    auto r = take(Kind::Message, {Kind::Message, title, text, buttons, icon});
+    auto r = take(Kind::Message, {Kind::Message, title.isEmpty() ? defaultTitle() : title, text, buttons, icon});
     return r ? r->answer : Answer::Cancel;
 }
 
 std::optional<QString> ScriptedPrompts::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
     proposedInputs_.push_back(defaultText);
-    auto r = take(Kind::Input, {Kind::Input, title, prompt});
+    auto r = take(Kind::Input, {Kind::Input, title.isEmpty() ? defaultTitle() : title, prompt});
     return r ? r->text : std::nullopt;
 }
 

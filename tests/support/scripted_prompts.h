@@ -46,6 +46,8 @@ public:
     };
     ScriptedPrompts& answerPrintDialog(std::optional<PrintChoice> choice);
 
+    // Every question, with the title its box shows: a message or input box that names no
+    // title records the default title (empty until one is set, as at start-up).
     const std::vector<Question>& asked() const { return asked_; }
     // The texts the input boxes offered, in the order they were asked.
     const std::vector<QString>& proposedInputs() const { return proposedInputs_; }

@@ -158,7 +158,7 @@ double CalcDialog::Calc(const QString& expression)
 {
     const CalcEvaluation r = evaluateExpression(expression);
     for (const CalcMessage& m : r.messages)
-        prompts().message(messageFor(m), messageTitle());
+        prompts().message(messageFor(m));
     return r.value;
 }
 
@@ -185,7 +185,7 @@ void CalcDialog::okClicked()
         accept();
         return;
     }
-    prompts().message(uiText(119, QStringLiteral("計算結果が０以下です。もう一度計算式を確かめてください。")), messageTitle());
+    prompts().message(uiText(119, QStringLiteral("計算結果が０以下です。もう一度計算式を確かめてください。")));
 }
 
 void CalcDialog::keyPressEvent(QKeyEvent* event)

@@ -146,7 +146,7 @@ void GroupDistanceForm::tellRefusal(GroupEditOutcome outcome)
     else if (outcome == GroupEditOutcome::OutOfRange)
         text = rangeRefusalText();
     if (!text.isEmpty())
-        prompts().message(text, messageTitle(), MessageButtons::Ok, MessageIcon::Information);
+        prompts().message(text, {}, MessageButtons::Ok, MessageIcon::Information);
 }
 
 namespace {

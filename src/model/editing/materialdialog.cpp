@@ -219,7 +219,7 @@ void MaterialForm::tell(const MaterialOutcome& outcome)
         if (!outcome.detail.isEmpty())
             text += QLatin1Char('\r') + outcome.detail;
         const MessageIcon icon = n.notice == MaterialNotice::LimitReached ? MessageIcon::Information : MessageIcon::None;
-        prompts().message(text, messageTitle(), MessageButtons::Ok, icon);
+        prompts().message(text, {}, MessageButtons::Ok, icon);
     }
 }
 

@@ -62,7 +62,6 @@ QString uiText(int number, const QString& japanese)
     return t.LanguageTable[number][t.LanguageIndex];
 }
 
-QString messageTitle() { return isJapaneseMode() ? QString() : uiText(185, {}); }
 
 QString rangeRefusalText()
 {

@@ -32,9 +32,6 @@ bool isJapaneseMode();
 // The text a window shows: the Japanese literal in the JP mode, else text `number` of
 // the language table's column in use. `number` is one of isShownText().
 QString uiText(int number, const QString& japanese);
-// The title of a message box that names no title of its own: none in the JP mode (the
-// box shows the program's name), else text 185, the program's name in the edition's words.
-QString messageTitle();
 // The refusal of an edit that would put a position or length outside the design range.
 QString rangeRefusalText();
 

@@ -153,7 +153,7 @@ TEST_F(CalcDialogTest, OtherLanguageTakesTheTableTexts)
     prompts.answerMessage(Answer::Ok);
     named("Command2")->click();
     EXPECT_EQ(prompts.lastText(), QStringLiteral("Two decimal points"));
-    EXPECT_EQ(prompts.asked().back().title, QStringLiteral("Calculator error"));
+    EXPECT_EQ(prompts.asked().back().title, QString()) << "the box names no title: it shows the edition's default";
     for (int t : {72, 116, 185})
         application.texts.LanguageTable[t][1].clear();
     application.texts.LanguageIndex = 0;

@@ -240,8 +240,8 @@ TEST_F(MaterialDialogFixture, CaptionsOfTheOtherEdition)
     prompts.answerMessage(Answer::Ok);
     click("Command1");
     EXPECT_EQ(prompts.lastText(), "t147");
-    // Under the program's name in the edition's words, as every box of the edition.
-    EXPECT_EQ(prompts.asked().back().title, "t185");
+    // No title of its own: the box shows the edition's default, as every untitled box.
+    EXPECT_EQ(prompts.asked().back().title, QString());
     for (int n : numbers)
         t.LanguageTable[n][0].clear();
 }
