@@ -43,7 +43,8 @@ Result<std::vector<MaterialRecord>> parseMaterialFile(const QByteArray& bytes, c
 
 // Fills the design's list from the file. A missing file is created with the six
 // defaults (tried once; when it cannot be written the defaults are used in memory and
-// the returned status says why). On a read failure the design's list is unchanged.
+// the returned status says why). A file that is refused is left as it is and the design
+// takes the six defaults; the status tells the refusal and says so.
 Status LoadMaterialFile(Design& design, const QString& userFolder);
 
 // The editor's read into its default list; a missing file is created as above.

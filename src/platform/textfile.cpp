@@ -213,7 +213,7 @@ Result<QString> ItemReader::text()
     return fromCp932(item);
 }
 
-Result<QString> ItemReader::textAtMost(int maxCharacters)
+Result<QString> ItemReader::textAtMost(int maxCharacters, const QString& tooLong)
 {
     QByteArray item;
     bool quoted;
@@ -228,6 +228,10 @@ Result<QString> ItemReader::textAtMost(int maxCharacters)
             return value;
     }
     line_ = line;
+    if (!tooLong.isEmpty()) {
+        failed_ = true;
+        return Result<QString>::failure(QString(tooLong).arg(line));
+    }
     return Result<QString>::failure(
         failure(QCoreApplication::translate("ItemReader", "a text of at most %1 characters").arg(maxCharacters)));
 }

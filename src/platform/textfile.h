@@ -61,9 +61,9 @@ public:
     bool atEnd() const;
 
     Result<QString> text();
-    // A text of at most `maxCharacters` characters; a longer one fails with a message
-    // naming the line and the bound.
-    Result<QString> textAtMost(int maxCharacters);
+    // A text of at most `maxCharacters` characters; a longer one fails with `tooLong`, its
+    // %1 the line, or by default with a message naming the line and the bound.
+    Result<QString> textAtMost(int maxCharacters, const QString& tooLong = {});
     Result<double> number();
     Result<float> single();
     // A finite number within -limit..limit; others fail with a message naming the line.
@@ -97,7 +97,7 @@ public:
     explicit RecordReader(ItemReader& in) : in_(in) {}
 
     QString text() { return take(in_.text()); }
-    QString textAtMost(int maxCharacters) { return take(in_.textAtMost(maxCharacters)); }
+    QString textAtMost(int maxCharacters, const QString& tooLong = {}) { return take(in_.textAtMost(maxCharacters, tooLong)); }
     double number() { return take(in_.number()); }
     float single() { return take(in_.single()); }
     double numberWithin(double limit) { return take(in_.numberWithin(limit)); }

@@ -319,7 +319,7 @@ TEST(DesignFileLimits, MaterialNamePastItsBoundIsRefusedWithItsLine)
         if (c.read)
             EXPECT_EQ(loaded.value().materials.at(1).Name, c.material);
         else
-            EXPECT_EQ(loaded.error().toStdString(), "a.dtf cannot be opened: Line 4: a text of at most 100 characters expected.");
+            EXPECT_EQ(loaded.error().toStdString(), "a.dtf cannot be opened: Line 4: the material name is longer than 100 characters.");
     }
 }
 

@@ -5,12 +5,16 @@
 #include "platform/atomicfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
+
+const QString BuiltInsTaken = QStringLiteral("\rThe design takes the six built-in materials; the file is left as it is.");
 
 struct MaterialFileFixture : ::testing::Test {
     QTemporaryDir dir;
@@ -97,13 +101,9 @@ TEST_F(MaterialFileFixture, LimitOf202Materials)
     ASSERT_TRUE(LoadMaterialFile(*design, folder()).ok());
     EXPECT_EQ(design->DesignMaterialCount, 202);
 
-    auto small = std::make_unique<Design>();
-    small->DesignMaterialCount = 3;
-    small->DesignMaterials[0].Name = QStringLiteral("kept");
     write(lines(203));
-    EXPECT_FALSE(LoadMaterialFile(*small, folder()).ok());
-    EXPECT_EQ(small->DesignMaterialCount, 3);
-    EXPECT_EQ(small->DesignMaterials[0].Name, "kept");
+    EXPECT_FALSE(LoadMaterialFile(*design, folder()).ok());
+    EXPECT_EQ(design->DesignMaterialCount, 6) << "the six defaults stand in for the refused file";
 }
 
 TEST_F(MaterialFileFixture, BadFilesLeaveTheListUnchanged)
@@ -141,13 +141,11 @@ TEST_F(MaterialFileFixture, NameAtItsBoundReadsBackAndALongerOneIsRefused)
     for (const qsizetype length : {qsizetype{Capacity::MaterialName + 1}, qsizetype{10 * 1024 * 1024}}) {
         SCOPED_TRACE(length);
         write(lines(2) + "\"" + QByteArray(length, 'n') + "\",\"1\",19,89,1820,0\r\n");
-        design->DesignMaterialCount = 1;
-        design->DesignMaterials[0].Name = QStringLiteral("kept");
         const Status read = LoadMaterialFile(*design, folder());
         ASSERT_FALSE(read.ok());
-        EXPECT_EQ(read.error(), QDir::toNativeSeparators(path()) + QStringLiteral(": Line 3: a text of at most 100 characters expected."));
-        EXPECT_EQ(design->DesignMaterialCount, 1);
-        EXPECT_EQ(design->DesignMaterials[0].Name, QStringLiteral("kept"));
+        EXPECT_EQ(read.error(), QDir::toNativeSeparators(path()) +
+                                    QStringLiteral(": Line 3: the material name is longer than 100 characters.") + BuiltInsTaken);
+        EXPECT_EQ(design->DesignMaterialCount, 6);
     }
 }
 
@@ -162,13 +160,13 @@ TEST_F(MaterialFileFixture, TypeIsBoundedAndQuotedByItsStart)
     const Case cases[] = {
         {"type at its bound", "1" + QByteArray(Capacity::MaterialType - 1, '0'), {}},
         {"type past its bound", QByteArray(Capacity::MaterialType + 1, '1'),
-         shown + QStringLiteral(": Line 1: a text of at most 100 characters expected.")},
+         shown + QStringLiteral(": Line 1: the material type is longer than 100 characters.") + BuiltInsTaken},
         // A type of megabytes held the opening of a design for most of a minute.
         {"type of 10 MB", QByteArray(10 * 1024 * 1024, 't'),
-         shown + QStringLiteral(": Line 1: a text of at most 100 characters expected.")},
+         shown + QStringLiteral(": Line 1: the material type is longer than 100 characters.") + BuiltInsTaken},
         {"long type not a number", QByteArray(Capacity::MaterialType, 'x'),
          shown + QStringLiteral(": the type ") + QString(40, QLatin1Char('x')) + QChar(0x2026) +
-             QStringLiteral(" is not a number.")},
+             QStringLiteral(" is not a number.") + BuiltInsTaken},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,8 +179,36 @@ TEST_F(MaterialFileFixture, TypeIsBoundedAndQuotedByItsStart)
         } else {
             ASSERT_FALSE(read.ok());
             EXPECT_EQ(read.error(), c.expected);
-            EXPECT_EQ(design->DesignMaterialCount, 1);
         }
+    }
+}
+
+TEST_F(MaterialFileFixture, RefusedFileStaysAsItIsAndTheDesignTakesTheSixDefaults)
+{
+    const QByteArray refused[] = {
+        lines(203),
+        "\"a\",\"x\",19,89,1820,0\r\n",        // a type that is no number
+        "\"a\",\"1\",19,89\r\n",               // too few items
+        "\"a\",\"1\",19,8x9,1820,0\r\n",       // a malformed number
+    };
+    const std::vector<MaterialRecord> defaults = builtInDefaultMaterials();
+    for (const QByteArray& bytes : refused) {
+        SCOPED_TRACE(bytes.left(40).toStdString());
+        write(bytes);
+        auto fresh = std::make_unique<Design>(); // a design that starts without materials
+        const Status read = LoadMaterialFile(*fresh, folder());
+        ASSERT_FALSE(read.ok());
+        EXPECT_TRUE(read.error().startsWith(QDir::toNativeSeparators(path()))) << read.error().toStdString();
+        EXPECT_TRUE(read.error().endsWith(BuiltInsTaken)) << read.error().toStdString();
+        ASSERT_EQ(fresh->DesignMaterialCount, 6);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(fresh->DesignMaterials[i].Name, defaults[i].Name);
+            EXPECT_EQ(fresh->DesignMaterials[i].Width, defaults[i].Width);
+            EXPECT_EQ(fresh->DesignMaterials[i].Thickness, defaults[i].Thickness);
+        }
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), bytes) << "the refused file is left for the user to mend";
     }
 }
 

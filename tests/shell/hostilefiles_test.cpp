@@ -125,7 +125,9 @@ const Reader Readers[] = {
     {"material file", "Zairyo.dat", FileLimit::Materials, true,
      [](const QString& root) {
          auto design = std::make_unique<Design>();
-         return LoadMaterialFile(*design, root).error();
+         const QString told = LoadMaterialFile(*design, root).error();
+         // The design takes the six defaults instead, which the refusal's second line says.
+         return design->DesignMaterialCount == 6 ? told.section(QLatin1Char('\r'), 0, 0) : QStringLiteral("no defaults");
      }},
     {"material list editor", "Zairyo.dat", FileLimit::Materials, true,
      [](const QString& root) {

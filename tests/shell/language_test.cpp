@@ -143,7 +143,7 @@ TEST_F(FreshStart, LanguageFileWithoutMarkerUsesColumnZero)
 TEST_F(FreshStart, AFileThatLeavesAShownTextEmptyIsRefusedWithItsNumber)
 {
     // The file's column in use must hold every text the program shows; texts that no
-    // window shows (82, 83, 87..91, 93, 234) may be missing.
+    // window shows (88..91, 93, 234) may be missing.
     struct Case {
         const char* name;
         const char* file;
