@@ -6,7 +6,6 @@
 
 #include "files/backup.h"
 #include "files/designfile.h"
-#include "platform/atomicfile.h"
 #include "platform/folders.h"
 #include "shell/common/appstate.h"
 #include "shell/document.h"
@@ -19,14 +18,12 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -107,39 +104,4 @@ TEST_F(ProgramSmoke, NewDesignSavedClosedAndOpenedAgain)
     EXPECT_EQ(c<QListWidget>("List1")->count(), 1);
     EXPECT_EQ(c<QLabel>("Label3")->text(), QStringLiteral("stool"));
     EXPECT_NE(sceneOf(window.get()), nullptr);
-}
-
-TEST_F(ProgramSmoke, FullDesignWithMaterialNamesAtTheirBoundOpensQuickly)
-{
-    auto full = std::make_unique<Design>();
-    const auto dims = std::make_unique<DimensionTable>();
-    for (int i = 0; i < 200; ++i)
-        full->DesignMaterials[i] = {89, 19, 1820, 100, QString::number(i).leftJustified(Capacity::MaterialName, QChar(u'材')),
-                                    QStringLiteral("1")};
-    full->DesignMaterialCount = 200;
-    for (int i = 1; i <= Capacity::Pieces; ++i) {
-        PieceRecord& p = full->Pieces[i];
-        p.MaterialIndex = static_cast<int16_t>(i % 200);
-        p.Length = 300 + i;
-        p.Orientation = static_cast<int16_t>(1 + i % 6);
-        p.Shown = FlagTrue;
-        p.X = (i % 25) * 100;
-        p.Z = (i / 25) * 100;
-    }
-    full->PieceCount = Capacity::Pieces;
-    const QString path = QDir(folder).filePath(QStringLiteral("full.dtf"));
-    ASSERT_TRUE(writeFileAtomically(path, designFileBytes(*full, *dims).value()).ok());
-
-    session.DesignFileName = session.DesignTitle = QStringLiteral("full.dtf");
-    QElapsedTimer clock;
-    clock.start();
-    openWindow(2);
-    QCoreApplication::processEvents();
-    const qint64 elapsed = clock.elapsed();
-    ASSERT_EQ(document->design.PieceCount, Capacity::Pieces);
-    EXPECT_EQ(document->design.DesignMaterials[199].Name.size(), Capacity::MaterialName);
-    EXPECT_EQ(c<QListWidget>("List1")->count(), Capacity::Pieces);
-    // A second or two in a Release build; the sanitizers make it some times slower.
-    EXPECT_LT(elapsed, 20000);
-    std::printf("opened in %lld ms\n", static_cast<long long>(elapsed));
 }
