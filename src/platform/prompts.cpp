@@ -81,6 +81,28 @@ QFileDialog* newFileDialog(QWidget* parent, const QString& title, const QString&
     return dialog;
 }
 
+// The file chooser of the prompts: a save dialog proposes the file `start` and leaves the
+// question before replacing a file to its caller; an open dialog starts in the folder
+// `start`. `filter` as Qt writes it.
+QFileDialog* makeFileDialog(QWidget* parent, const QString& title, const QString& start, const QString& filter,
+                            QFileDialog::AcceptMode mode)
+{
+    QFileDialog* dialog =
+        newFileDialog(parent, title, mode == QFileDialog::AcceptSave ? QFileInfo(start).path() : start);
+    dialog->setAcceptMode(mode);
+    if (!filter.isEmpty())
+        dialog->setNameFilter(filter);
+    if (mode == QFileDialog::AcceptSave) {
+        // The caller asks before a design is replaced.
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->selectFile(start);
+    } else {
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    return dialog;
+}
+
 // The one file or folder the user chose in `dialog` (owned), nullopt when cancelled.
 std::optional<QString> chosen(QFileDialog* dialog)
 {
@@ -202,25 +224,6 @@ public:
 Prompts* installed = nullptr;
 
 } // namespace
-
-QFileDialog* makeFileDialog(QWidget* parent, const QString& title, const QString& start, const QString& filter,
-                            QFileDialog::AcceptMode mode)
-{
-    QFileDialog* dialog =
-        newFileDialog(parent, title, mode == QFileDialog::AcceptSave ? QFileInfo(start).path() : start);
-    dialog->setAcceptMode(mode);
-    if (!filter.isEmpty())
-        dialog->setNameFilter(filter);
-    if (mode == QFileDialog::AcceptSave) {
-        // The caller asks before a design is replaced.
-        dialog->setOption(QFileDialog::DontConfirmOverwrite);
-        dialog->setFileMode(QFileDialog::AnyFile);
-        dialog->selectFile(start);
-    } else {
-        dialog->setFileMode(QFileDialog::ExistingFile);
-    }
-    return dialog;
-}
 
 QFileDialog* makeFolderDialog(QWidget* parent, const QString& title, const QString& startFolder, bool newFolderButton)
 {

@@ -31,7 +31,9 @@ public:
     // nullopt when the user cancels.
     virtual std::optional<QString> input(const QString& prompt, const QString& title = {},
                                          const QString& defaultText = {}) = 0;
-    // `filter` as Qt writes it, e.g. "*.dtf". nullopt when cancelled.
+    // `filter` as Qt writes it, e.g. "*.dtf". nullopt when cancelled. The Qt prompts'
+    // file dialog names each listed file's type from its name alone, so that no file that
+    // blocks or misleads a read can hang it or be shown as what it is not.
     virtual std::optional<QString> saveFileName(const QString& title, const QString& folder,
                                                 const QString& proposedName, const QString& filter) = 0;
     virtual std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
@@ -53,13 +55,6 @@ public:
 private:
     QString defaultTitle_;
 };
-
-// The file chooser of the Qt prompts: Qt's own dialog, which names each listed file's
-// type from its name alone, so that no file that blocks a read can hang it. A save dialog
-// proposes the file `start` and leaves the question before replacing a file to its
-// caller; an open dialog starts in the folder `start`. `filter` as Qt writes it.
-QFileDialog* makeFileDialog(QWidget* parent, const QString& title, const QString& start, const QString& filter,
-                            QFileDialog::AcceptMode mode);
 
 // The folder chooser of the Qt prompts: Qt's own dialog, folders only, whose new-folder
 // button (and the same entry of its context menu) is there only when asked for. The

@@ -1,6 +1,6 @@
 // Message texts break at a lone CR as the old boxes did; the scripted prompts answer
-// in order; the user folder lies in the documents folder; the file dialogs list files by
-// their names.
+// in order; the user folder lies in the documents folder; the file prompts' dialogs list
+// files by their names and give back what the user chose.
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "scripted_prompts.h"
@@ -15,7 +15,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <memory>
+#include <functional>
+#include <optional>
+#include <string>
 
 TEST(Prompts, LineBreaksInMessages)
 {
@@ -70,6 +72,28 @@ TEST(Folders, UserFolderIsInTheDocumentsFolder)
     EXPECT_FALSE(AppFolder().isEmpty());
 }
 
+namespace {
+
+// Asks `ask`, a prompt that opens a modal file dialog, and hands that dialog, once it is
+// up, to `act`, which looks at it and closes it as the user would.
+std::optional<QString> answered(const std::function<std::optional<QString>()>& ask,
+                                const std::function<void(QFileDialog&)>& act)
+{
+    // Gone with this call, so that a prompt that opened nothing leaves no pending look.
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            return act(*dialog);
+        ADD_FAILURE() << "the prompt opened no file dialog";
+        if (modal)
+            modal->close();
+    });
+    return ask();
+}
+
+} // namespace
+
 TEST(FileDialogs, ListFilesByTheirNamesWithoutReadingThem)
 {
     QTemporaryDir folder;
@@ -86,30 +110,52 @@ TEST(FileDialogs, ListFilesByTheirNamesWithoutReadingThem)
         ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG"));
     }
     put("picture.dtf", png);
-    put("locked.dtf", "\"V10G\"\r\n");
-    ASSERT_TRUE(QFile::setPermissions(folder.filePath(QStringLiteral("locked.dtf")), QFileDevice::Permissions{}));
+    // A file in /proc that anyone may read, root included (a locked file would not do:
+    // root reads it all the same); a dialog that looks inside calls it a program.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/exe"), folder.filePath(QStringLiteral("program.dtf"))));
 
-    for (const QFileDialog::AcceptMode mode : {QFileDialog::AcceptSave, QFileDialog::AcceptOpen}) {
-        SCOPED_TRACE(mode);
-        const QString start = mode == QFileDialog::AcceptSave ? folder.filePath(QStringLiteral("new.dtf")) : folder.path();
-        const std::unique_ptr<QFileDialog> dialog(makeFileDialog(nullptr, QStringLiteral("t"), start, QStringLiteral("*.dtf"), mode));
-        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
-        dialog->show();
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        ASSERT_NE(model, nullptr);
-        const auto typeOf = [&](const char* name) {
-            const QModelIndex row = model->index(folder.filePath(QString::fromUtf8(name)));
-            return model->data(row.siblingAtColumn(2)).toString().toStdString();
-        };
-        const auto listed = [&] {
-            for (const char* name : {"design.dtf", "picture.dtf", "locked.dtf"})
-                if (typeOf(name).empty())
-                    return false;
-            return true;
-        };
-        EXPECT_TRUE(QTest::qWaitFor(listed, 10000));
-        EXPECT_FALSE(typeOf("design.dtf").empty());
-        EXPECT_EQ(typeOf("picture.dtf"), typeOf("design.dtf"));
-        EXPECT_EQ(typeOf("locked.dtf"), typeOf("design.dtf"));
+    const QString filter = QStringLiteral("*.dtf");
+    const struct {
+        const char* name;
+        std::function<std::optional<QString>()> ask;
+        bool accept;
+        std::optional<QString> expected;
+    } cases[] = {
+        {"save, the proposed name taken",
+         [&] { return prompts().saveFileName(QStringLiteral("t"), folder.path(), QStringLiteral("new.dtf"), filter); },
+         true, folder.filePath(QStringLiteral("new.dtf"))},
+        {"open, cancelled", [&] { return prompts().openFileName(QStringLiteral("t"), folder.path(), filter); }, false,
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QString> answer = answered(c.ask, [&](QFileDialog& dialog) {
+            auto* model = dialog.findChild<QFileSystemModel*>();
+            if (!model) {
+                ADD_FAILURE() << "the dialog lists no files";
+                return dialog.reject();
+            }
+            const auto typeOf = [&](const char* name) {
+                const QModelIndex row = model->index(folder.filePath(QString::fromUtf8(name)));
+                return model->data(row.siblingAtColumn(2)).toString().toStdString();
+            };
+            const auto listed = [&] {
+                for (const char* name : {"design.dtf", "picture.dtf", "program.dtf"})
+                    if (typeOf(name).empty())
+                        return false;
+                return true;
+            };
+            EXPECT_TRUE(QTest::qWaitFor(listed, 10000));
+            EXPECT_FALSE(typeOf("design.dtf").empty());
+            EXPECT_EQ(typeOf("picture.dtf"), typeOf("design.dtf"));
+            EXPECT_EQ(typeOf("program.dtf"), typeOf("design.dtf"));
+            // The file dialog's own accept() is protected; QDialog's public one reaches it.
+            QDialog& asked = dialog;
+            if (c.accept)
+                asked.accept();
+            else
+                asked.reject();
+        });
+        EXPECT_EQ(answer, c.expected);
     }
 }
