@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs scripts/check-layers.sh on a copy of what it reads (the sources, their CMakeLists
 # and the script): the copy as it is must pass; a model source including a shell header,
-# and apart from it a test source no program lists, must each be refused with its place.
+# a test source no program lists, a program source no library lists and a test fixture
+# header nothing includes must each be refused with its place, each planted alone.
 #
 #   tests/scripts/check_layers_test.sh <source folder>
 set -euo pipefail
@@ -30,7 +31,7 @@ refused() { # copy, expected line
     fail "the planted fault in $1 was accepted:"$'\n'"$out"
   fi
   grep -qF -- "$2" <<<"$out" || fail "no \"$2\" in what the check printed for $1:"$'\n'"$out"
-  [ "$(grep -cE ': (includes "|listed in no )' <<<"$out")" = 1 ] || fail "more than the one refusal for $1:"$'\n'"$out"
+  [ "$(grep -cE ': (includes "|listed in no |included by no )' <<<"$out")" = 1 ] || fail "more than the one refusal for $1:"$'\n'"$out"
 }
 
 # The model links neither the shell nor anything above it.
@@ -45,4 +46,14 @@ refused upward "src/model/design.cpp:$upward_line: includes \"shell/mainview.h\"
 planted unlisted
 printf '#include <gtest/gtest.h>\n\nTEST(Unlisted, NeverRuns) {}\n' >"$copy/unlisted/tests/model/unlisted_test.cpp"
 refused unlisted "tests/model/unlisted_test.cpp: listed in no test or benchmark program"
+
+# A program source that no library lists is compiled nowhere, so its includes would go unchecked.
+planted unowned
+printf 'int unowned() { return 0; }\n' >"$copy/unowned/src/model/unowned.cpp"
+refused unowned "src/model/unowned.cpp: listed in no library or program"
+
+# A fixture header is compiled only where a test includes it; one that none includes never is.
+planted orphan
+printf '#pragma once\n\ninline int orphan() { return 0; }\n' >"$copy/orphan/tests/model/orphan_fixture.h"
+refused orphan "tests/model/orphan_fixture.h: included by no test or benchmark program"
 echo "check-layers passes the tree and refuses each planted fault alone"
