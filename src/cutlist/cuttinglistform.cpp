@@ -29,6 +29,7 @@ const ControlRecord HeaderControls[] = {
     {"Command1", ControlKind::Button, "Picture4", 6525, 0, 1575, 315, "印刷設定"},
     {"Command2", ControlKind::Button, "Picture4", 8505, 0, 1500, 315, "印刷"},
 };
+const ControlFont HeaderFonts[] = {{"Label8", 14.25}, {"S_NAME", 12}, {"S_DATE", 9.75}};
 const char* const BorderedLabels[] = {"Label9", "LabelD", "LabelF"};
 const char* const HiddenControls[] = {"LabelF", "F_NAME", "Page_Label", "Command1"};
 
@@ -66,7 +67,7 @@ void Mokuwari_Form::buildControls()
     panel_->setObjectName(QStringLiteral("Picture2"));
     panel_->setGeometry(twipsRect(PanelLeft, PanelTop, 9960, PanelHeight));
     panel_->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 12));
-    ::buildControls(this, HeaderControls);
+    setPointSizes(::buildControls(this, HeaderControls), HeaderFonts);
     QWidget* header = control<QWidget>(this, QStringLiteral("Picture4"));
     header->setAutoFillBackground(true);
     header->raise(); // the bar panel scrolls beneath the header
@@ -76,12 +77,9 @@ void Mokuwari_Form::buildControls()
     QPalette tan = title->palette();
     tan.setColor(QPalette::Window, Tan);
     title->setPalette(tan);
-    title->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 14));
     for (const char* name : BorderedLabels)
         label(this, name)->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label(this, "S_NAME")->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
     label(this, "S_DATE")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label(this, "S_DATE")->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 10));
     for (const char* name : HiddenControls)
         control<QWidget>(this, QString::fromUtf8(name))->hide();
     connect(control<QPushButton>(this, QStringLiteral("Command2")), &QPushButton::clicked, this, &Mokuwari_Form::print);

@@ -111,6 +111,8 @@ struct MainViewControls {
 };
 
 std::span<const ControlRecord> mainViewControls();
+// The controls whose font size is their own; the rest take the window's.
+std::span<const ControlFont> mainViewFonts();
 
 // The geometry of every control as built, for the layout.
 ControlGeometry builtGeometry();
@@ -122,8 +124,8 @@ struct ScrollBarRecord {
 };
 std::span<const ScrollBarRecord> mainViewScrollBars();
 
-// Creates every control of the table on `window` (see buildControls) and gives the
-// scroll bars their ranges, steps and values as built.
+// Creates every control of the table on `window` (see buildControls), gives the controls
+// of mainViewFonts their sizes and the scroll bars their ranges, steps and values as built.
 BuiltControls buildMainViewControls(QWidget* window, const HostedControl& hosted = {});
 
 // Places a control at a rectangle in twips. Sizes below zero show as zero.

@@ -130,7 +130,8 @@ const ControlRecord Controls[] = {
     // The photo panel of the assembly drawing.
     {"pict_up", K::Panel, nullptr, 675, 3015, 7905, 3465, "", "", Hidden},
     {"Label26", K::Label, "pict_up", 60, 60, 7530, 255, "組立ての方法が分かるように、角度を変えて写真を撮っておきます。"},
-    {"Label27", K::Label, "pict_up", 7560, 45, 255, 315, "⇒"},
+    // Wider than the old 255 twips, which cut the arrow's full-width glyph at 14.25 pt.
+    {"Label27", K::Label, "pict_up", 7560, 45, 285, 315, "⇒"},
     {"Picture2(0)", K::View, "pict_up", 120, 360, 2505, 2115, "", "", Hidden},
     {"Picture2(1)", K::View, "pict_up", 2700, 360, 2415, 2115, "", "", Hidden},
     {"Picture2(2)", K::View, "pict_up", 5190, 360, 2400, 2145, "", "", Hidden},
@@ -178,6 +179,10 @@ const ControlRecord Controls[] = {
     {"moku_color", K::Swatch, nullptr, 0, 0, 255, 255, "", "", Hidden},
 };
 
+const ControlFont Fonts[] = {
+    {"Label26", 9.75}, {"Label27", 14.25}, {"Command3(0)", 12}, {"Command3(1)", 12}, {"Command3(2)", 12},
+};
+
 const ScrollBarRecord ScrollBars[] = {
     {"size", 0, 10, 1, 2, 3},
     {"size3d", 1, 60, 1, 5, 10},
@@ -193,6 +198,7 @@ const ScrollBarRecord ScrollBars[] = {
 } // namespace
 
 std::span<const ControlRecord> mainViewControls() { return Controls; }
+std::span<const ControlFont> mainViewFonts() { return Fonts; }
 std::span<const ScrollBarRecord> mainViewScrollBars() { return ScrollBars; }
 
 ControlGeometry builtGeometry()

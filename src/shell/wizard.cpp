@@ -52,12 +52,7 @@ const TextPlace Texts[] = {
     {"Command5", 51}, {"Frame1", 127},  {"Frame2", 128},  {"Label1", 143},
 };
 
-void setPointSize(QWidget* w, double points)
-{
-    QFont f = w->font();
-    f.setPointSizeF(points);
-    w->setFont(f);
-}
+const ControlFont Fonts[] = {{"Command1", 14.25}, {"Command2", 14.25}, {"Command6", 14.25}, {"Command3", 11.25}};
 
 } // namespace
 
@@ -70,10 +65,7 @@ Wizard::Wizard(Document& document, MainViewState& windowState, AppSession& sessi
     setWindowTitle(QStringLiteral("くるばすV1"));
     useFormFont(this);
     resize(twipsToPixels(6735), twipsToPixels(4140));
-    buildControls(this, Controls);
-    for (const char* name : {"Command1", "Command2", "Command6"})
-        setPointSize(control<QWidget>(this, QString::fromUtf8(name)), 14.25);
-    setPointSize(control<QWidget>(this, QStringLiteral("Command3")), 11.25);
+    setPointSizes(buildControls(this, Controls), Fonts);
     control<QWidget>(this, QStringLiteral("Command5"))->setToolTip(QStringLiteral("部材ごとに異なる色分けの基準となる色を設定します。"));
     control<QWidget>(this, QStringLiteral("Command4"))->setToolTip(QStringLiteral("旧データをユーザーのMyDocumentの元に保管します。"));
     // Command6 has no action, and its rectangle lies inside the new-design button's.

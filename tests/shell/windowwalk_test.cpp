@@ -1,7 +1,8 @@
 // Every window of the program in both editions, walked control by control as a screen
 // reader and a reader of the English edition meet them: each control that takes input
 // has a name (a combo box and the field inside it the label beside it), no label is read
-// out from under a control that hides it, and no caption is wider than its control.
+// out from under a control that hides it, no caption is wider than its control, and the
+// controls with a font size of their own have it.
 #include "mainview_support.h"
 
 #include "cutlist/assemblypreview.h"
@@ -13,6 +14,7 @@
 #include "model/undo.h"
 #include "platform/folders.h"
 #include "platform/fonts.h"
+#include "platform/printerdialog.h"
 #include "shell/colourdialog.h"
 #include "model/editing/groupdialogs.h"
 #include "shell/common/language.h"
@@ -21,6 +23,7 @@
 #include "shell/common/settings.h"
 #include "shell/splash.h"
 #include "shell/wizard.h"
+#include "testdesign.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -96,8 +99,12 @@ struct WindowWalk : MainViewFixture {
         copyData.load();
         visit(copyData);
         Printers printers{QStringList{}};
-        Mokuwari_Form cutting({*design, colourTable(), session});
+        // One piece, so the window has a bar with its labels.
+        const auto cut = makeDesign();
+        ::addPiece(*cut, 0, 0, 0, 900, 1);
+        Mokuwari_Form cutting({*cut, colourTable(), session});
         cutting.load();
+        cutting.BuildCuttingList();
         visit(cutting);
         auto parts = std::make_unique<PartsListTable>();
         Prev_Form assembly({*design, *parts, colourTable(), printers});
@@ -281,6 +288,60 @@ TEST_F(WindowWalk, NavigationPanelShowsEveryTopicWhole)
         }
         window.reset();
     }
+}
+
+// The sizes the windows' templates give their controls, fractions kept: a control at 9 or
+// 10 pt where 9.75 belongs shows its words smaller or larger than the window was drawn for.
+TEST_F(WindowWalk, ControlsHaveTheFontSizesOfTheirTemplates)
+{
+    const struct {
+        const char* window;
+        const char* control;
+        double points;
+    } sizes[] = {
+        // The start window's Command6 is left out: never shown, it takes a smaller size
+        // that fits its caption.
+        {"FrmSplash", "Label2", 39.75},
+        {"Wizard", "Command1", 14.25},
+        {"Wizard", "Command2", 14.25},
+        {"Wizard", "Command3", 11.25},
+        {"MainView", "Label26", 9.75},
+        {"MainView", "Label27", 14.25},
+        {"MainView", "Command3(0)", 12},
+        {"MainView", "Command3(1)", 12},
+        {"MainView", "Command3(2)", 12},
+        {"Mokuwari_Form", "Label8", 14.25},
+        {"Mokuwari_Form", "S_NAME", 12},
+        {"Mokuwari_Form", "S_DATE", 9.75},
+        {"Mokuwari_Form", "Picture1(1)", 9.75},
+        {"Mokuwari_Form", "Label3(1)", 8.25},
+        {"Prev_Form", "作品名", 9.75},
+        {"Prev_Form", "ファイル名", 9.75},
+        {"Prev_Form", "作成日", 9.75},
+        {"Prev_Form", "Label4(0)", 11.25},
+        {"List_Form", "作品名", 9.75},
+        {"List_Form", "ファイル名", 9.75},
+        {"List_Form", "作成日", 9.75},
+        {"Dialog1", "Combo1", 9.75},
+    };
+    std::vector<bool> met(std::size(sizes));
+    const auto check = [&](QWidget& window) {
+        for (size_t i = 0; i < std::size(sizes); ++i) {
+            if (window.objectName() != QLatin1String(sizes[i].window))
+                continue;
+            met[i] = true;
+            const auto* w = window.findChild<QWidget*>(QString::fromUtf8(sizes[i].control));
+            ASSERT_NE(w, nullptr) << sizes[i].window << " / " << sizes[i].control;
+            EXPECT_EQ(w->font().pointSizeF(), sizes[i].points) << sizes[i].window << " / " << sizes[i].control;
+        }
+    };
+    useEdition(false);
+    eachWindow(check);
+    Printers printers{QStringList{}};
+    Dialog1 printerChoice(printers);
+    check(printerChoice);
+    for (size_t i = 0; i < std::size(sizes); ++i)
+        EXPECT_TRUE(met[i]) << "no window " << sizes[i].window << " was built";
 }
 
 TEST_F(WindowWalk, EnglishCaptionsFitTheirControls)

@@ -182,6 +182,16 @@ BuiltControls buildControls(QWidget* form, std::span<const ControlRecord> table,
     return built;
 }
 
+void setPointSizes(const BuiltControls& built, std::span<const ControlFont> fonts)
+{
+    for (const ControlFont& f : fonts) {
+        QWidget* w = built.get(QString::fromUtf8(f.objectName));
+        QFont font = w->font();
+        font.setPointSizeF(f.points);
+        w->setFont(font);
+    }
+}
+
 void useFormFont(QWidget* form) { form->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9)); }
 
 void centreOnScreen(QWidget* window)

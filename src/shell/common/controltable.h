@@ -82,6 +82,15 @@ BuiltControls buildControls(QWidget* form, std::span<const ControlRecord> table,
 // panel over the edit panel) hides what lies beneath.
 QWidget* makeFrame(const QString& caption, QWidget* parent);
 
+// A control whose template gives it a font size of its own, in points, such as 9.75.
+struct ControlFont {
+    const char* objectName;
+    double points;
+};
+// Gives each control of `fonts` its size in the family it has. The size goes in as a
+// fraction: QFont's constructor and setPointSize take whole points, and 9.75 would become 9.
+void setPointSizes(const BuiltControls& built, std::span<const ControlFont> fonts);
+
 // Throws std::invalid_argument naming the control `name` that `where` did not find as a
 // `type`. Nothing catches it: a table and the code that maps it disagree, and the program
 // stops with the name when the window is built, in every build, rather than go on with a
