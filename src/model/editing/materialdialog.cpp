@@ -23,6 +23,9 @@ namespace {
 using K = ControlKind;
 
 constexpr double FormWidth = 9000, FormHeight = 5100;
+// The left column, under the tabs, and the controls right of it.
+const char* const LeftColumn[] = {"TabStrip1", "List1", "List2", "Command5", "Command6"};
+const char* const RightOfTheTabs[] = {"Frame2", "Command1", "Command4", "Command2", "Command3"};
 
 const ControlRecord FormTable[] = {
     {"Frame2", K::Frame, nullptr, 4500, 120, 4380, 3150, "木材の仕様"},
@@ -106,6 +109,8 @@ void MaterialForm::buildForm()
     tabs_ = new QTabBar(this);
     tabs_->setObjectName(QStringLiteral("TabStrip1"));
     tabs_->setExpanding(false);
+    // A tab behind scroll arrows shows only the end of its caption; fitTabStrip makes room.
+    tabs_->setUsesScrollButtons(false);
     tabs_->addTab(QStringLiteral("使用中の材料"));
     tabs_->setTabData(0, QStringLiteral("Z"));
     tabs_->addTab(QStringLiteral("新規作成時のﾃﾞﾌｫﾙﾄ材料"));
@@ -180,6 +185,7 @@ void MaterialForm::setEditionTexts()
 void MaterialForm::load()
 {
     setEditionTexts();
+    fitTabStrip();
     static const LabelFor labels[] = {{"Text1(0)", "Label6"},    {"Text1(1)", "Label11"}, {"Text1(2)", "Label7(0)"},
                                       {"Text1(3)", "Label8"},    {"Text1(4)", "Label1"},  {"Combo1", "Label3"}};
     settleTexts(this, labels);
@@ -188,6 +194,22 @@ void MaterialForm::load()
     const MaterialOutcome loaded = editor_.load();
     showState();
     tell(loaded);
+}
+
+void MaterialForm::fitTabStrip()
+{
+    const int extra = tabs_->sizeHint().width() - tabs_->width();
+    if (extra <= 0)
+        return;
+    for (const char* name : LeftColumn) {
+        QWidget* w = control<QWidget>(this, QString::fromUtf8(name));
+        w->resize(w->width() + extra, w->height());
+    }
+    for (const char* name : RightOfTheTabs) {
+        QWidget* w = control<QWidget>(this, QString::fromUtf8(name));
+        w->move(w->x() + extra, w->y());
+    }
+    setFixedSize(width() + extra, height());
 }
 
 void MaterialForm::tabChanged(int index)

@@ -27,6 +27,9 @@ public:
 private:
     void buildForm();
     void setEditionTexts();
+    // The other edition's tab captions are longer than the strip was drawn for: the left
+    // column widens to take them whole and the dialog widens with it, the rest moving right.
+    void fitTabStrip();
     void tabChanged(int index);
     // Takes what the user typed into the editor, runs `operation` and shows its outcome.
     template <typename Operation>

@@ -1,9 +1,11 @@
 // Zairyo_form as a user meets it: the tabs, clicking entries, typing and the buttons,
 // the messages through the scripted prompts, and "Zairyo.dat" after each change.
 #include "shell/common/appstate.h"
+#include "shell/common/language.h"
 #include "model/editing/materialdialog.h"
 
 #include "platform/atomicfile.h"
+#include "platform/fonts.h"
 
 #include "scripted_prompts.h"
 #include "app_tables.h"
@@ -14,7 +16,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
+#include <QToolButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -244,6 +248,38 @@ TEST_F(MaterialDialogFixture, CaptionsOfTheOtherEdition)
     EXPECT_EQ(prompts.asked().back().title, QString());
     for (int n : numbers)
         t.LanguageTable[n][0].clear();
+}
+
+// The English captions are the longer ones; a strip too narrow for them scrolls the first
+// tab behind arrows and shows "of this design" alone.
+TEST_F(MaterialDialogFixture, TabStripShowsBothCaptionsWhole)
+{
+    installFontSubstitutions(); // the program's fonts
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        if (english) {
+            application.texts.LanguageCode = QStringLiteral("UK");
+            application.texts.LanguageIndex = 1;
+            ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR), application.texts).ok());
+        }
+        open();
+        QTabBar* tabs = find<QTabBar>("TabStrip1");
+        const QFontMetrics fm(tabs->font());
+        const int padding = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+        // A strip that scrolls does so to bring the chosen tab into view.
+        for (const int chosen : {1, 0}) {
+            tabs->setCurrentIndex(chosen);
+            for (const QToolButton* arrow : tabs->findChildren<QToolButton*>())
+                EXPECT_FALSE(arrow->isVisible());
+            for (int i = 0; i < tabs->count(); ++i) {
+                SCOPED_TRACE(tabs->tabText(i).toStdString());
+                const QRect r = tabs->tabRect(i);
+                EXPECT_GE(r.width(), fm.horizontalAdvance(tabs->tabText(i)) + padding);
+                EXPECT_GE(r.left(), 0);
+                EXPECT_LE(r.right(), tabs->width() - 1);
+            }
+        }
+    }
 }
 
 TEST_F(MaterialDialogFixture, NameBoxTakesNoMoreThanTheFilesReadBack)
