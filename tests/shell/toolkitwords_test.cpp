@@ -11,6 +11,7 @@
 #include "scripted_prompts.h"
 #include "startup_support.h"
 
+#include "platform/printdocument.h"
 #include "platform/printers.h"
 #include "platform/prompts.h"
 
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGroupBox>
@@ -180,6 +182,56 @@ TEST_F(FreshStart, ToolkitDialogsOfTheJapaneseEditionLeaveNoEnglishWord)
         for (const QString& text : texts)
             EXPECT_FALSE(leavesEnglish(text, names)) << text.toStdString();
     }
+}
+
+TEST_F(FreshStart, TheQuestionBeforeAPdfIsReplacedIsAskedInJapanese)
+{
+    EditionTranslator words;
+    QCoreApplication::installTranslator(&words);
+    const OnScopeExit uninstall{[&words] { QCoreApplication::removeTranslator(&words); }};
+    writeAppFile(QStringLiteral("Language.txt"), QStringLiteral("0,\"日本語\",\"JP\"\r\n"));
+    ASSERT_TRUE(loadLanguageTexts(appFolder.path(), application.texts));
+
+    QTemporaryDir out;
+    const QString older = out.filePath(QStringLiteral("図.pdf"));
+    {
+        QFile f(older);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("older");
+    }
+    Printers printers{QStringList{}};
+    printers.lastPdfFile = older; // the dialog proposes the printout's name in that folder
+    QStringList question;
+    // The save dialog takes the proposed name; the question is read and declined; the
+    // dialog that comes back is closed.
+    QMetaObject::invokeMethod(
+        qApp,
+        [&question] {
+            auto* save = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(save);
+            QMetaObject::invokeMethod(
+                qApp,
+                [&question] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    ASSERT_TRUE(box);
+                    question = readableTexts(*box);
+                    inNextDialog([](QWidget&) {});
+                    box->button(QMessageBox::No)->click();
+                },
+                Qt::QueuedConnection);
+            static_cast<QDialog*>(save)->accept(); // the dialog's own Save
+        },
+        Qt::QueuedConnection);
+    EXPECT_FALSE(PrintDocument::begin(printers, QStringLiteral("図")));
+    ASSERT_FALSE(question.isEmpty());
+    EXPECT_TRUE(question.join(QLatin1Char(' ')).contains(QStringLiteral("図.pdf")));
+    // The file's name is the user's, the title the program's name.
+    for (QString text : question)
+        EXPECT_FALSE(leavesEnglish(text.remove(QStringLiteral("図.pdf")), {QCoreApplication::applicationName()}))
+            << text.toStdString();
+    QFile f(older);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "older");
 }
 
 TEST_F(FreshStart, ToolkitDialogsOfTheEnglishEditionKeepTheToolkitsWords)
