@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -324,6 +325,25 @@ TEST_F(StartWindowTest, WaitEndsWhenTheMainWindowIsClosed)
     EXPECT_EQ(session.StartMode, 0);
 }
 
+namespace {
+
+// The main window's attach step `noteOpening`, after which the user quits at the start
+// window once the main window is gone.
+std::function<void(MainView&)> quitAtTheStartWindowAfter(std::function<void(MainView&)> noteOpening)
+{
+    return [noteOpening = std::move(noteOpening)](MainView& w) {
+        noteOpening(w);
+        QObject::connect(&w, &QObject::destroyed, [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String("Wizard"))
+                    QMetaObject::invokeMethod(control<QPushButton>(top, QStringLiteral("Command3")), &QPushButton::click,
+                                              Qt::QueuedConnection);
+        });
+    };
+}
+
+} // namespace
+
 TEST_F(StartWindowTest, StartUpTitlesTheUntitledBoxesByTheEdition)
 {
     // The three boxes that name a design given at start name no title of their own.
@@ -334,15 +354,7 @@ TEST_F(StartWindowTest, StartUpTitlesTheUntitledBoxesByTheEdition)
         const QString language = english ? QStringLiteral("Languageuk.txt") : QStringLiteral("Language.txt");
         ASSERT_TRUE(QFile::copy(QStringLiteral(KURVAST_RESOURCES_DIR "/") + language, folder.filePath(language)));
         const auto noteOpening = services.files.attach;
-        services.files.attach = [noteOpening](MainView& w) {
-            noteOpening(w);
-            QObject::connect(&w, &QObject::destroyed, [] {
-                for (QWidget* top : QApplication::topLevelWidgets())
-                    if (top->objectName() == QLatin1String("Wizard"))
-                        QMetaObject::invokeMethod(control<QPushButton>(top, QStringLiteral("Command3")), &QPushButton::click,
-                                                  Qt::QueuedConnection);
-            });
-        };
+        services.files.attach = quitAtTheStartWindowAfter(noteOpening);
         application.texts = LanguageTexts{};
         ScriptedPrompts script;
         script.answerMessage(Answer::No).answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
@@ -362,17 +374,7 @@ TEST_F(StartWindowTest, MainLoopRunsFromSplashToQuit)
     // A fresh home: the migration question, then the design named on the command line
     // opens before the start window waits; the user then quits at the start window.
     QDir(UserFolder()).removeRecursively();
-    const auto noteOpening = services.files.attach;
-    services.files.attach = [noteOpening](MainView& w) {
-        noteOpening(w);
-        // The user quits at the start window once the main window is gone.
-        QObject::connect(&w, &QObject::destroyed, [] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->objectName() == QLatin1String("Wizard"))
-                    QMetaObject::invokeMethod(control<QPushButton>(top, QStringLiteral("Command3")), &QPushButton::click,
-                                              Qt::QueuedConnection);
-        });
-    };
+    services.files.attach = quitAtTheStartWindowAfter(services.files.attach);
     ScriptedPrompts script;
     script.answerMessage(Answer::No);
     script.answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
