@@ -14,17 +14,11 @@
 
 MaterialRecord readMaterialLine(RecordReader& in)
 {
-    // Each refusal keeps its %1 for the line, which the reader fills in.
-    const auto tooLong = [](const char* text, int bound) {
-        return QCoreApplication::translate("materials", text).arg(QStringLiteral("%1"), QString::number(bound));
-    };
     MaterialRecord m;
     m.Name = in.textAtMost(Capacity::MaterialName,
-                           tooLong(QT_TRANSLATE_NOOP("materials", "Line %1: the material name is longer than %2 characters."),
-                                   Capacity::MaterialName));
+                           QCoreApplication::translate("materials", "Line %1: the material name is longer than %2 characters."));
     m.Type = in.textAtMost(Capacity::MaterialType,
-                           tooLong(QT_TRANSLATE_NOOP("materials", "Line %1: the material type is longer than %2 characters."),
-                                   Capacity::MaterialType));
+                           QCoreApplication::translate("materials", "Line %1: the material type is longer than %2 characters."));
     // Negative numbers pass as they always have; only what no material can hold is refused.
     m.Thickness = in.numberWithin(Capacity::DesignRange);
     m.Width = in.numberWithin(Capacity::DesignRange);
@@ -131,7 +125,7 @@ Status LoadMaterialFile(Design& design, const QString& userFolder)
     auto list = readOrCreate(userFolder, created);
     // A file that is there but refused stays as it is, for the user to mend; the design
     // takes the six defaults meanwhile, so that its pieces name materials it has.
-    const MaterialList& l = list ? list.value() : builtInDefaultMaterials();
+    const MaterialList l = list ? list.take() : builtInDefaultMaterials();
     std::copy(l.begin(), l.end(), design.DesignMaterials.begin());
     design.DesignMaterialCount = static_cast<int16_t>(l.size());
     if (!list)

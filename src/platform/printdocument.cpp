@@ -95,7 +95,7 @@ bool pdfIsComplete(const QString& path)
 std::unique_ptr<PrintDocument> PrintDocument::begin(Printers& printers, const QString& documentName)
 {
     QString pdfFile;
-    auto draft = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("kurvast-XXXXXX.pdf")));
+    std::unique_ptr<QTemporaryFile> draft;
     if (printers.currentIsPdf()) {
         std::optional<QString> file = pdfFileFor(printers, documentName);
         if (!file)
@@ -103,6 +103,7 @@ std::unique_ptr<PrintDocument> PrintDocument::begin(Printers& printers, const QS
         pdfFile = *file;
         // The printer writes a draft, which replaces the file only once it is whole: a
         // printout that fails or is abandoned leaves an older file of that name as it was.
+        draft = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("kurvast-XXXXXX.pdf")));
         if (!draft->open()) {
             prompts().message(printers.texts.failed + QStringLiteral("\r") + QDir::toNativeSeparators(pdfFile), {},
                               MessageButtons::Ok, MessageIcon::Warning);
@@ -111,10 +112,8 @@ std::unique_ptr<PrintDocument> PrintDocument::begin(Printers& printers, const QS
         draft->close();
     }
     std::unique_ptr<PrintDocument> doc(
-        new PrintDocument(makePrinter(printers, pdfFile.isEmpty() ? QString() : draft->fileName(), documentName), pdfFile,
-                          printers.texts));
-    if (!pdfFile.isEmpty())
-        doc->pdfDraft_ = std::move(draft);
+        new PrintDocument(makePrinter(printers, draft ? draft->fileName() : QString(), documentName), pdfFile, printers.texts));
+    doc->pdfDraft_ = std::move(draft);
     if (doc->failed_)
         return nullptr;
     return doc;
@@ -295,25 +294,24 @@ bool PrintDocument::endDoc()
         return !failed_;
     bool ok = painter_->end() && printer_->printerState() != QPrinter::Error;
     ok = ok && (!pdfDraft_ || pdfIsComplete(pdfDraft_->fileName()));
-    if (ok && pdfDraft_) {
+    if (!ok) {
+        fail();
+        return false;
+    }
+    if (pdfDraft_) {
         const Result<QByteArray> bytes = readWholeFile(pdfDraft_->fileName(), MaxPdfBytes);
         const WriteStatus written = bytes ? writeFileAtomically(pdfFile_, bytes.value()) : WriteStatus::failure(0, bytes.error());
         if (!written) {
-            failed_ = true;
-            ended_ = true;
-            removePdf();
-            prompts().message(texts_.failed + QStringLiteral("\r") + written.error(), {}, MessageButtons::Ok, MessageIcon::Warning);
+            fail(written.error());
             return false;
         }
     }
-    if (!ok)
-        fail();
     ended_ = true;
     removePdf();
-    return ok;
+    return true;
 }
 
-void PrintDocument::fail()
+void PrintDocument::fail(const QString& why)
 {
     failed_ = true;
     ended_ = true;
@@ -322,8 +320,9 @@ void PrintDocument::fail()
         painter_->end();
     }
     removePdf();
-    const QString where = pdfFile_.isEmpty() ? QString() : QStringLiteral("\r") + QDir::toNativeSeparators(pdfFile_);
-    prompts().message(texts_.failed + where, {}, MessageButtons::Ok, MessageIcon::Warning);
+    const QString where = !why.isEmpty() ? why : pdfFile_.isEmpty() ? QString() : QDir::toNativeSeparators(pdfFile_);
+    prompts().message(texts_.failed + (where.isEmpty() ? QString() : QStringLiteral("\r") + where), {}, MessageButtons::Ok,
+                      MessageIcon::Warning);
 }
 
 void PrintDocument::removePdf()

@@ -86,7 +86,8 @@ private:
     // there; false when the document has failed and nothing is to be drawn.
     bool startFigure(double x2, double y2);
     void drawBox(double x1, double y1, double x2, double y2, const QColor& outline, const QBrush& fill);
-    void fail();
+    // Ends the document as failed and tells the user: `why`, or the PDF file's name.
+    void fail(const QString& why = {});
     void removePdf();
 
     std::unique_ptr<QPrinter> printer_;

@@ -230,7 +230,7 @@ Result<QString> ItemReader::textAtMost(int maxCharacters, const QString& tooLong
     line_ = line;
     if (!tooLong.isEmpty()) {
         failed_ = true;
-        return Result<QString>::failure(QString(tooLong).arg(line));
+        return Result<QString>::failure(QString(tooLong).arg(line).arg(maxCharacters));
     }
     return Result<QString>::failure(
         failure(QCoreApplication::translate("ItemReader", "a text of at most %1 characters").arg(maxCharacters)));

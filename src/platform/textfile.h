@@ -62,7 +62,7 @@ public:
 
     Result<QString> text();
     // A text of at most `maxCharacters` characters; a longer one fails with `tooLong`, its
-    // %1 the line, or by default with a message naming the line and the bound.
+    // %1 the line and %2 the bound, or by default with a message naming both.
     Result<QString> textAtMost(int maxCharacters, const QString& tooLong = {});
     Result<double> number();
     Result<float> single();

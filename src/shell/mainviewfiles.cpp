@@ -17,7 +17,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <algorithm>
 
 FileTexts shellFileTexts()
 {
