@@ -2,6 +2,7 @@
 #include "cutlist/snapshots.h"
 
 #include "platform/atomicfile.h"
+#include "platform/textfile.h"
 #include "shell/common/appstate.h"
 
 #include <QBuffer>
@@ -31,7 +32,7 @@ Status writeSnapshotFile(const QString& path, const QImage& image)
     // The message, the file, and what stopped the write when the system said so.
     const auto failed = [&path](const WriteStatus& written) {
         QString text = uiText(284, QStringLiteral("写真を保存できませんでした。")) + QLatin1Char('\n')
-                       + QDir::toNativeSeparators(path);
+                       + shownName(path);
         if (const QString cause = written.causeText(); !cause.isEmpty())
             text += QLatin1Char('\n') + cause;
         return Status::failure(text);

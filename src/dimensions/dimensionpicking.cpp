@@ -2,6 +2,8 @@
 // places its label, a label click moves it or edits a note's text.
 #include "dimensionpicking.h"
 
+#include "model/capacities.h"
+
 #include "platform/prompts.h"
 
 #include <algorithm>
@@ -236,7 +238,7 @@ void DimensionPicking::deleteClicked()
 std::optional<QString> DimensionPicking::askNoteText(const QString& proposed)
 {
     const QString text =
-        prompts().input(QStringLiteral("文字を入力してください。"), QStringLiteral("テキスト貼り付け"), proposed)
+        prompts().input(QStringLiteral("文字を入力してください。"), QStringLiteral("テキスト貼り付け"), proposed, Capacity::NoteText)
             .value_or(QString());
     if (text.contains(QLatin1Char('"'))) {
         prompts().message(text_(QuoteInNoteText, QStringLiteral("メモには ” は使えません。")),

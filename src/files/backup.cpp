@@ -7,6 +7,7 @@
 
 #include "platform/atomicfile.h"
 #include "platform/prompts.h"
+#include "platform/textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,7 +72,7 @@ Status deleteBackup(const QString& userFolder)
     if (!file.exists() || file.remove())
         return {};
     return Status::failure(QCoreApplication::translate("files", "Cannot delete %1: %2")
-                               .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+                               .arg(shownName(file.fileName()), file.errorString()));
 }
 
 AutoBackup::AutoBackup(const Design& design, const DimensionTable& dimensions, QString userFolder, FileTexts texts)

@@ -5,6 +5,7 @@
 #include "filelisting.h"
 #include "model/capacities.h"
 #include "platform/atomicfile.h"
+#include "platform/textfile.h"
 #include "shell/common/appstate.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ Status copyFileKeepingDate(const QString& from, const QString& to, qint64 limit)
     QFile copy(to);
     if (!copy.open(QIODevice::ReadWrite)
         || !copy.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime))
-        return Status::failure(QCoreApplication::translate("files", "Cannot set the date of %1: %2").arg(to, copy.errorString()));
+        return Status::failure(QCoreApplication::translate("files", "Cannot set the date of %1: %2").arg(shownName(to), copy.errorString()));
     return {};
 }
 
@@ -81,13 +82,13 @@ CopyRunResult copyDesigns(const QString& source, const QString& destination, con
         if (!destinationExists) {
             // Never let an empty or mistyped box send files elsewhere ("" + "/a.dtf").
             result.failures << QCoreApplication::translate("files", "Cannot write %1: no such folder")
-                                   .arg(destination + QLatin1Char('/') + name);
+                                   .arg(shownName(destination + QLatin1Char('/') + name));
             continue;
         }
         const QString from = findEntryIgnoringCase(source, name);
         // A name that is there but no regular file is refused by the copy, with its reason.
         if (from.isEmpty()) {
-            result.failures << QCoreApplication::translate("files", "Cannot read %1: no such file").arg(source + QLatin1Char('/') + name);
+            result.failures << QCoreApplication::translate("files", "Cannot read %1: no such file").arg(shownName(source + QLatin1Char('/') + name));
             continue;
         }
         const QString existing = findEntryIgnoringCase(destination, name);

@@ -395,7 +395,7 @@ void DesignBrowser::openExplorer()
     // Without a file manager (or a desktop that names none) the button would otherwise
     // do nothing at all; the folder is shown so the user can open it another way.
     prompts().message(uiText(298, QStringLiteral("ファイルマネージャを起動できませんでした。")) + QLatin1Char('\r') +
-                          QDir::toNativeSeparators(folder),
+                          shownName(folder),
                       {}, MessageButtons::Ok, MessageIcon::Warning);
 }
 

@@ -48,7 +48,7 @@ DimensionLine readDimension(RecordReader& r)
     d.AnchorEnd.h = pos();
     d.AnchorStart.v = pos();
     d.AnchorEnd.v = pos();
-    d.Axis = r.text();
+    d.Axis = r.textAtMost(Capacity::NoteText); // "X", "Y" or a note's text
     d.Value = pos();
     d.LineStart.h = pos();
     d.LineEnd.h = pos();
@@ -88,7 +88,7 @@ std::optional<DesignLayout> layoutOf(const QString& firstItem)
 
 class Parser {
 public:
-    Parser(const QByteArray& bytes, const QString& path) : in_(bytes), r_(in_), path_(QDir::toNativeSeparators(path)) {}
+    Parser(const QByteArray& bytes, const QString& path) : in_(bytes), r_(in_), path_(shownName(path)) {}
 
     Result<LoadedDesign> run()
     {
@@ -227,7 +227,7 @@ Result<QString> readFirstItem(const QString& path)
         return Result<QString>::failure(bytes.error());
     ItemReader in(bytes.take());
     if (in.atEnd())
-        return Result<QString>::failure(tr("%1 cannot be opened: the file is empty.").arg(QDir::toNativeSeparators(path)));
+        return Result<QString>::failure(tr("%1 cannot be opened: the file is empty.").arg(shownName(path)));
     return in.text();
 }
 

@@ -20,6 +20,12 @@ constexpr int MaterialName = 100;
 // The longest material type, in characters: the editor writes "1", "2" or "3", and the
 // readers refuse a longer type as they refuse a longer name.
 constexpr int MaterialType = 100;
+// The longest note of the dimension drawing, in characters. A note is drawn on one line,
+// so even a few hundred characters run past the view; the note's input box takes no
+// more, and the design reader refuses a longer note, so every note written reads back.
+// A note of megabytes from a damaged file held the drawing for seconds and took a
+// gigabyte.
+constexpr int NoteText = 1000;
 
 // Every position and length in mm, and every number of a material, lies within
 // -DesignRange..DesignRange. No real design comes near it; it stays far below 9,999,999,

@@ -3,6 +3,8 @@
 // Here every write, the sync and the close are checked before the rename.
 #include "atomicfile.h"
 
+#include "textfile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -32,7 +34,7 @@ QString causeWords(int error) { return fileCauseText(fileCauseOf(error), error);
 WriteStatus writeError(const QString& path, int error)
 {
     return WriteStatus::failure(
-        error, QCoreApplication::translate("files", "Cannot write %1: %2").arg(QDir::toNativeSeparators(path), causeWords(error)));
+        error, QCoreApplication::translate("files", "Cannot write %1: %2").arg(shownName(path), causeWords(error)));
 }
 
 void removeStaleTemporaries(const QDir& dir)
@@ -72,20 +74,12 @@ int writeAll(int fd, const QByteArray& bytes)
     return 0;
 }
 
-// Writes the temporary file completely; 0 or the errno that stopped it.
-int writeTemporary(int fd, const QByteArray& bytes, mode_t mode)
-{
-    int error = writeAll(fd, bytes);
-    if (error == 0 && ::fchmod(fd, mode) != 0)
-        error = errno;
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    return error;
-}
-
 } // namespace
+
+QString readFailureText(const QString& path, int error)
+{
+    return QCoreApplication::translate("files", "Cannot read %1: %2").arg(shownName(path), causeWords(error));
+}
 
 bool isAtomicWriteTemporary(const QString& fileName)
 {
@@ -93,47 +87,101 @@ bool isAtomicWriteTemporary(const QString& fileName)
     return pattern.match(fileName).hasMatch();
 }
 
-WriteStatus writeFileAtomically(const QString& path, const QByteArray& bytes)
+AtomicReplacement::AtomicReplacement(const QString& path) : path_(path)
 {
     // A link is kept: its target gets the new bytes, as an editor would do.
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    target_ = QFile::encodeName(target);
     const QDir dir = QFileInfo(target).absoluteDir();
-    if (!dir.exists())
-        return writeError(path, ENOENT);
+    folder_ = QFile::encodeName(dir.absolutePath());
+    if (!dir.exists()) {
+        status_ = writeError(path_, ENOENT);
+        return;
+    }
     removeStaleTemporaries(dir);
-
     QByteArray temp = QFile::encodeName(dir.filePath(TempPrefix + QStringLiteral("XXXXXX") + TempSuffix));
-    const int fd = ::mkstemps(temp.data(), static_cast<int>(TempSuffix.size()));
-    if (fd < 0)
-        return writeError(path, errno);
-    const QByteArray targetName = QFile::encodeName(target);
-    int error = writeTemporary(fd, bytes, targetMode(targetName));
-    if (error == 0 && ::rename(temp.constData(), targetName.constData()) != 0)
+    fd_ = ::mkostemps(temp.data(), static_cast<int>(TempSuffix.size()), O_CLOEXEC);
+    if (fd_ < 0) {
+        status_ = writeError(path_, errno);
+        return;
+    }
+    temporary_ = temp;
+}
+
+AtomicReplacement::~AtomicReplacement() { discard(); }
+
+QString AtomicReplacement::temporaryPath() const { return QFile::decodeName(temporary_); }
+
+WriteStatus AtomicReplacement::write(const QByteArray& bytes)
+{
+    if (status_.ok() && fd_ >= 0) {
+        if (const int error = writeAll(fd_, bytes); error != 0) {
+            status_ = writeError(path_, error);
+            discard();
+        }
+    }
+    return status_;
+}
+
+WriteStatus AtomicReplacement::commit()
+{
+    if (!status_.ok() || fd_ < 0)
+        return status_;
+    int error = 0;
+    // A file the user may not write is not replaced behind its back, though the folder
+    // would allow the rename; as access() judges it, root still may.
+    if (::access(target_.constData(), W_OK) != 0 && errno != ENOENT)
+        error = errno;
+    if (error == 0 && ::fchmod(fd_, targetMode(target_)) != 0)
+        error = errno;
+    if (error == 0 && ::fsync(fd_) != 0)
+        error = errno;
+    if (::close(fd_) != 0 && error == 0)
+        error = errno;
+    fd_ = -1;
+    if (error == 0 && ::rename(temporary_.constData(), target_.constData()) != 0)
         error = errno;
     if (error != 0) {
-        ::unlink(temp.constData());
-        return writeError(path, error);
+        status_ = writeError(path_, error);
+        discard();
+        return status_;
     }
+    temporary_.clear();
     // The rename itself reaches the disk with the folder's entry.
-    if (const int dirFd = ::open(QFile::encodeName(dir.absolutePath()).constData(), O_RDONLY | O_DIRECTORY); dirFd >= 0) {
+    if (const int dirFd = ::open(folder_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
-    return {};
+    return status_;
+}
+
+void AtomicReplacement::discard()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.isEmpty())
+        ::unlink(temporary_.constData());
+    temporary_.clear();
+}
+
+WriteStatus writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    AtomicReplacement replacement(path);
+    if (const WriteStatus written = replacement.write(bytes); !written)
+        return written;
+    return replacement.commit();
 }
 
 namespace {
 
-Result<QByteArray> readFailure(const QString& path, int error)
-{
-    return Result<QByteArray>::failure(QCoreApplication::translate("files", "Cannot read %1: %2").arg(path, causeWords(error)));
-}
+Result<QByteArray> readFailure(const QString& path, int error) { return Result<QByteArray>::failure(readFailureText(path, error)); }
 
 Result<QByteArray> tooLarge(const QString& path, qint64 limit)
 {
     return Result<QByteArray>::failure(
-        QCoreApplication::translate("files", "Cannot read %1: it is larger than %2 MB.").arg(path).arg(limit / (1024 * 1024)));
+        QCoreApplication::translate("files", "Cannot read %1: it is larger than %2 MB.").arg(shownName(path)).arg(limit / (1024 * 1024)));
 }
 
 // Reads until the end, but never more than limit + 1 bytes.
@@ -168,7 +216,7 @@ Result<QByteArray> readOpened(int fd, const QString& path, qint64 limit)
         return readFailure(path, errno);
     if (!S_ISREG(st.st_mode))
         return Result<QByteArray>::failure(
-            QCoreApplication::translate("files", "Cannot read %1: it is not a regular file.").arg(path));
+            QCoreApplication::translate("files", "Cannot read %1: it is not a regular file.").arg(shownName(path)));
     if (st.st_size > limit)
         return tooLarge(path, limit);
     return readAtMost(fd, path, st.st_size, limit);

@@ -10,14 +10,53 @@
 
 // Writes beside `path` under a temporary name, checks every write, syncs to disk and only
 // then renames; on any failure the old file keeps its bytes, and the status holds the
-// system's error number and a text that names the file and its cause.
+// system's error number and a text that names the file and its cause. An existing file
+// that the user may not write is refused (EACCES) and kept, as a save dialog's
+// "replace it?" is no leave to override its mode.
 WriteStatus writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// One replacement of `path` by the atomic write, for a caller whose bytes come from
+// another writer as well (the PDF printer writes its file itself): the temporary file is
+// made at once beside the target, and whatever is written to temporaryPath() takes the
+// target's place only at commit(). Left uncommitted, the temporary file goes with the
+// object; one left by a killed process goes at the folder's next write in a later run.
+class AtomicReplacement {
+public:
+    explicit AtomicReplacement(const QString& path);
+    ~AtomicReplacement();
+    AtomicReplacement(const AtomicReplacement&) = delete;
+    AtomicReplacement& operator=(const AtomicReplacement&) = delete;
+
+    // Ok while nothing has failed; the first failure otherwise.
+    const WriteStatus& status() const { return status_; }
+    // The temporary file beside the target; empty when it could not be made.
+    QString temporaryPath() const;
+    // Appends `bytes` to the temporary file.
+    WriteStatus write(const QByteArray& bytes);
+    // Refuses a target the user may not write, gives the temporary file the old file's
+    // mode (or the umask's), syncs it, renames it over the target and syncs the folder.
+    // On a failure the temporary file is removed and the target keeps its bytes.
+    WriteStatus commit();
+
+private:
+    void discard();
+    QString path_;        // as the caller named it, for messages
+    QByteArray target_;   // the file replaced: a link's target
+    QByteArray folder_;   // where the temporary file lies
+    QByteArray temporary_;
+    int fd_ = -1;
+    WriteStatus status_;
+};
 
 // The bytes of a regular file of at most `limit` bytes. Anything else is refused before a
 // byte is read: a FIFO would hold the open until some writer came, a device such as
 // /dev/zero never ends. A file that grows past the limit while it is read, or that states
 // no size (as those under /proc), is refused once the limit is passed.
 Result<QByteArray> readWholeFile(const QString& path, qint64 limit);
+
+// "Cannot read `path`: " and the cause of the system's error number `error`, in the
+// edition's words, as readWholeFile() says it.
+QString readFailureText(const QString& path, int error);
 
 // The temporary files of the atomic write all look like "~kurvast-XXXXXX.tmp", a pattern
 // that no design file, material file or picture can match.

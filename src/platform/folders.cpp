@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <climits>
 
 QString AppFolder() { return appFolderFor(QCoreApplication::applicationDirPath()); }
 
@@ -34,4 +36,12 @@ QString UserFolder()
     if (documents.isEmpty())
         documents = QDir::homePath();
     return QDir::fromNativeSeparators(documents) + QStringLiteral("/kurvast");
+}
+
+bool isOverlongPath(const QString& path)
+{
+    // Counting the bytes of a path of megabytes would encode it all first.
+    if (path.size() >= PATH_MAX)
+        return true;
+    return QFile::encodeName(path).size() >= PATH_MAX;
 }

@@ -15,3 +15,8 @@ QString appFolderFor(const QString& executableFolder);
 
 // True for any entry at `path`, whatever its kind: a link that leads nowhere counts too.
 bool entryExists(const QString& path);
+
+// True for a path of 4,096 bytes or more in the file-name encoding: longer than any the
+// system takes, so it names no file and is refused where it is read, before a message
+// or a file call has to deal with it.
+bool isOverlongPath(const QString& path);

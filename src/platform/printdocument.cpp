@@ -6,6 +6,7 @@
 #include "platform/atomicfile.h"
 #include "platform/fonts.h"
 #include "platform/prompts.h"
+#include "platform/textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <cmath>
 
 namespace {
@@ -24,9 +24,6 @@ constexpr double TwipsPerMm = 1440.0 / 25.4;
 // The PDF printer draws at a resolution like that of the office printers the printouts
 // were made for, so pen widths in device pixels keep their weight on paper.
 constexpr int PdfResolution = 600;
-// The largest printout taken from its draft; the assembly drawing with its three pictures
-// is a few megabytes.
-constexpr qint64 MaxPdfBytes = qint64{1} << 30;
 
 // Asks before the PDF `file` replaces a file of that name, in Qt's own words (which
 // Qt's translation gives the Japanese edition); true to replace it.
@@ -95,24 +92,24 @@ bool pdfIsComplete(const QString& path)
 std::unique_ptr<PrintDocument> PrintDocument::begin(Printers& printers, const QString& documentName)
 {
     QString pdfFile;
-    std::unique_ptr<QTemporaryFile> draft;
+    std::unique_ptr<AtomicReplacement> draft;
     if (printers.currentIsPdf()) {
         std::optional<QString> file = pdfFileFor(printers, documentName);
         if (!file)
             return nullptr;
         pdfFile = *file;
-        // The printer writes a draft, which replaces the file only once it is whole: a
-        // printout that fails or is abandoned leaves an older file of that name as it was.
-        draft = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("kurvast-XXXXXX.pdf")));
-        if (!draft->open()) {
-            prompts().message(printers.texts.failed + QStringLiteral("\r") + QDir::toNativeSeparators(pdfFile), {},
+        // The printer draws into the atomic write's own temporary file beside the PDF,
+        // which takes the PDF's place only once it is whole: a printout that fails or is
+        // abandoned leaves an older file of that name as it was.
+        draft = std::make_unique<AtomicReplacement>(pdfFile);
+        if (!draft->status()) {
+            prompts().message(printers.texts.failed + QStringLiteral("\r") + draft->status().error(), {},
                               MessageButtons::Ok, MessageIcon::Warning);
             return nullptr;
         }
-        draft->close();
     }
     std::unique_ptr<PrintDocument> doc(
-        new PrintDocument(makePrinter(printers, draft ? draft->fileName() : QString(), documentName), pdfFile, printers.texts));
+        new PrintDocument(makePrinter(printers, draft ? draft->temporaryPath() : QString(), documentName), pdfFile, printers.texts));
     doc->pdfDraft_ = std::move(draft);
     if (doc->failed_)
         return nullptr;
@@ -293,15 +290,13 @@ bool PrintDocument::endDoc()
     if (ended_)
         return !failed_;
     bool ok = painter_->end() && printer_->printerState() != QPrinter::Error;
-    ok = ok && (!pdfDraft_ || pdfIsComplete(pdfDraft_->fileName()));
+    ok = ok && (!pdfDraft_ || pdfIsComplete(pdfDraft_->temporaryPath()));
     if (!ok) {
         fail();
         return false;
     }
     if (pdfDraft_) {
-        const Result<QByteArray> bytes = readWholeFile(pdfDraft_->fileName(), MaxPdfBytes);
-        const WriteStatus written = bytes ? writeFileAtomically(pdfFile_, bytes.value()) : WriteStatus::failure(0, bytes.error());
-        if (!written) {
+        if (const WriteStatus written = pdfDraft_->commit(); !written) {
             fail(written.error());
             return false;
         }
@@ -320,7 +315,7 @@ void PrintDocument::fail(const QString& why)
         painter_->end();
     }
     removePdf();
-    const QString where = !why.isEmpty() ? why : pdfFile_.isEmpty() ? QString() : QDir::toNativeSeparators(pdfFile_);
+    const QString where = !why.isEmpty() ? why : pdfFile_.isEmpty() ? QString() : shownName(pdfFile_);
     prompts().message(texts_.failed + (where.isEmpty() ? QString() : QStringLiteral("\r") + where), {}, MessageButtons::Ok,
                       MessageIcon::Warning);
 }

@@ -15,7 +15,7 @@
 class QBrush;
 class QPainter;
 class QPrinter;
-class QTemporaryFile;
+class AtomicReplacement;
 
 // After printing a text: go to the start of the next line, or stay on this line after it.
 enum class LineEnd { Next, Stay };
@@ -93,7 +93,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     QString pdfFile_;                          // the PDF file the printout replaces once it is whole
-    std::unique_ptr<QTemporaryFile> pdfDraft_; // where the PDF printer writes meanwhile
+    std::unique_ptr<AtomicReplacement> pdfDraft_; // where the PDF printer writes meanwhile, beside the file
     PrinterTexts texts_;
     QFont font_;
     double pageWidthTwips_ = 0, pageHeightTwips_ = 0;

@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QMimeDatabase>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -140,14 +141,19 @@ public:
         }
     }
 
-    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
+                                 int maxLength) override
     {
-        bool ok = false;
-        QString text = QInputDialog::getText(QApplication::activeWindow(), titleOrDefault(*this, title), messageText(prompt),
-                                             QLineEdit::Normal, defaultText, &ok);
-        if (!ok)
+        QInputDialog box(QApplication::activeWindow());
+        box.setWindowTitle(titleOrDefault(*this, title));
+        box.setLabelText(messageText(prompt));
+        box.setInputMode(QInputDialog::TextInput);
+        if (auto* edit = box.findChild<QLineEdit*>())
+            edit->setMaxLength(maxLength);
+        box.setTextValue(defaultText);
+        if (box.exec() != QDialog::Accepted)
             return std::nullopt;
-        return text;
+        return box.textValue();
     }
 
     std::optional<QString> saveFileName(const QString& title, const QString& folder, const QString& proposedName,

@@ -28,9 +28,10 @@ public:
     // An empty title shows the default title. A lone CR in the text breaks the line.
     virtual Answer message(const QString& text, const QString& title = {},
                            MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None) = 0;
-    // nullopt when the user cancels.
+    // nullopt when the user cancels. The box takes at most `maxLength` characters, typed
+    // or pasted, as the toolkit's line edit does by default.
     virtual std::optional<QString> input(const QString& prompt, const QString& title = {},
-                                         const QString& defaultText = {}) = 0;
+                                         const QString& defaultText = {}, int maxLength = 32767) = 0;
     // `filter` as Qt writes it, e.g. "*.dtf". nullopt when cancelled. The Qt prompts'
     // file dialog names each listed file's type from its name alone, so that no file that
     // blocks or misleads a read can hang it or be shown as what it is not.

@@ -5,6 +5,7 @@
 #include "numbers.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -57,15 +58,23 @@ QString formatFileNumber(float value)
     return fromChars(buf, r.ptr);
 }
 
-QString quotedItem(const QString& item)
+namespace {
+
+// The first `shown` characters of `text` and "…", or the whole text when it is no longer.
+QString cutText(const QString& text, qsizetype shown)
 {
-    constexpr qsizetype Shown = 40;
-    if (item.size() <= Shown)
-        return item;
+    if (text.size() <= shown)
+        return text;
     // A surrogate pair is not split: its first half alone is no character.
-    const qsizetype cut = item.at(Shown - 1).isHighSurrogate() ? Shown - 1 : Shown;
-    return item.left(cut) + QChar(0x2026);
+    const qsizetype cut = text.at(shown - 1).isHighSurrogate() ? shown - 1 : shown;
+    return text.left(cut) + QChar(0x2026);
 }
+
+} // namespace
+
+QString quotedItem(const QString& item) { return cutText(item, 40); }
+
+QString shownName(const QString& pathOrName) { return cutText(QDir::toNativeSeparators(pathOrName), 260); }
 
 void RecordWriter::separate()
 {
@@ -151,6 +160,22 @@ bool ItemReader::atEnd() const
     return true;
 }
 
+void ItemReader::skipBlanks()
+{
+    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t' || data_[pos_] == '\r' || data_[pos_] == '\n')) {
+        if (data_[pos_] == '\n')
+            ++line_;
+        ++pos_;
+    }
+}
+
+int ItemReader::line()
+{
+    if (!failed_)
+        skipBlanks();
+    return line_;
+}
+
 bool ItemReader::next(QByteArray& item, bool& quoted)
 {
     item.clear();
@@ -158,11 +183,7 @@ bool ItemReader::next(QByteArray& item, bool& quoted)
     if (failed_)
         return false;
     // Blanks and the line ends left between items are skipped.
-    while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t' || data_[pos_] == '\r' || data_[pos_] == '\n')) {
-        if (data_[pos_] == '\n')
-            ++line_;
-        ++pos_;
-    }
+    skipBlanks();
     if (pos_ >= data_.size())
         return false;
     if (data_[pos_] == '"') {
@@ -217,7 +238,7 @@ Result<QString> ItemReader::textAtMost(int maxCharacters, const QString& tooLong
 {
     QByteArray item;
     bool quoted;
-    const int line = line_;
+    const int line = this->line();
     if (!next(item, quoted))
         return Result<QString>::failure(failure(QCoreApplication::translate("ItemReader", "a text")));
     // A character takes one or two bytes in the code page: a longer item is refused
@@ -240,7 +261,7 @@ Result<double> ItemReader::number()
 {
     QByteArray item;
     bool quoted;
-    const int line = line_;
+    const int line = this->line();
     if (!next(item, quoted))
         return Result<double>::failure(failure(QCoreApplication::translate("ItemReader", "a number")));
     if (auto v = parseWholeNumber(QString::fromLatin1(item)))

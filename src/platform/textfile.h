@@ -19,6 +19,11 @@ QString formatFileNumber(float value);
 // first 40 characters and "…". A message that held a whole item of megabytes (a damaged
 // file) would keep the message box laying it out for minutes.
 QString quotedItem(const QString& item);
+// A path or a name as a message shows it, in the system's separators: whole up to 260
+// characters (two to four lines of a message box), else its first 260 characters and
+// "…". A path of megabytes (joined arguments, a damaged settings file) kept the box
+// laying it out for most of a minute, and taller than the screen.
+QString shownName(const QString& pathOrName);
 
 class RecordWriter {
 public:
@@ -72,14 +77,17 @@ public:
     Result<int32_t> int32();
     Result<bool> flag();
 
-    // Line number (from 1) of the next item, for messages.
-    int line() const { return line_; }
+    // Line number (from 1) of the next item, for messages: blank lines before it are
+    // passed over, so a record is named by its own line.
+    int line();
     // The line of the last item read when its opening double quote was never closed, so
     // the item ran to the end of the file; 0 otherwise. Most files take such an item as it
     // stands; a reader that must refuse a cut file asks here.
     int unclosedQuoteLine() const { return unclosedQuoteLine_; }
 
 private:
+    // Passes over blanks and line ends up to the next item.
+    void skipBlanks();
     // The raw item and whether it was quoted.
     bool next(QByteArray& item, bool& quoted);
     QString failure(const QString& what);

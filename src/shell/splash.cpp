@@ -9,6 +9,7 @@
 #include "platform/folderpicker.h"
 #include "platform/folders.h"
 #include "platform/prompts.h"
+#include "platform/textfile.h"
 #include "platform/twips.h"
 #include "shell/common/screenreader.h"
 
@@ -19,6 +20,8 @@
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QVersionNumber>
+#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -66,9 +69,15 @@ void makeUserFolders(const QString& userFolder)
 
 bool loadLanguageTexts(const QString& folder, LanguageTexts& texts, const QString& qtTranslations)
 {
-    Status read = LoadLanguage(folder, texts);
+    // The lower layers' words have the program's own English: a file made before one of
+    // them was added still reads.
+    const OwnWords hasOwnWords = [](int number) {
+        const std::span<const EditionWord> words = editionWords();
+        return std::any_of(words.begin(), words.end(), [number](const EditionWord& w) { return w.number == number; });
+    };
+    Status read = LoadLanguage(folder, texts, hasOwnWords);
     if (read && texts.LanguageIndex == 1)
-        read = LoadLanguageUk(folder, texts);
+        read = LoadLanguageUk(folder, texts, hasOwnWords);
     if (!read) {
         reportBrokenLanguageFile(isEnglishInstallation(folder), read.error());
         return false;
@@ -82,7 +91,7 @@ bool loadLanguageTexts(const QString& folder, LanguageTexts& texts, const QStrin
     if (!installToolkitWords(translations)) {
         prompts().message(QStringLiteral("画面の文字に使う Qt の日本語訳 %1 が見つかりませんでした。"
                                          "qt6-translations-l10n パッケージをインストールしてください。")
-                              .arg(QDir::toNativeSeparators(toolkitWordsFile(translations))));
+                              .arg(shownName(toolkitWordsFile(translations))));
         return false;
     }
     return true;

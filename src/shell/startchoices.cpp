@@ -1,6 +1,8 @@
 // Title check and command-line design.
 #include "startchoices.h"
 
+#include "platform/folders.h"
+
 #include <QDir>
 
 QChar forbiddenTitleChar(const QString& title)
@@ -20,11 +22,17 @@ CommandLineDesign parseCommandLine(const QString& arguments, const QString& work
     // The shell has taken the quotes off already; a pair left around the path is dropped.
     if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
         path = path.mid(1, path.size() - 2);
+    if (!isOverlongPath(path))
+        path = QDir(workingFolder).absoluteFilePath(path);
+    if (isOverlongPath(path)) {
+        design.kind = CommandLineDesign::TooLong;
+        design.path = path;
+        return design;
+    }
     if (!path.right(4).toLower().endsWith(QStringLiteral(".dtf"))) {
         design.kind = CommandLineDesign::NotADesign;
         return design;
     }
-    path = QDir(workingFolder).absoluteFilePath(path);
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     design.kind = CommandLineDesign::Open;
     design.fileName = path.mid(slash + 1);

@@ -13,13 +13,16 @@ inline const QString ForbiddenTitleChars = QStringLiteral("\"=|\\;:+*<>.,/?");
 QChar forbiddenTitleChar(const QString& title);
 
 struct CommandLineDesign {
-    enum Kind { None, Open, NotADesign } kind = None;
+    enum Kind { None, Open, NotADesign, TooLong } kind = None;
     QString folder;   // the text before the last "/"
     QString fileName; // the text after it
+    QString path;     // the whole path, for TooLong
 };
 
 // The design named by the program's arguments, joined by blanks. Three characters or
 // fewer name nothing; one pair of surrounding double quotes is dropped; a relative path
-// is taken from `workingFolder`; anything not ending in ".dtf" (any case) is refused.
+// is taken from `workingFolder`; a path longer than the system takes (the arguments of
+// a whole folder of designs) names no file (TooLong); anything not ending in ".dtf" (any
+// case) is refused.
 CommandLineDesign parseCommandLine(const QString& arguments, const QString& workingFolder);
 

@@ -14,7 +14,9 @@
 #include "files/backup.h"
 #include "platform/folderpicker.h"
 #include "platform/folders.h"
+#include "platform/atomicfile.h"
 #include "platform/prompts.h"
+#include "platform/textfile.h"
 #include "platform/twips.h"
 #include "shell/common/screenreader.h"
 
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <cerrno>
 
 namespace {
 
@@ -177,6 +180,12 @@ bool Wizard::openCommandLineDesign(const QStringList& arguments)
     const CommandLineDesign design = parseCommandLine(arguments.join(QLatin1Char(' ')), QDir::currentPath());
     if (design.kind == CommandLineDesign::None)
         return true;
+    if (design.kind == CommandLineDesign::TooLong) {
+        // No file has such a name: told at once, as a failed read would be, and the start
+        // window waits for the user's choice.
+        prompts().message(readFailureText(design.path, ENAMETOOLONG), {}, MessageButtons::Ok, MessageIcon::Warning);
+        return true;
+    }
     if (design.kind == CommandLineDesign::NotADesign) {
         prompts().message(QStringLiteral("くるばすのデータではありません。\rプログラムを停止します。"));
         return false;
@@ -186,9 +195,9 @@ bool Wizard::openCommandLineDesign(const QStringList& arguments)
     s.DesignFileName = design.fileName;
     s.DesignFolder = design.folder;
     s.DesignTitle = s.DesignFileName;
-    prompts().message(QLatin1Char('(') + UserFolder() + QLatin1Char(')'), {}, MessageButtons::OkCancel);
-    prompts().message(QLatin1Char('(') + s.DesignTitle + QLatin1Char(')'), {}, MessageButtons::OkCancel);
-    prompts().message(UserFolder() + QLatin1Char('[') + s.DesignFileName + QLatin1Char(']'));
+    prompts().message(QLatin1Char('(') + shownName(UserFolder()) + QLatin1Char(')'), {}, MessageButtons::OkCancel);
+    prompts().message(QLatin1Char('(') + shownName(s.DesignTitle) + QLatin1Char(')'), {}, MessageButtons::OkCancel);
+    prompts().message(shownName(UserFolder()) + QLatin1Char('[') + shownName(s.DesignFileName) + QLatin1Char(']'));
     hide();
     runMainWindow(document_, windowState_, session_, colours_, services_);
     return true;

@@ -238,6 +238,16 @@ TEST_F(ModeTest, ANewNoteIsPlacedWithTheNextClick)
     EXPECT_TRUE(w.label(1)->isVisible());
 }
 
+TEST_F(ModeTest, ANoteTakesNoMoreThanTheDesignFileReadsBack)
+{
+    // The box cuts a pasted text at the note's bound, so every note saved opens again.
+    w.enter();
+    prompts.answerInput(QString(Capacity::NoteText + 500, QLatin1Char('n')));
+    w.control("Command16")->click();
+    w.clickCanvas({600, 700});
+    EXPECT_EQ(w.record(1).Axis, QString(Capacity::NoteText, QLatin1Char('n')));
+}
+
 TEST_F(ModeTest, IdleClicksZoomAboutThePoint)
 {
     w.enter();

@@ -294,32 +294,48 @@ TEST(DesignFileLimits, NumbersOutsideTheDesignRangeAreRefused)
     }
 }
 
-TEST(DesignFileLimits, MaterialNamePastItsBoundIsRefusedWithItsLine)
+TEST(DesignFileLimits, BoundedTextsPastTheirBoundAreRefusedWithTheirLine)
 {
-    const auto file = [](const QString& name) {
-        return "\"V10G\"\r\n[zairyo], 2\r\n\"2x4\",\"1\",39,89,1820,0\r\n\"" + toCp932(name) +
-               "\",\"1\",19,89,1820,0\r\n[Sunposen], 0\r\n[data]\r\n";
+    // The second material's name or type, or a note, on line 4 or 6.
+    enum Field { Name, Type, Note };
+    const auto file = [](Field field, const QString& text) {
+        const QByteArray t = toCp932(text);
+        return "\"V10G\"\r\n[zairyo], 2\r\n\"2x4\",\"1\",39,89,1820,0\r\n\"" + (field == Name ? t : "1x4") + "\",\"" +
+               (field == Type ? t : "1") + "\",19,89,1820,0\r\n[Sunposen], 1\r\n1,1,0,0,0,0,0,0,0,\"" +
+               (field == Note ? t : "memo") + "\",999,0,0,0,0\r\n[data]\r\n";
     };
-    const QString atBound = QStringLiteral("材").repeated(Capacity::MaterialName);
+    const auto read = [](Field field, const LoadedDesign& d) {
+        return field == Name ? d.materials.at(1).Name : field == Type ? d.materials.at(1).Type : d.dimensions.at(0).Axis;
+    };
+    const char* nameTooLong = "Line 4: the material name is longer than 100 characters.";
+    const char* typeTooLong = "Line 4: the material type is longer than 100 characters.";
+    const char* noteTooLong = "Line 6: a text of at most 1000 characters expected.";
     struct Case {
         const char* name;
-        QString material;
-        bool read;
+        Field field;
+        QString text;
+        const char* refusal; // nullptr when the file is read
     };
     const Case cases[] = {
-        {"at the bound, two bytes a character", atBound, true},
-        {"one past the bound", atBound + QLatin1Char('x'), false},
-        {"one past the bound in one-byte characters", QString(Capacity::MaterialName + 1, QLatin1Char('x')), false},
-        {"5 MB", QString(5 * 1024 * 1024, QLatin1Char('x')), false},
+        {"name at the bound, two bytes a character", Name, QStringLiteral("材").repeated(Capacity::MaterialName), nullptr},
+        {"name one past the bound", Name, QStringLiteral("材").repeated(Capacity::MaterialName) + QLatin1Char('x'), nameTooLong},
+        {"name one past the bound in one-byte characters", Name, QString(Capacity::MaterialName + 1, QLatin1Char('x')), nameTooLong},
+        {"name of 5 MB", Name, QString(5 * 1024 * 1024, QLatin1Char('x')), nameTooLong},
+        {"type at the bound", Type, QLatin1Char('1') + QString(Capacity::MaterialType - 1, QLatin1Char('0')), nullptr},
+        {"type one past the bound", Type, QString(Capacity::MaterialType + 1, QLatin1Char('1')), typeTooLong},
+        {"note at the bound, two bytes a character", Note, QStringLiteral("棚").repeated(Capacity::NoteText), nullptr},
+        {"note one past the bound", Note, QString(Capacity::NoteText + 1, QLatin1Char('x')), noteTooLong},
+        // A note of megabytes held the dimension drawing for seconds and took gigabytes.
+        {"note of 20 MB", Note, QString(20 * 1024 * 1024, QLatin1Char('x')), noteTooLong},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto loaded = parseDesignFile(file(c.material), QStringLiteral("a.dtf"));
-        ASSERT_EQ(loaded.ok(), c.read) << loaded.error().toStdString();
-        if (c.read)
-            EXPECT_EQ(loaded.value().materials.at(1).Name, c.material);
+        auto loaded = parseDesignFile(file(c.field, c.text), QStringLiteral("a.dtf"));
+        ASSERT_EQ(loaded.ok(), c.refusal == nullptr) << loaded.error().toStdString();
+        if (!c.refusal)
+            EXPECT_EQ(read(c.field, loaded.value()), c.text);
         else
-            EXPECT_EQ(loaded.error().toStdString(), "a.dtf cannot be opened: Line 4: the material name is longer than 100 characters.");
+            EXPECT_EQ(loaded.error().toStdString(), std::string("a.dtf cannot be opened: ") + c.refusal);
     }
 }
 

@@ -2,6 +2,7 @@
 // with its cause as a value; its temporary files have one pattern and stale ones are
 // removed. The whole-file read takes regular files up to a limit only.
 #include "platform/atomicfile.h"
+#include "platform/textfile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,9 +11,13 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <climits>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "ordinary_user.h"
+#include "scoped.h"
 #include "short_write.h"
 
 namespace {
@@ -53,11 +58,52 @@ TEST(AtomicFile, FailedWriteKeepsNothingAndSaysWhy)
         EXPECT_EQ(status.errorNumber(), c.error);
         EXPECT_EQ(status.cause(), c.cause);
         // The edition's words for the cause, never the system's English.
-        EXPECT_EQ(status.error(), QStringLiteral("Cannot write %1: %2").arg(c.path, fileCauseText(c.cause, c.error)));
+        EXPECT_EQ(status.error(), QStringLiteral("Cannot write %1: %2").arg(shownName(c.path), fileCauseText(c.cause, c.error)));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
                   (QStringList{QStringLiteral("blocked"), QStringLiteral("plain")}));
     }
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("blocked"))).isDir());
+}
+
+TEST(AtomicFile, ReadOnlyFileIsKeptThoughItsFolderIsWritable)
+{
+    // The folder would let the rename through; the file's own mode must stop it. Root
+    // may write any file, so the writes run as an ordinary user.
+    const QString folder = ordinaryUserFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    const OnScopeExit removeFolder([&] { QDir(folder).removeRecursively(); });
+    const QString path = folder + QStringLiteral("/a.dtf");
+    ASSERT_TRUE(writeFileAtomically(path, "old").ok());
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    const struct {
+        const char* name;
+        std::function<WriteStatus()> write;
+    } writers[] = {
+        {"a whole file", [&] { return writeFileAtomically(path, "new"); }},
+        {"a file another writer fills", [&] {
+             AtomicReplacement replacement(path);
+             QFile other(replacement.temporaryPath());
+             if (!other.open(QIODevice::WriteOnly) || other.write("new") != 3)
+                 return WriteStatus::failure(EIO, QStringLiteral("the other writer failed"));
+             other.close();
+             return replacement.commit();
+         }},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.name);
+        const int outcome = runAsOrdinaryUser(folder, [&] {
+            const WriteStatus status = w.write();
+            const bool told = status.error() == QStringLiteral("Cannot write %1: %2").arg(path, fileCauseText(FileCause::NoPermission, EACCES));
+            return status.ok() ? 1 : status.errorNumber() == EACCES && told ? 0 : 2;
+        });
+        EXPECT_EQ(outcome, 0) << "1: replaced, 2: refused with another cause or text";
+        EXPECT_EQ(readWholeFile(path, Limit).value(), QByteArray("old"));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.dtf")});
+    }
+    // Root, as access() judges it, may still write it.
+    if (::geteuid() == 0) {
+        EXPECT_TRUE(writeFileAtomically(path, "root's").ok());
+    }
 }
 
 TEST(AtomicFile, ErrorNumbersGiveTheCausesAUserCanActOn)

@@ -2,6 +2,7 @@
 // any user scale, pages opened only when drawn on, fonts, colours, and failures that end
 // cleanly.
 #include "pdf_facts.h"
+#include "platform/atomicfile.h"
 #include "platform/printdocument.h"
 #include "scripted_prompts.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -26,6 +28,12 @@ QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 class PrintingTest : public ::testing::Test {
@@ -203,6 +211,25 @@ TEST_F(PrintingTest, AbandonedDocumentLeavesNoPdfAndAnOlderOneWhole)
         doc->print(QStringLiteral("half"));
     }
     EXPECT_EQ(fileBytes(pdf), "older");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
+}
+
+TEST_F(PrintingTest, DraftIsDrawnBesideThePdfAndRenamedIntoPlace)
+{
+    // Drawn beside the PDF under the atomic write's temporary name, a draft of a killed
+    // printout is found by that write's clean-up; renamed, the PDF is written once.
+    writeFile(pdf, "older");
+    auto doc = begin();
+    ASSERT_TRUE(doc);
+    doc->print(QStringLiteral("x"));
+    const QStringList drafts = QDir(dir.path()).entryList({QStringLiteral("~*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_TRUE(isAtomicWriteTemporary(drafts.front()));
+    const ino_t draftInode = inodeOf(dir.filePath(drafts.front()));
+    ASSERT_TRUE(doc->endDoc());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
+    EXPECT_EQ(inodeOf(pdf), draftInode);
+    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
 }
 
 TEST_F(PrintingTest, PdfPrinterAsksForItsFile)

@@ -3,14 +3,17 @@
 // files by their names and give back what the user chose.
 #include "platform/folders.h"
 #include "platform/prompts.h"
+#include "platform/textfile.h"
 #include "scripted_prompts.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +55,54 @@ TEST(Prompts, ABoxThatNamesNoTitleShowsTheDefaultTitle)
         EXPECT_EQ(shown, c.shown);
     }
     prompts().setDefaultTitle({});
+}
+
+TEST(Prompts, ABoxShowingTheLongestShownPathFitsTheScreen)
+{
+    // A path of a megabyte, unbroken or of full-width characters, as a failure names it.
+    for (const QString& path : {QString(1024 * 1024, QLatin1Char('a')), QStringLiteral("棚").repeated(1024 * 1024)}) {
+        const QString text = QStringLiteral("Cannot write %1: The name is too long.").arg(shownName(path));
+        QRect shown, screen;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_TRUE(box);
+            // Qt lets a box on a small screen take the screen's whole width, its frame
+            // aside.
+            shown = box->geometry();
+            screen = box->screen()->availableGeometry();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        prompts().message(text);
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_LE(shown.width(), screen.width());
+        EXPECT_LE(shown.height(), screen.height());
+    }
+}
+
+TEST(Prompts, TheInputBoxTakesNoMoreThanItsLength)
+{
+    // Typed past the length, or offered a longer text, the box keeps the first characters.
+    const struct {
+        const char* name;
+        const char* offered;
+        const char* typed;
+        const char* answer;
+    } cases[] = {
+        {"typed", "", "abcdefgh", "abcde"},
+        {"offered", "abcdefgh", "", "abcde"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_TRUE(box);
+            QTest::keyClicks(box->focusWidget(), QString::fromUtf8(c.typed));
+            QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+        });
+        EXPECT_EQ(prompts().input(QStringLiteral("Note"), {}, QString::fromUtf8(c.offered), 5), QString::fromUtf8(c.answer));
+    }
 }
 
 TEST(Prompts, ScriptedAnswersInOrderAndRecordsQuestions)

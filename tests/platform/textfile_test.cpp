@@ -75,6 +75,26 @@ TEST(QuotedItem, KeepsAShortItemAndCutsALongOneWhole)
     }
 }
 
+TEST(ShownName, KeepsAPathABoxCanHoldAndCutsALongerOneWhole)
+{
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct Case {
+        const char* name;
+        QString path, expected;
+    };
+    const Case cases[] = {
+        {"at the bound", QString(260, QLatin1Char('a')), QString(260, QLatin1Char('a'))},
+        {"one past", QString(261, QLatin1Char('a')), QString(260, QLatin1Char('a')) + QChar(0x2026)},
+        {"a megabyte", QString(1024 * 1024, QLatin1Char('a')), QString(260, QLatin1Char('a')) + QChar(0x2026)},
+        {"pair across the cut", QString(259, QLatin1Char('a')) + face + QStringLiteral("bc"),
+         QString(259, QLatin1Char('a')) + QChar(0x2026)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shownName(c.path), c.expected);
+    }
+}
+
 TEST(RecordWriter, JapaneseTextInCp932)
 {
     RecordWriter w;
@@ -116,6 +136,22 @@ TEST(ItemReader, ErrorsNameTheLineAndStick)
     ASSERT_FALSE(bad.ok());
     EXPECT_TRUE(bad.error().contains(QStringLiteral("Line 2")));
     EXPECT_FALSE(in.number().ok()); // stays failed
+}
+
+TEST(ItemReader, BlankLinesBeforeAnItemAreNotItsLine)
+{
+    // A record after blank lines is named by its own line, in the reader's own failures
+    // and in those its callers word with line().
+    ItemReader in(QByteArray("1\r\n\r\n  \r\n\r\n\"abcdef\",x\r\n"));
+    EXPECT_TRUE(in.number().ok());
+    EXPECT_EQ(in.line(), 5);
+    EXPECT_EQ(in.textAtMost(3).error(), QStringLiteral("Line 5: a text of at most 3 characters expected."));
+
+    ItemReader tooLong(QByteArray("\r\n\r\n\"abcdef\"\r\n"));
+    EXPECT_EQ(tooLong.textAtMost(3, QStringLiteral("Line %1: longer than %2.")).error(), QStringLiteral("Line 3: longer than 3."));
+    ItemReader notANumber(QByteArray("1\r\n\r\n\r\nx\r\n"));
+    EXPECT_TRUE(notANumber.number().ok());
+    EXPECT_EQ(notANumber.number().error(), QStringLiteral("Line 4: a number expected."));
 }
 
 TEST(ItemReader, PastTheEndIsAnError)

@@ -4,6 +4,7 @@
 #include "shell/common/controltable.h"
 #include "shell/common/language.h"
 #include "shell/mainloop.h"
+#include "shell/splash.h"
 
 #include "hostile_files.h"
 #include "mainview_support.h"
@@ -92,6 +93,7 @@ TEST(LanguageFile, ARecordNumberedOutsideTheTableIsRefusedWithItsLine)
         {"past the table", "0,a,b\r\n301,c,outside\r\n300,d,last slot\r\n", "Line 2: a text number from 0 to 300 expected."},
         {"below it", "0,a,b\r\n1,c,d\r\n-1,e,f\r\n", "Line 3: a text number from 0 to 300 expected."},
         {"a word", "0,a,b\r\nten,c,word\r\n", "Line 2: a text number from 0 to 300 expected."},
+        {"after blank lines", "0,a,b\r\n\r\n\r\n301,c,d\r\n", "Line 4: a text number from 0 to 300 expected."},
         {"the only record", "301,\"x\",\"y\"\r\n", "Line 1: a text number from 0 to 300 expected."},
         // The mark makes the first number a word, and text 0 would be lost.
         {"a byte order mark", "\xEF\xBB\xBF" "0,\"くるばす\",\"Kurvast\"\r\n", "Line 1: a text number from 0 to 300 expected."},
@@ -172,6 +174,33 @@ TEST_F(FreshStart, AFileThatLeavesAShownTextEmptyIsRefusedWithItsNumber)
             EXPECT_EQ(read.error().toStdString(), (appFolder.filePath(name) + QStringLiteral(": ") + QString::fromUtf8(c.error)).toStdString());
         QFile::remove(appFolder.filePath(name));
     }
+}
+
+TEST_F(FreshStart, AnEnglishFileWithoutTheLowerLayersWordsStillReads)
+{
+    // Texts 5, 73, 82, 83 and 87 came after the English file was first made; the program
+    // has its own English for them, so a file without them shows nothing blank.
+    const auto shippedWithout = [](const QStringList& numbers) {
+        QStringList lines = englishFileWith({}).split(QStringLiteral("\r\n"));
+        lines.removeIf([&](const QString& line) { return numbers.contains(line.section(QLatin1Char(','), 0, 0).trimmed()); });
+        return lines.join(QStringLiteral("\r\n"));
+    };
+    const QStringList older = {QStringLiteral("5"), QStringLiteral("73"), QStringLiteral("82"), QStringLiteral("83"),
+                               QStringLiteral("87")};
+    writeAppFile(QStringLiteral("Languageuk.txt"), shippedWithout(older));
+    {
+        ScriptedPrompts script;
+        application.texts = LanguageTexts{};
+        EXPECT_TRUE(loadLanguageTexts(appFolder.path(), application.texts, {}));
+        EXPECT_TRUE(script.asked().empty());
+    }
+    // A text a window shows is still required.
+    writeAppFile(QStringLiteral("Languageuk.txt"), shippedWithout(older + QStringList{QStringLiteral("48")}));
+    ScriptedPrompts script;
+    script.answerMessage(Answer::Yes);
+    application.texts = LanguageTexts{};
+    EXPECT_FALSE(loadLanguageTexts(appFolder.path(), application.texts, {}));
+    EXPECT_TRUE(script.lastText().endsWith(QStringLiteral(": Text 48 is missing or empty."))) << script.lastText().toStdString();
 }
 
 namespace {

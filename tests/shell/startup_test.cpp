@@ -16,10 +16,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <climits>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -99,6 +102,7 @@ TEST(StartChoices, CommandLineDesigns)
         {"a bare name", "desk.dtf", CommandLineDesign::Open, "/home/u", "desk.dtf"},
         {"another ending", "/work/notes.txt", CommandLineDesign::NotADesign, "", ""},
         {"a lone quote is kept", "\"/work/chair.dtf", CommandLineDesign::Open, "/home/u/\"/work", "chair.dtf"},
+        {"four characters with the quotes", "\"ab\"", CommandLineDesign::NotADesign, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,6 +111,19 @@ TEST(StartChoices, CommandLineDesigns)
         EXPECT_EQ(d.folder, QString::fromUtf8(c.folder));
         EXPECT_EQ(d.fileName, QString::fromUtf8(c.fileName));
     }
+    // A path the system cannot take (4,096 bytes), given whole or made so by the working
+    // folder, names no file; one byte less is a path.
+    const QString longest = QLatin1Char('/') + QString(PATH_MAX - 5, QLatin1Char('a')) + QStringLiteral(".dtf");
+    ASSERT_EQ(longest.size(), PATH_MAX);
+    CommandLineDesign d = parseCommandLine(longest, QStringLiteral("/"));
+    EXPECT_EQ(d.kind, CommandLineDesign::TooLong);
+    EXPECT_EQ(d.path, longest);
+    d = parseCommandLine(longest.mid(6), QStringLiteral("/aaaa"));
+    EXPECT_EQ(d.kind, CommandLineDesign::TooLong);
+    EXPECT_EQ(d.path, QStringLiteral("/aaaa/") + longest.mid(6));
+    d = parseCommandLine(QLatin1Char('/') + longest.mid(2), QStringLiteral("/"));
+    EXPECT_EQ(d.kind, CommandLineDesign::Open);
+    EXPECT_EQ(d.fileName.size(), PATH_MAX - 2);
 }
 
 TEST_F(FreshStart, SplashShowsTheVersionAndClosesAfterTwoAndAHalfSeconds)
@@ -178,17 +195,18 @@ TEST_F(StartWindowTest, NewDesignTitleIsAskedUntilItIsValid)
     EXPECT_TRUE(wizard.isHidden());
 }
 
-TEST_F(StartWindowTest, EnglishRefusedTitleIsTitledWithTheProgramsName)
+TEST_F(StartWindowTest, EnglishRefusedTitleIsToldInEnglish)
 {
+    // Its box names no title: the start-up's default title, as every such box of the
+    // edition shows (StartUpTitlesTheUntitledBoxesByTheEdition).
     ASSERT_TRUE(QFile::copy(QStringLiteral(KURVAST_RESOURCES_DIR "/Languageuk.txt"), appFolder.filePath(QStringLiteral("Languageuk.txt"))));
     ASSERT_TRUE(wizard.load({}, appFolder.path()));
     ScriptedPrompts script;
-    script.setDefaultTitle(QStringLiteral("Kurvast")); // as the start-up sets it
     script.answerInput(QStringLiteral("a/b")).answerMessage(Answer::Ok).answerInput(std::nullopt);
     button("Command1")->click();
     ASSERT_EQ(script.asked().size(), 3u);
     EXPECT_EQ(script.asked()[1].text, QStringLiteral("The name is not valid. The title cannot contain [ / ]."));
-    EXPECT_EQ(script.asked()[1].title, QStringLiteral("Kurvast"));
+    EXPECT_TRUE(script.asked()[1].title.isEmpty()) << "no title of its own";
 }
 
 TEST_F(StartWindowTest, CancelledTitleChangesNothing)
@@ -304,6 +322,64 @@ TEST_F(StartWindowTest, DesignNamedOnTheCommandLine)
     EXPECT_EQ(openings[0].StartMode, 2);
     EXPECT_EQ(openings[0].DesignFolder, QStringLiteral("/work"));
     EXPECT_EQ(openings[0].DesignFileName, QStringLiteral("my chair.DTF"));
+}
+
+TEST_F(StartWindowTest, LongArgumentsAreToldShortAtOnce)
+{
+    // Fifteen arguments of 100 KB, or the designs of a whole folder, joined: the boxes
+    // took a minute and more to appear, taller than the screen.
+    const QStringList hostile(15, QString(100 * 1024, QLatin1Char('x')) + QStringLiteral(".dtf"));
+    ScriptedPrompts script;
+    script.answerMessage(Answer::Ok);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(wizard.load(hostile, appFolder.path())) << "the start window waits";
+    EXPECT_LT(clock.elapsed(), 1000);
+    ASSERT_EQ(script.asked().size(), 1u);
+    const QString joined = hostile.join(QLatin1Char(' '));
+    EXPECT_EQ(script.lastText(), QStringLiteral("Cannot read %1: The name is too long.").arg(joined.left(260) + QChar(0x2026)));
+    EXPECT_TRUE(openings.empty());
+
+    // A long path the system takes is opened; its boxes show it cut.
+    const QString name = QString(1000, QLatin1Char('n')) + QStringLiteral(".dtf");
+    ScriptedPrompts again;
+    again.answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+    ASSERT_TRUE(wizard.load({QStringLiteral("/work/") + name}, appFolder.path()));
+    ASSERT_EQ(again.asked().size(), 3u);
+    const QString cut = name.left(260) + QChar(0x2026);
+    EXPECT_EQ(again.asked()[1].text, QLatin1Char('(') + cut + QLatin1Char(')'));
+    EXPECT_EQ(again.asked()[2].text, UserFolder() + QLatin1Char('[') + cut + QLatin1Char(']'));
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_EQ(openings[0].DesignFileName, name);
+}
+
+TEST_F(StartWindowTest, SettingsFolderPastTheSystemsLengthGivesTheDefaultFolder)
+{
+    // A design folder of 900 KB with a backup left behind: the restore's failure quoted
+    // it whole and froze the program before its box came.
+    const QByteArray folder = "/" + QByteArray(900 * 1024, 'f');
+    const QByteArray forms[] = {
+        "#system path\r\n1\r\n\"" + folder + "\"\r\n#texture_on\r\n 1\r\n",
+        "\"" + folder + "\"\r\n", // the design browser's one-line form
+    };
+    for (const QByteArray& settings : forms) {
+        SCOPED_TRACE(settings.right(30).toStdString());
+        openings.clear();
+        session = AppSession{};
+        writeUserFile(QStringLiteral("app.sys"), settings);
+        writeUserFile(QStringLiteral("bkp/bkp.dtf"), "backup");
+        Wizard w(*document, windowState, session, application.texts, application.colours, services);
+        ScriptedPrompts script;
+        script.answerMessage(Answer::Yes);
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(w.load({}, appFolder.path()));
+        EXPECT_LT(clock.elapsed(), 1000);
+        ASSERT_EQ(openings.size(), 1u);
+        EXPECT_EQ(openings[0].DesignFolder, UserFolder() + QStringLiteral("/data"));
+        EXPECT_EQ(readUserFile(QStringLiteral("data/bkp.dtf")), "backup");
+        QFile::remove(UserFolder() + QStringLiteral("/data/bkp.dtf"));
+    }
 }
 
 TEST_F(StartWindowTest, OtherFileOnTheCommandLineEndsTheProgram)

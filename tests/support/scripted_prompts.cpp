@@ -70,11 +70,14 @@ Answer ScriptedPrompts::message(const QString& text, const QString& title, Messa
     return r ? r->answer : Answer::Cancel;
 }
 
-std::optional<QString> ScriptedPrompts::input(const QString& prompt, const QString& title, const QString& defaultText)
+std::optional<QString> ScriptedPrompts::input(const QString& prompt, const QString& title, const QString& defaultText,
+                                              int maxLength)
 {
     proposedInputs_.push_back(defaultText);
     auto r = take(Kind::Input, {Kind::Input, title.isEmpty() ? defaultTitle() : title, prompt});
-    return r ? r->text : std::nullopt;
+    if (!r || !r->text)
+        return std::nullopt;
+    return r->text->left(maxLength);
 }
 
 std::optional<QString> ScriptedPrompts::saveFileName(const QString& title, const QString& folder, const QString& name,

@@ -55,7 +55,9 @@ public:
     QString lastText() const { return asked_.empty() ? QString() : asked_.back().text; }
 
     Answer message(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override;
-    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override;
+    // An answer longer than the box takes is cut to its length, as the box cuts what is pasted.
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
+                                 int maxLength) override;
     std::optional<QString> saveFileName(const QString& title, const QString& folder, const QString& proposedName,
                                         const QString& filter) override;
     std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) override;

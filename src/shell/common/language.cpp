@@ -25,31 +25,32 @@ std::optional<int> textNumber(const QString& item)
     return static_cast<int>(*n);
 }
 
-// The first text the program shows that column `column` leaves empty: without it a caption
-// or a button of the start window would show blank.
-Status checkShownTexts(const LanguageTexts& texts, int column)
+// The first text the program shows that column `column` leaves empty, of those that have
+// no words of the program's own: without it a caption or a button of the start window
+// would show blank.
+Status checkShownTexts(const LanguageTexts& texts, int column, const OwnWords& hasOwnWords)
 {
     for (int n = 0; n < Capacity::Texts; ++n)
-        if (isShownText(n) && texts.LanguageTable[n][column].isEmpty())
+        if (isShownText(n) && !(hasOwnWords && hasOwnWords(n)) && texts.LanguageTable[n][column].isEmpty())
             return Status::failure(QCoreApplication::translate("language", "Text %1 is missing or empty.").arg(n));
     return {};
 }
 
 // Reads the records of the file at `path` into `texts`, which then shows column `column`
 // unless the file switched to the JP mode; a failure names the file.
-Status readFile(const QString& path, LanguageTexts& texts, int column)
+Status readFile(const QString& path, LanguageTexts& texts, int column, const OwnWords& hasOwnWords)
 {
     // Said in the program's words: the system's "No such file or directory" is English.
     if (!entryExists(path))
-        return Status::failure(QCoreApplication::translate("files", "Cannot read %1: no such file").arg(path));
+        return Status::failure(QCoreApplication::translate("files", "Cannot read %1: no such file").arg(shownName(path)));
     const Result<QByteArray> bytes = readWholeFile(path, FileLimit::Language);
     if (!bytes)
         return Status::failure(bytes.error());
     Status records = readLanguageRecords(bytes.value(), texts);
     if (records && texts.LanguageCode != JapaneseMarker)
-        records = checkShownTexts(texts, column);
+        records = checkShownTexts(texts, column, hasOwnWords);
     if (!records)
-        return Status::failure(path + QStringLiteral(": ") + records.error());
+        return Status::failure(shownName(path) + QStringLiteral(": ") + records.error());
     return {};
 }
 
@@ -57,11 +58,11 @@ Status readFile(const QString& path, LanguageTexts& texts, int column)
 // The readers below word their failures by the mode of the program's texts (these, at
 // start-up) at that moment, so the texts stay in the JP mode while the records are read
 // into a copy, which then takes their place.
-Status readJapaneseFile(const QString& path, LanguageTexts& texts)
+Status readJapaneseFile(const QString& path, LanguageTexts& texts, const OwnWords& hasOwnWords)
 {
     LanguageTexts read = texts;
     texts.LanguageCode = JapaneseMarker;
-    const Status status = readFile(path, read, 0);
+    const Status status = readFile(path, read, 0, hasOwnWords);
     texts = std::move(read);
     return status;
 }
@@ -119,21 +120,21 @@ bool isEnglishInstallation(const QString& appFolder)
     return entryExists(appFolder + QStringLiteral("/Languageuk.txt"));
 }
 
-Status LoadLanguage(const QString& appFolder, LanguageTexts& texts)
+Status LoadLanguage(const QString& appFolder, LanguageTexts& texts, const OwnWords& hasOwnWords)
 {
     if (isEnglishInstallation(appFolder)) {
         texts.LanguageIndex = 1;
         return {};
     }
-    const Status read = readJapaneseFile(appFolder + QStringLiteral("/Language.txt"), texts);
+    const Status read = readJapaneseFile(appFolder + QStringLiteral("/Language.txt"), texts, hasOwnWords);
     if (read && texts.LanguageCode != JapaneseMarker)
         texts.LanguageIndex = 0;
     return read;
 }
 
-Status LoadLanguageUk(const QString& appFolder, LanguageTexts& texts)
+Status LoadLanguageUk(const QString& appFolder, LanguageTexts& texts, const OwnWords& hasOwnWords)
 {
-    return readFile(appFolder + QStringLiteral("/Languageuk.txt"), texts, std::clamp<int>(texts.LanguageIndex, 0, 1));
+    return readFile(appFolder + QStringLiteral("/Languageuk.txt"), texts, std::clamp<int>(texts.LanguageIndex, 0, 1), hasOwnWords);
 }
 
 void reportBrokenLanguageFile(bool englishInstallation, const QString& problem)

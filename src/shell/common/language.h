@@ -9,6 +9,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+
+// True for a text number whose text has words of the program's own, shown when the
+// language file leaves it empty (the failure words of the layers below the windows).
+using OwnWords = std::function<bool(int)>;
 
 // Reads records (number, column 0, column 1) from CP932 bytes into `texts`: the first
 // record gives LanguageNames and LanguageCode, a later record replaces an earlier one
@@ -27,11 +32,12 @@ bool isEnglishInstallation(const QString& appFolder);
 // otherwise "Language.txt" is read and column 0 is used. A failure names the file and
 // what is wrong with it (missing, not a regular file, too large, cut inside a record, a
 // record numbered outside the table, or the first text the program shows that the
-// column in use leaves empty).
-Status LoadLanguage(const QString& appFolder, LanguageTexts& texts);
+// column in use leaves empty, unless `hasOwnWords` says the program has its own words for it).
+Status LoadLanguage(const QString& appFolder, LanguageTexts& texts, const OwnWords& hasOwnWords = {});
 // Reads "Languageuk.txt"; LanguageIndex stays as it was unless a "JP" record comes. The
-// column of LanguageIndex must hold every text the program shows.
-Status LoadLanguageUk(const QString& appFolder, LanguageTexts& texts);
+// column of LanguageIndex must hold every text the program shows, but for those of
+// `hasOwnWords`.
+Status LoadLanguageUk(const QString& appFolder, LanguageTexts& texts, const OwnWords& hasOwnWords = {});
 
 // The message for a language file that cannot be read, with `problem` (the file and what
 // is wrong with it) on a line of its own. The program ends after it, whatever the answer.

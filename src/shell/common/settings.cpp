@@ -6,6 +6,7 @@
 #include "model/capacities.h"
 
 #include "platform/atomicfile.h"
+#include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 
@@ -40,6 +41,10 @@ ReadEnd readFullForm(const QByteArray& bytes, SettingsValues& values)
                 Result<QString> folder = reader.text();
                 if (!folder)
                     return ReadEnd::Failed;
+                // Longer than any path the system takes: no folder, and a message naming it
+                // would hold its box for seconds. The default folder stands in for it.
+                if (isOverlongPath(folder.value()))
+                    return ReadEnd::Unreadable;
                 values.DesignFolder = folder.value();
             }
         } else if (key.value() == TextureKey) {
@@ -106,7 +111,7 @@ void LoadSettings(const QString& userFolder, SettingsValues& values, const std::
         if (bytes) {
             ItemReader reader(bytes.value());
             Result<QString> first = reader.text();
-            if (first)
+            if (first && !isOverlongPath(first.value()))
                 values.DesignFolder = first.value();
             if (!first || !first.value().startsWith(QLatin1Char('#'))) {
                 (void)SaveSettings(userFolder, values.TextureCheck);

@@ -22,7 +22,8 @@ Status SaveSettings(const QString& userFolder, int16_t textureCheck);
 // `showDataCopy`) and is then written; a one-line file (a lone folder) or one that ends
 // before a needed item is written anew in the full form and read again, at most once per
 // call. Any other failure stops quietly with what was read so far. When the file cannot
-// be read at all, DesignFolder becomes `userFolder` + "/data".
+// be read at all, or names a folder longer than any path the system takes, DesignFolder
+// becomes `userFolder` + "/data".
 void LoadSettings(const QString& userFolder, SettingsValues& values, const std::function<void()>& showDataCopy);
 
 // Reads the items of "app.sys" from its bytes into `values`; false when they end early
