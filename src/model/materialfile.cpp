@@ -97,12 +97,12 @@ Result<MaterialList> parseMaterialFile(const QByteArray& bytes, const QString& p
     while (!in.atEnd()) {
         if (static_cast<int>(list.size()) == Capacity::MaterialSlots)
             return Result<MaterialList>::failure(QCoreApplication::translate("materials", "%1 holds more than %2 materials.")
-                                                     .arg(QDir::toNativeSeparators(path))
+                                                     .arg(shownName(path))
                                                      .arg(Capacity::MaterialSlots));
         RecordReader record(in);
         MaterialRecord m = readMaterialLine(record);
         if (!record.ok())
-            return Result<MaterialList>::failure(QDir::toNativeSeparators(path) + QStringLiteral(": ") + record.error());
+            return Result<MaterialList>::failure(shownName(path) + QStringLiteral(": ") + record.error());
         list.push_back(std::move(m));
     }
     if (list.empty())
@@ -112,7 +112,7 @@ Result<MaterialList> parseMaterialFile(const QByteArray& bytes, const QString& p
     const std::optional<double> firstType = parseWholeNumber(list.front().Type);
     if (!firstType)
         return Result<MaterialList>::failure(QCoreApplication::translate("materials", "%1: the type %2 is not a number.")
-                                                 .arg(QDir::toNativeSeparators(path), quotedItem(list.front().Type)));
+                                                 .arg(shownName(path), quotedItem(list.front().Type)));
     if (*firstType == 0)
         for (MaterialRecord& m : list)
             m.Type = QStringLiteral("1");
@@ -123,6 +123,11 @@ Status LoadMaterialFile(Design& design, const QString& userFolder)
 {
     Status created;
     auto list = readOrCreate(userFolder, created);
+    // A design needs materials to be drawn with; an empty file (the material editor
+    // writes one when every default is deleted) is refused as a damaged one is.
+    if (list && list.value().empty())
+        list = Result<MaterialList>::failure(shownName(materialFilePath(userFolder)) + QStringLiteral(": ") +
+                                             QCoreApplication::translate("materials", "The file holds no record."));
     // A file that is there but refused stays as it is, for the user to mend; the design
     // takes the six defaults meanwhile, so that its pieces name materials it has.
     const MaterialList l = list ? list.take() : builtInDefaultMaterials();

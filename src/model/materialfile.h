@@ -43,12 +43,14 @@ Result<std::vector<MaterialRecord>> parseMaterialFile(const QByteArray& bytes, c
 
 // Fills the design's list from the file. A missing file is created with the six
 // defaults (tried once; when it cannot be written the defaults are used in memory and
-// the returned status says why). A file that is refused is left as it is and the design
-// takes the six defaults; the status tells the refusal and says so.
+// the returned status says why). A file that is refused, or that holds no material, is
+// left as it is and the design takes the six defaults; the status tells the refusal and
+// says so.
 Status LoadMaterialFile(Design& design, const QString& userFolder);
 
-// The editor's read into its default list; a missing file is created as above.
-// On failure the list is unchanged.
+// The editor's read into its default list; a missing file is created as above, and an
+// empty file is an empty list, to which the user can add again. On failure the list is
+// unchanged.
 Status ReadDefaultMaterials(DefaultMaterialList& list, const QString& userFolder);
 
 // Writes entries 0..DefaultMaterialLast, skipping "******DEL" entries, replacing the file.

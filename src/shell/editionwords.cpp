@@ -15,6 +15,7 @@ namespace {
 constexpr EditionWord Words[] = {
     {"materials", "%1 holds more than %2 materials.", 279, "%1 には材料が%2件より多く入っています。"},
     {"materials", "%1: the type %2 is not a number.", 278, "%1: 材料の種類 %2 が数字ではありません。"},
+    {"materials", "The file holds no record.", 199, "ファイルにデータがありません。"},
     {"materials", "The design takes the six built-in materials; the file is left as it is.", 82, "この作品には組み込みの6種類の材料を使います。ファイルはそのままです。"},
     {"materials", "Line %1: the material name is longer than %2 characters.", 83, "%1行目: 材料名が%2文字を超えています。"},
     {"materials", "Line %1: the material type is longer than %2 characters.", 87, "%1行目: 材料の種類が%2文字を超えています。"},

@@ -212,12 +212,25 @@ TEST_F(MaterialFileFixture, RefusedFileStaysAsItIsAndTheDesignTakesTheSixDefault
     }
 }
 
-TEST_F(MaterialFileFixture, EmptyFileIsAnEmptyList)
+TEST_F(MaterialFileFixture, EmptyFileGivesTheDesignTheSixDefaultsAndTheEditorAnEmptyList)
 {
-    write("");
-    design->DesignMaterialCount = 4;
-    ASSERT_TRUE(LoadMaterialFile(*design, folder()).ok());
-    EXPECT_EQ(design->DesignMaterialCount, 0);
+    // A design without materials listed its pieces with blank names; the editor, though,
+    // keeps the empty list the user made by deleting every default, to add to it again.
+    for (const QByteArray& bytes : {QByteArray(), QByteArray(" \r\n\r\n  ")}) {
+        SCOPED_TRACE(bytes.toStdString());
+        write(bytes);
+        auto fresh = std::make_unique<Design>();
+        const Status read = LoadMaterialFile(*fresh, folder());
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error(), QDir::toNativeSeparators(path()) + QStringLiteral(": The file holds no record.") + BuiltInsTaken);
+        EXPECT_EQ(fresh->DesignMaterialCount, 6);
+        EXPECT_EQ(fresh->DesignMaterials[0].Name, QStringLiteral("1x4"));
+        EXPECT_EQ(readWholeFile(path(), FileLimit::Materials).value(), bytes);
+
+        DefaultMaterialList list;
+        ASSERT_TRUE(ReadDefaultMaterials(list, folder()).ok());
+        EXPECT_EQ(list.DefaultMaterialLast, -1);
+    }
 }
 
 TEST_F(MaterialFileFixture, SavingDropsDeletedEntriesAndReplacesTheFile)

@@ -379,51 +379,64 @@ TEST_F(MainViewFilesTest, StartUpOpensTheRequestOrStartsANewDesign)
 
 TEST_F(MainViewFilesTest, ARefusedMaterialFileIsToldOnceAndTheDesignTakesTheSixDefaults)
 {
-    // A type that is no number: the reader refuses the file, which stays as it is.
-    const QByteArray refused = "\"2x4\",\"x\",39,89,1820,0\r\n";
-    ASSERT_TRUE(writeFileAtomically(materialFilePath(UserFolder()), refused).ok());
+    const QString file = QDir::toNativeSeparators(materialFilePath(UserFolder()));
+    const QString taken = QStringLiteral("\rThe design takes the six built-in materials; the file is left as it is.");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString told;
+    } refusals[] = {
+        {"a type that is no number", "\"2x4\",\"x\",39,89,1820,0\r\n", file + QStringLiteral(": the type x is not a number.") + taken},
+        // Read as no materials, it listed the pieces with blank names.
+        {"an empty file", "", file + QStringLiteral(": The file holds no record.") + taken},
+    };
     // An older design names no materials of its own: it takes the defaults.
     ASSERT_TRUE(writeFileAtomically(path("stool.dtf"), "\"V105\"\r\n0,600,1,#TRUE#,0,800,0,0,0,0,0,0,0,0,0,0\r\n"
                                                        "2,900,1,#TRUE#,0,700,0,0,0,0,0,0,0,0,0,0\r\n")
                     .ok());
-    const QString told = QDir::toNativeSeparators(materialFilePath(UserFolder())) +
-                         QStringLiteral(": the type x is not a number.\rThe design takes the six built-in materials; the file is left as it is.");
     size_t seen = 0;
-    const auto opened = [&](const char* how) {
-        SCOPED_TRACE(how);
-        ASSERT_EQ(prompts.asked().size(), seen + 1) << "told once";
-        seen = prompts.asked().size();
-        EXPECT_EQ(prompts.lastText(), told);
-        const Design& d = design();
-        ASSERT_EQ(d.DesignMaterialCount, 6);
-        EXPECT_EQ(d.DesignMaterials[0].Name, QStringLiteral("1x4"));
-        if (d.PieceCount == 2) {
-            EXPECT_TRUE(c<QListWidget>("List1")->item(0)->text().contains(QStringLiteral("1x4")));
-            EXPECT_TRUE(c<QListWidget>("List1")->item(1)->text().contains(QStringLiteral("1x2")));
-        }
-        QFile f(materialFilePath(UserFolder()));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), refused);
-    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(writeFileAtomically(materialFilePath(UserFolder()), r.bytes).ok());
+        const auto opened = [&](const char* how) {
+            SCOPED_TRACE(how);
+            ASSERT_EQ(prompts.asked().size(), seen + 1) << "told once";
+            seen = prompts.asked().size();
+            EXPECT_EQ(prompts.lastText(), r.told);
+            const Design& d = design();
+            ASSERT_EQ(d.DesignMaterialCount, 6);
+            EXPECT_EQ(d.DesignMaterials[0].Name, QStringLiteral("1x4"));
+            if (d.PieceCount == 2) {
+                EXPECT_TRUE(c<QListWidget>("List1")->item(0)->text().contains(QStringLiteral("1x4")));
+                EXPECT_TRUE(c<QListWidget>("List1")->item(1)->text().contains(QStringLiteral("1x2")));
+            }
+            QFile f(materialFilePath(UserFolder()));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), r.bytes);
+        };
 
-    // A design given at start, or chosen at the start window: the open and the window's load.
-    session.DesignFileName = session.DesignTitle = QStringLiteral("stool.dtf");
-    prompts.answerMessage(Answer::Ok);
-    openWindow(2);
-    ASSERT_EQ(design().PieceCount, 2);
-    opened("opened at start");
+        // A design given at start, or chosen at the start window: the open and the window's load.
+        document->design = Design{};
+        session.StartMode = 2;
+        session.DesignFileName = session.DesignTitle = QStringLiteral("stool.dtf");
+        prompts.answerMessage(Answer::Ok);
+        openWindow(2);
+        ASSERT_EQ(design().PieceCount, 2);
+        opened("opened at start");
 
-    // The toolbar's open command.
-    inBrowser([](DesignBrowser& b) { openInBrowser(b, QStringLiteral("stool.dtf")); });
-    prompts.answerMessage(Answer::Ok);
-    c<QAbstractButton>("load_btn")->click();
-    opened("opened from the toolbar");
-    window.reset();
+        // The toolbar's open command.
+        inBrowser([](DesignBrowser& b) { openInBrowser(b, QStringLiteral("stool.dtf")); });
+        prompts.answerMessage(Answer::Ok);
+        c<QAbstractButton>("load_btn")->click();
+        opened("opened from the toolbar");
+        window.reset();
 
-    // A new design.
-    document->design.DesignMaterialCount = 0;
-    session.DesignTitle = QStringLiteral("bench");
-    prompts.answerMessage(Answer::Ok);
-    openWindow(1);
-    opened("new design");
+        // A new design.
+        document->design = Design{};
+        session.DesignTitle = QStringLiteral("bench");
+        prompts.answerMessage(Answer::Ok);
+        openWindow(1);
+        opened("new design");
+        window.reset();
+    }
 }
