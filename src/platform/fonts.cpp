@@ -20,6 +20,7 @@ const std::vector<FontMapping>& fontMap()
         {"ＭＳ ゴシック", gothic},   {"MS Gothic", gothic},
         {"ＭＳ Ｐゴシック", pgothic}, {"MS PGothic", pgothic},
         {"Arial", {QStringLiteral("Liberation Sans")}},
+        {"Arial Narrow", {QStringLiteral("Liberation Sans Narrow")}},
     };
     return map;
 }

@@ -16,6 +16,7 @@
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "views2d/views2d.h"
+#include "views2d/viewwidgets.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -31,6 +32,36 @@
 #include <cmath>
 
 namespace {
+
+// The closed box shows the whole of the widest step. The window's proportional Gothic sets
+// "150mm" here nearly twice as wide as the system the window was drawn for did, and the
+// fixed-pitch Gothic squeezes each "m" into six pixels, where its three strokes run into a
+// grey smear. The box's text takes the narrow sans of the same pixel size, whose "mm"
+// stays legible, and the box widens as far as its text field then needs: first to the
+// left, up to a pixel clear of its label's text, then to the right, up to a pixel clear
+// of the front view.
+void showWholeSteps(QComboBox* steps, const QLabel* label, const QWidget* frontView)
+{
+    int widest = 0;
+    for (int i = 0; i < steps->count(); ++i)
+        widest = std::max(widest, steps->fontMetrics().horizontalAdvance(steps->itemText(i)));
+    QStyleOptionComboBox box;
+    box.initFrom(steps);
+    box.editable = true;
+    box.frame = true;
+    const int field = steps->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, steps).width();
+    // A line edit keeps 2 pixels on either side of its text and one for the cursor.
+    int more = widest + 2 * 2 + 1 - field;
+    if (more <= 0)
+        return;
+    QRect placed = steps->geometry();
+    const int labelTextEnd = label->x() + label->contentsRect().left() + label->fontMetrics().horizontalAdvance(label->text());
+    const int left = std::clamp(placed.left() - (labelTextEnd + 1), 0, more);
+    placed.setLeft(placed.left() - left);
+    more -= left;
+    placed.setRight(placed.right() + std::clamp(frontView->x() - 2 - placed.right(), 0, more));
+    steps->setGeometry(placed);
+}
 
 QImage appPicture(const char* name) { return QImage(AppFolder() + QLatin1Char('/') + QLatin1String(name)); }
 
@@ -69,6 +100,8 @@ void MainView::load()
     for (const char* name : {"Picture6", "List1", "Rireki_btn", "Picture5", "DispSC", "DispSCY", "DispSCZ",
                              "Picture1", "Frame9", "Frame3", "HELP_Frame", "kokoku"})
         applyGeometry(QLatin1String(name));
+    // Where the front view now stands bounds the grid-step box.
+    showWholeSteps(controls_.Combo3, controls_.Label15, controls_.Picture6);
     s.DispSCY.setValue(0);
     s.Top.Width = s.Front.Width = firstScale.ScaleWidth;
     s.Top.Height = s.Front.Height = firstScale.ScaleHeight;
@@ -133,35 +166,6 @@ void MainView::clearListsAndBoxes()
     }
 }
 
-namespace {
-
-// The closed box shows the whole of the widest step. The window's proportional Gothic sets
-// "150mm" here nearly twice as wide as the system the window was drawn for did, and its
-// label leaves the box no room to widen into: the box's text takes the fixed-pitch Gothic
-// of the same size, whose figures and letters are half a full-width character wide, and
-// the box widens to the right as far as its text field then needs (two pixels at 12 px).
-void showWholeSteps(QComboBox* steps)
-{
-    QFont fixed;
-    fixed.setFamilies(fontFamiliesFor(QStringLiteral("ＭＳ ゴシック")));
-    fixed.setPixelSize(steps->font().pixelSize());
-    steps->setFont(fixed);
-    int widest = 0;
-    for (int i = 0; i < steps->count(); ++i)
-        widest = std::max(widest, steps->fontMetrics().horizontalAdvance(steps->itemText(i)));
-    QStyleOptionComboBox box;
-    box.initFrom(steps);
-    box.editable = true;
-    box.frame = true;
-    const int field = steps->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, steps).width();
-    // A line edit keeps 2 pixels on either side of its text and one for the cursor.
-    const int needed = widest + 2 * 2 + 1;
-    if (needed > field)
-        steps->resize(steps->width() + needed - field, steps->height());
-}
-
-} // namespace
-
 void MainView::fillGridSteps()
 {
     QComboBox* steps = controls_.Combo3;
@@ -172,7 +176,12 @@ void MainView::fillGridSteps()
             steps->addItem(QLatin1String(step));
         steps->setCurrentIndex(-1);
     }
-    showWholeSteps(steps);
+    // The steps' own face, legible where the box is narrow; the box widens once the
+    // front view has its place.
+    QFont narrow;
+    narrow.setFamilies(fontFamiliesFor(QStringLiteral("Arial Narrow")));
+    narrow.setPixelSize(steps->font().pixelSize());
+    steps->setFont(narrow);
     // The box is narrower than its entries: its open list is as wide as the longest one
     // (with room for the list's bar), the box keeps its size.
     QAbstractItemView* list = steps->view();

@@ -488,6 +488,9 @@ TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
     const auto* label = c<QLabel>("Label15");
     EXPECT_GT(box->x(), label->x() + label->fontMetrics().horizontalAdvance(label->text()));
     EXPECT_LT(box->geometry().right(), c("Picture6")->x());
+    // Each "m" has room for its three strokes and the gaps between them: in six pixels
+    // they ran into a grey smear.
+    EXPECT_GE(field->fontMetrics().horizontalAdvance(QLatin1Char('m')), 8);
     for (int row = 0; row < box->count(); ++row) {
         const QString step = box->itemText(row);
         SCOPED_TRACE(step.toStdString());
