@@ -12,6 +12,7 @@
 #include "platform/printers.h"
 #include "platform/prompts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -169,7 +170,13 @@ void printCostTable(const Page& p, const CuttingListPrintInput& in, const Cuttin
     lines << unfittedPieceLines(in.design, plan);
     doc.setFont(jp ? QStringLiteral("ＭＳ ゴシック") : QStringLiteral("Arial"), 10);
     const double ht = doc.textHeight();
-    if (y + 270 + ht * (lines.size() + 1) > p.bottom())
+    // The fixed-pitch Gothic is one em high with no leading: its rows are set 1.2 em apart
+    // and start that leading below the heading's rule, or full-width brackets touch those
+    // of the next row and the rule runs through the first. The other language's font
+    // brings its own leading.
+    const double pitch = jp ? std::max(ht, 1.2 * doc.font().pointSizeF() * 20) : ht;
+    const double leading = pitch - ht;
+    if (y + 270 + leading + pitch * (lines.size() + 1) > p.bottom())
         p.newPage(y);
     // As wide as the rule, or as the longest line with a gap before the right edge: the
     // other language's total line, padded with blanks narrower than the dashes, is wider
@@ -178,11 +185,12 @@ void printCostTable(const Page& p, const CuttingListPrintInput& in, const Cuttin
     for (const QString& line : lines)
         wt = std::max(wt, CostTextLeft - CostBoxLeft + doc.textWidth(line) + TextGap);
     printCostHeading(doc, y);
+    doc.CurrentY = std::max(doc.CurrentY, y + 240 + 240 + leading);
     double top = y + 240;
     bool first = true;
     for (const QString& line : lines) {
         // A table longer than the rest of the page goes on over the next page.
-        if (doc.CurrentY + ht > p.bottom()) {
+        if (doc.CurrentY + pitch > p.bottom()) {
             printCostFrame(doc, first ? y + 240 : top, doc.CurrentY + 20, wt, first);
             double next = 0;
             p.newPage(next);
@@ -192,6 +200,7 @@ void printCostTable(const Page& p, const CuttingListPrintInput& in, const Cuttin
         }
         doc.CurrentX = CostTextLeft;
         doc.print(line, LineEnd::Next);
+        doc.CurrentY += leading;
     }
     printCostFrame(doc, first ? y + 240 : top, doc.CurrentY + 20, wt, first);
 }

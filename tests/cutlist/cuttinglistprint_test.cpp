@@ -142,3 +142,58 @@ TEST(CuttingListPrintout, CostTableLongerThanAPageGoesOnOverTheNext)
         << heading.toStdString();
     EXPECT_FALSE(heading.contains(QStringLiteral("Left click")));
 }
+
+TEST(CuttingListPrintout, CostRowsStandClearOfTheHeadingsRuleAndOfEachOther)
+{
+    // Read from the page's pixels inside the cost box: below the heading, its rule, then
+    // one run of ink for each row, each with blank pixels above and below it. The
+    // Japanese fixed-pitch Gothic is one em high: set one em apart, the rows' brackets
+    // touched, and the rule ran through the first row.
+    for (const auto edition : {LanguageScope::Japanese, LanguageScope::English}) {
+        const bool english = edition == LanguageScope::English;
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        PrintFixture f(edition);
+        auto d = makePlanDesign({{"2x4", 1820, 398}, {"1x4", 1820, 250, 89, 19}}, {{0, 1000}, {1, 900}});
+        const PdfFacts facts = f.print(*d);
+        ASSERT_EQ(facts.pages.size(), 1u);
+        const PdfPage& page = facts.pages[0];
+        QRectF heading, firstRow;
+        for (const PdfWord& w : page.words) {
+            if (heading.isEmpty() && w.text.contains(english ? QStringLiteral("Material") : QStringLiteral("材料代")))
+                heading = w.box;
+            if (firstRow.isEmpty() && w.text.startsWith(QLatin1Char('[')))
+                firstRow = w.box;
+        }
+        ASSERT_FALSE(heading.isEmpty());
+        ASSERT_FALSE(firstRow.isEmpty());
+        constexpr int Dpi = 144;
+        const double scale = Dpi / 72.0;
+        const QImage image = pdfPageImage(f.pdf, 1, Dpi).convertToFormat(QImage::Format_Grayscale8);
+        // The band from the rows' left edge over the width of the heading, inside the box.
+        // The box's left edge lies a pixel before the rows' left edge.
+        const int left = static_cast<int>(firstRow.left() * scale) + 3, right = static_cast<int>(heading.right() * scale);
+        const auto inkIn = [&](int y) {
+            int ink = 0;
+            for (int x = left; x < right; ++x)
+                ink += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+            return ink;
+        };
+        int y = static_cast<int>(heading.center().y() * scale);
+        while (y < image.height() && inkIn(y) < (right - left) * 9 / 10)
+            ++y;
+        ASSERT_LT(y, image.height()) << "no rule below the heading";
+        while (inkIn(y) >= (right - left) * 9 / 10)
+            ++y;
+        // Below the rule: a blank row, then the first row's ink, a blank row, the second's.
+        for (const char* row : {"first", "second"}) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(inkIn(y), 0) << "ink touches what lies above it at pixel row " << y;
+            while (y < image.height() && inkIn(y) == 0)
+                ++y;
+            const int top = y;
+            while (y < image.height() && inkIn(y) > 0)
+                ++y;
+            EXPECT_LT(y - top, 20 * scale) << "a row of ink taller than a line of 10 points";
+        }
+    }
+}
