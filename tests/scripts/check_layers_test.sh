@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
-# Runs scripts/check-layers.sh on a copy of what it reads (the sources, their CMakeLists
-# and the script): the copy as it is must pass; a model source including a shell header,
-# a test source no program lists, a program source no library lists and a test fixture
-# header nothing includes must each be refused with its place, each planted alone.
+# Runs scripts/check-layers.sh on copies of what it reads: the tree as it is must pass,
+# and each fault of the table below, planted alone in a fresh copy, must be refused with its place.
 #
 #   tests/scripts/check_layers_test.sh <source folder>
 set -euo pipefail
@@ -19,41 +17,43 @@ mkdir "$copy/scripts" && cp "$source_dir/scripts/check-layers.sh" "$copy/scripts
 out=$("$copy/scripts/check-layers.sh" 2>&1) || fail "the tree as it is was refused:"$'\n'"$out"
 [ -z "$out" ] || fail "the tree as it is passed with complaints:"$'\n'"$out"
 
-# Each fault is planted alone in a fresh copy, so each refusal must fail the check by
-# itself: one that only printed would pass here.
-planted() { # name of the copy
-  rm -rf "$copy/$1" && mkdir "$copy/$1"
-  (cd "$copy" && tar -cf - src app tests bench scripts) | tar -xf - -C "$copy/$1"
-}
-refused() { # copy, expected line
-  local out
-  if out=$("$copy/$1/scripts/check-layers.sh" 2>&1); then
-    fail "the planted fault in $1 was accepted:"$'\n'"$out"
+# One fault a row: a file planted with its content (printf escapes), a line appended to a
+# file of the tree, or both, and the refusal the check must print for it; {end} there is
+# the appended line's number. The model's tests and the model link nothing of the shell.
+# name | file planted | its content | file appended to | line appended | refusal
+faults=(
+  'library includes upward|||src/model/design.cpp|#include "shell/mainview.h"|src/model/design.cpp:{end}: includes "shell/mainview.h" of kurvast_shell, which kurvast_model does not link'
+  'test includes upward|||tests/model/geometry_test.cpp|#include "shell/mainview.h"|tests/model/geometry_test.cpp:{end}: includes "shell/mainview.h" of kurvast_shell, which model_tests does not link'
+  'fixture includes upward|tests/model/planted_fixture.h|#pragma once\n\n#include "shell/mainview.h"\n|tests/model/geometry_test.cpp|#include "planted_fixture.h"|tests/model/planted_fixture.h:3: includes "shell/mainview.h" of kurvast_shell, which model_tests does not link'
+  'library source unlisted|src/model/planted.cpp|int planted() { return 0; }\n|||src/model/planted.cpp: listed in no library or program'
+  'program source unlisted|app/planted.cpp|int planted() { return 0; }\n|||app/planted.cpp: listed in no library or program'
+  'test source unlisted|tests/model/planted_test.cpp|#include <gtest/gtest.h>\n\nTEST(Planted, NeverRuns) {}\n|||tests/model/planted_test.cpp: listed in no test or benchmark program'
+  'benchmark source unlisted|bench/planted_bench.cpp|#include <benchmark/benchmark.h>\n\nBENCHMARK_MAIN();\n|||bench/planted_bench.cpp: listed in no test or benchmark program'
+  'fixture included nowhere|tests/model/planted_fixture.h|#pragma once\n\ninline int planted() { return 0; }\n|||tests/model/planted_fixture.h: included by no test or benchmark program'
+)
+
+# Each fault is refused alone: a refusal that only printed, or that needed another beside
+# it, would pass here; so would one whose place is lost.
+for row in "${faults[@]}"; do
+  IFS='|' read -r name planted content appended line refusal <<<"$row"
+  tree="$copy/planted"
+  rm -rf "$tree" && mkdir "$tree"
+  (cd "$copy" && tar -cf - src app tests bench scripts) | tar -xf - -C "$tree"
+  if [ -n "$planted" ]; then
+    [ ! -e "$tree/$planted" ] || fail "$name: $planted is in the tree already: plant another file"
+    printf '%b' "$content" >"$tree/$planted"
   fi
-  grep -qF -- "$2" <<<"$out" || fail "no \"$2\" in what the check printed for $1:"$'\n'"$out"
-  [ "$(grep -cE ': (includes "|listed in no |included by no )' <<<"$out")" = 1 ] || fail "more than the one refusal for $1:"$'\n'"$out"
-}
-
-# The model links neither the shell nor anything above it.
-planted upward
-[ -f "$copy/upward/src/model/design.cpp" ] && [ -f "$copy/upward/src/shell/mainview.h" ] ||
-  fail "src/model/design.cpp or src/shell/mainview.h is gone: plant the include elsewhere"
-echo '#include "shell/mainview.h"' >>"$copy/upward/src/model/design.cpp"
-upward_line=$(wc -l <"$copy/upward/src/model/design.cpp")
-refused upward "src/model/design.cpp:$upward_line: includes \"shell/mainview.h\" of kurvast_shell, which kurvast_model does not link"
-
-# A test source that no program lists never runs.
-planted unlisted
-printf '#include <gtest/gtest.h>\n\nTEST(Unlisted, NeverRuns) {}\n' >"$copy/unlisted/tests/model/unlisted_test.cpp"
-refused unlisted "tests/model/unlisted_test.cpp: listed in no test or benchmark program"
-
-# A program source that no library lists is compiled nowhere, so its includes would go unchecked.
-planted unowned
-printf 'int unowned() { return 0; }\n' >"$copy/unowned/src/model/unowned.cpp"
-refused unowned "src/model/unowned.cpp: listed in no library or program"
-
-# A fixture header is compiled only where a test includes it; one that none includes never is.
-planted orphan
-printf '#pragma once\n\ninline int orphan() { return 0; }\n' >"$copy/orphan/tests/model/orphan_fixture.h"
-refused orphan "tests/model/orphan_fixture.h: included by no test or benchmark program"
-echo "check-layers passes the tree and refuses each planted fault alone"
+  if [ -n "$appended" ]; then
+    [ -f "$tree/$appended" ] || fail "$name: $appended is gone: append the line to another file"
+    [ -z "$(tail -c1 "$tree/$appended")" ] || echo >>"$tree/$appended"
+    echo "$line" >>"$tree/$appended"
+    refusal=${refusal//\{end\}/$(wc -l <"$tree/$appended")}
+  fi
+  if out=$("$tree/scripts/check-layers.sh" 2>&1); then
+    fail "$name: the planted fault was accepted:"$'\n'"$out"
+  fi
+  grep -qF -- "$refusal" <<<"$out" || fail "$name: no \"$refusal\" in what the check printed:"$'\n'"$out"
+  [ "$(grep -cE ': (includes "|listed in no |included by no )' <<<"$out")" = 1 ] ||
+    fail "$name: more than the one refusal:"$'\n'"$out"
+done
+echo "check-layers passes the tree and refuses each of ${#faults[@]} planted faults alone"
