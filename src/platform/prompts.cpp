@@ -257,5 +257,22 @@ QString messageText(const QString& text)
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
+    // A box wraps its text at blanks only, and Qt's own wrapping of a longer word does not
+    // take: a path of a few hundred characters without a blank ran off the box's right
+    // edge. A zero-width space every 40 characters of such a run lets it wrap there.
+    constexpr qsizetype Run = 40;
+    QString wrapped;
+    wrapped.reserve(t.size() + t.size() / Run);
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (run >= Run && !c.isLowSurrogate()) {
+            wrapped += QChar(0x200B);
+            run = 0;
+        }
+        wrapped += c;
+        // Blanks and the CJK characters are places to wrap already.
+        run = c.isSpace() || c.unicode() >= 0x2E80 ? 0 : run + 1;
+    }
+    return wrapped;
 }

@@ -67,5 +67,6 @@ Prompts& prompts();
 // Installs `p` (not owned); nullptr goes back to the Qt dialogs.
 void setPrompts(Prompts* p);
 
-// "\r\n" and a lone "\r" become "\n", as the old message boxes broke lines.
+// "\r\n" and a lone "\r" become "\n", as the old message boxes broke lines; a run of
+// more than 40 characters with no place to wrap (a long path) gets one every 40.
 QString messageText(const QString& text);

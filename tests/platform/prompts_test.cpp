@@ -13,11 +13,15 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QImage>
+#include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +29,15 @@
 TEST(Prompts, LineBreaksInMessages)
 {
     EXPECT_EQ(messageText(QStringLiteral("a\rb\r\nc\nd")), QStringLiteral("a\nb\nc\nd"));
+    // A long run without a place to wrap gets one every 40 characters; words and CJK text
+    // are left as they are.
+    const QChar zw(0x200B);
+    EXPECT_EQ(messageText(QString(100, QLatin1Char('a'))),
+              QString(40, QLatin1Char('a')) + zw + QString(40, QLatin1Char('a')) + zw + QString(20, QLatin1Char('a')));
+    const QString words = QStringLiteral("word ").repeated(30);
+    EXPECT_EQ(messageText(words), words);
+    const QString japanese = QStringLiteral("ディスクに書き込めませんでした。").repeated(5);
+    EXPECT_EQ(messageText(japanese), japanese);
 }
 
 TEST(Prompts, ABoxThatNamesNoTitleShowsTheDefaultTitle)
@@ -59,10 +72,12 @@ TEST(Prompts, ABoxThatNamesNoTitleShowsTheDefaultTitle)
 
 TEST(Prompts, ABoxShowingTheLongestShownPathFitsTheScreen)
 {
-    // A path of a megabyte, unbroken or of full-width characters, as a failure names it.
+    // A path of a megabyte, unbroken or of full-width characters, as a failure names it:
+    // its box comes at once, fits the screen, and shows every line of its text whole.
     for (const QString& path : {QString(1024 * 1024, QLatin1Char('a')), QStringLiteral("棚").repeated(1024 * 1024)}) {
         const QString text = QStringLiteral("Cannot write %1: The name is too long.").arg(shownName(path));
         QRect shown, screen;
+        int widestLine = 0, room = 0;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_TRUE(box);
@@ -70,6 +85,19 @@ TEST(Prompts, ABoxShowingTheLongestShownPathFitsTheScreen)
             // aside.
             shown = box->geometry();
             screen = box->screen()->availableGeometry();
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_TRUE(label);
+            room = label->contentsRect().width();
+            QTextLayout layout(label->text(), label->font());
+            QTextOption wrap;
+            wrap.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(wrap);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(room);
+                widestLine = std::max(widestLine, static_cast<int>(std::ceil(line.naturalTextWidth())));
+            }
+            layout.endLayout();
             QTest::keyClick(box, Qt::Key_Escape);
         });
         QElapsedTimer clock;
@@ -78,6 +106,7 @@ TEST(Prompts, ABoxShowingTheLongestShownPathFitsTheScreen)
         EXPECT_LT(clock.elapsed(), 1000);
         EXPECT_LE(shown.width(), screen.width());
         EXPECT_LE(shown.height(), screen.height());
+        EXPECT_LE(widestLine, room) << "a line runs past the box's edge";
     }
 }
 
