@@ -185,8 +185,9 @@ void printCostTable(const Page& p, const CuttingListPrintInput& in, const Cuttin
     for (const QString& line : lines)
         wt = std::max(wt, CostTextLeft - CostBoxLeft + doc.textWidth(line) + TextGap);
     printCostHeading(doc, y);
-    doc.CurrentY = std::max(doc.CurrentY, y + 240 + 240 + leading);
     double top = y + 240;
+    const double headingRule = top + 240; // as printCostFrame draws it
+    doc.CurrentY = std::max(doc.CurrentY, headingRule + leading);
     bool first = true;
     for (const QString& line : lines) {
         // A table longer than the rest of the page goes on over the next page.
