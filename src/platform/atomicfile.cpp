@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -47,15 +48,56 @@ void removeStaleTemporaries(const QDir& dir)
     }
 }
 
-// The permissions a new file gets from the user's umask, or those of the file replaced.
-mode_t targetMode(const QByteArray& target)
+// The permissions a new file gets from the user's umask.
+mode_t newFileMode()
 {
-    struct stat st {};
-    if (::stat(target.constData(), &st) == 0)
-        return st.st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+// Root saving a user's design gives it back to its owner and group. An ordinary user may
+// not give a file away (EPERM), nor take an id the system cannot map (EINVAL, as outside a
+// user namespace's ids): the file then becomes the writer's, as a new file would.
+int keepOwner(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0 || errno == EPERM || errno == EINVAL)
+        return 0;
+    return errno;
+}
+
+// As many links as the kernel follows in one path before it calls the chain a loop.
+constexpr int MaxLinkHops = 40;
+
+struct LinkEnd {
+    QByteArray file;
+    int error = 0;
+};
+
+// The file `path` names once its links are followed to the end of their chain, each
+// relative target read against the folder of the link that holds it, as the kernel reads
+// it: every link stays a link and the file at the end is replaced. ELOOP for a chain that
+// does not end.
+LinkEnd followLinks(QByteArray path)
+{
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return {path};
+        if (hops == MaxLinkHops)
+            return {path, ELOOP};
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.constData(), target.data(), static_cast<size_t>(target.size()));
+        if (n < 0)
+            return {path, errno};
+        if (n == target.size())
+            return {path, ENAMETOOLONG};
+        target.truncate(n);
+        // Not cleaned up: ".." after a linked folder is the kernel's to resolve, not ours.
+        if (!target.startsWith('/'))
+            target.prepend(path.left(path.lastIndexOf('/') + 1));
+        path = target;
+    }
 }
 
 int writeAll(int fd, const QByteArray& bytes)
@@ -89,16 +131,29 @@ bool isAtomicWriteTemporary(const QString& fileName)
 
 AtomicReplacement::AtomicReplacement(const QString& path) : path_(path)
 {
-    // A link is kept: its target gets the new bytes, as an editor would do.
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
-    target_ = QFile::encodeName(target);
-    const QDir dir = QFileInfo(target).absoluteDir();
-    folder_ = QFile::encodeName(dir.absolutePath());
-    if (!dir.exists()) {
+    // A link is kept, and so is each link of a chain: the file at its end gets the new
+    // bytes, as an editor would do.
+    const LinkEnd end = followLinks(QFile::encodeName(path));
+    if (end.error != 0) {
+        status_ = writeError(path_, end.error);
+        return;
+    }
+    // The temporary file lies in the final file's own folder, for the rename to replace it.
+    const qsizetype slash = end.file.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : end.file.left(slash);
+    char real[PATH_MAX];
+    if (!::realpath(folder.constData(), real)) {
+        status_ = writeError(path_, errno);
+        return;
+    }
+    struct stat st {};
+    if (::stat(real, &st) != 0 || !S_ISDIR(st.st_mode)) {
         status_ = writeError(path_, ENOENT);
         return;
     }
+    folder_ = real;
+    target_ = (folder_ == "/" ? QByteArray() : folder_) + '/' + end.file.mid(slash + 1);
+    const QDir dir(QFile::decodeName(folder_));
     removeStaleTemporaries(dir);
     QByteArray temp = QFile::encodeName(dir.filePath(TempPrefix + QStringLiteral("XXXXXX") + TempSuffix));
     fd_ = ::mkostemps(temp.data(), static_cast<int>(TempSuffix.size()), O_CLOEXEC);
@@ -133,7 +188,12 @@ WriteStatus AtomicReplacement::commit()
     // would allow the rename; as access() judges it, root still may.
     if (::access(target_.constData(), W_OK) != 0 && errno != ENOENT)
         error = errno;
-    if (error == 0 && ::fchmod(fd_, targetMode(target_)) != 0)
+    struct stat old {};
+    const bool replacing = ::stat(target_.constData(), &old) == 0;
+    // The owner first: a change of owner may clear the set-id bits of the mode.
+    if (error == 0 && replacing)
+        error = keepOwner(fd_, old);
+    if (error == 0 && ::fchmod(fd_, replacing ? old.st_mode & 07777 : newFileMode()) != 0)
         error = errno;
     if (error == 0 && ::fsync(fd_) != 0)
         error = errno;

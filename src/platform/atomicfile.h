@@ -12,7 +12,10 @@
 // then renames; on any failure the old file keeps its bytes, and the status holds the
 // system's error number and a text that names the file and its cause. An existing file
 // that the user may not write is refused (EACCES) and kept, as a save dialog's
-// "replace it?" is no leave to override its mode.
+// "replace it?" is no leave to override its mode. Links, a chain of them included, stay
+// links: the file at the chain's end is replaced, beside which the temporary file lies; a
+// chain that loops is refused (ELOOP). The new file keeps the old one's mode, and its
+// owner and group where the system lets the writer give them.
 WriteStatus writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 // One replacement of `path` by the atomic write, for a caller whose bytes come from
@@ -34,15 +37,16 @@ public:
     // Appends `bytes` to the temporary file.
     WriteStatus write(const QByteArray& bytes);
     // Refuses a target the user may not write, gives the temporary file the old file's
-    // mode (or the umask's), syncs it, renames it over the target and syncs the folder.
+    // owner where allowed and its mode (or the umask's), syncs it, renames it over the
+    // target and syncs the folder.
     // On a failure the temporary file is removed and the target keeps its bytes.
     WriteStatus commit();
 
 private:
     void discard();
     QString path_;        // as the caller named it, for messages
-    QByteArray target_;   // the file replaced: a link's target
-    QByteArray folder_;   // where the temporary file lies
+    QByteArray target_;   // the file replaced: the end of the path's chain of links
+    QByteArray folder_;   // that file's folder, where the temporary file lies
     QByteArray temporary_;
     int fd_ = -1;
     WriteStatus status_;

@@ -6,16 +6,23 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "no_skip.h"
 #include "ordinary_user.h"
 #include "scoped.h"
 #include "short_write.h"
@@ -104,6 +111,131 @@ TEST(AtomicFile, ReadOnlyFileIsKeptThoughItsFolderIsWritable)
     if (::geteuid() == 0) {
         EXPECT_TRUE(writeFileAtomically(path, "root's").ok());
     }
+}
+
+namespace {
+
+// The target a link holds, as it was written.
+std::string linkTarget(const QString& link)
+{
+    std::string target(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), target.data(), target.size());
+    target.resize(static_cast<size_t>(std::max<ssize_t>(n, 0)));
+    return target;
+}
+
+QStringList temporariesUnder(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, {QStringLiteral("~*")}, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
+}
+
+} // namespace
+
+TEST(AtomicFile, LinksAreFollowedToTheEndOfTheirChainAndStayLinks)
+{
+    QTemporaryDir dir;
+    for (const char* folder : {"d1", "d2", "d3"})
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(folder)));
+    const std::string absolute = QFile::encodeName(dir.filePath(QStringLiteral("c3.dtf"))).toStdString();
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, std::string>> links; // link, its target
+        const char* end;                                       // the file the chain ends at
+    } cases[] = {
+        {"a chain of two", {{"top.dtf", "mid.dtf"}, {"mid.dtf", "real.dtf"}}, "real.dtf"},
+        {"a chain of three, one target absolute",
+         {{"c1.dtf", "c2.dtf"}, {"c2.dtf", absolute}, {"c3.dtf", "c-real.dtf"}},
+         "c-real.dtf"},
+        // Each relative target is read from the folder of its own link, not of the first.
+        {"relative targets across folders", {{"d1/top.dtf", "../d2/mid.dtf"}, {"d2/mid.dtf", "../d3/real.dtf"}}, "d3/real.dtf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString end = dir.filePath(QString::fromLatin1(c.end));
+        ASSERT_TRUE(writeFileAtomically(end, "old").ok());
+        for (const auto& [link, target] : c.links)
+            ASSERT_EQ(::symlink(target.c_str(), QFile::encodeName(dir.filePath(QString::fromLatin1(link))).constData()), 0);
+        const QString written = dir.filePath(QString::fromLatin1(c.links.front().first));
+        {
+            // The temporary file lies beside the end file, where the rename replaces it.
+            AtomicReplacement replacement(written);
+            ASSERT_TRUE(replacement.status().ok()) << replacement.status().error().toStdString();
+            EXPECT_EQ(QFileInfo(replacement.temporaryPath()).canonicalPath().toStdString(), QFileInfo(end).canonicalPath().toStdString());
+        }
+        const WriteStatus status = writeFileAtomically(written, "new");
+        ASSERT_TRUE(status.ok()) << status.error().toStdString();
+        EXPECT_EQ(readWholeFile(end, Limit).value(), QByteArray("new"));
+        EXPECT_FALSE(QFileInfo(end).isSymLink());
+        for (const auto& [link, target] : c.links) {
+            const QString path = dir.filePath(QString::fromLatin1(link));
+            EXPECT_TRUE(QFileInfo(path).isSymLink()) << link;
+            EXPECT_EQ(linkTarget(path), target) << link;
+        }
+        EXPECT_EQ(temporariesUnder(dir.path()).join(QLatin1Char(' ')).toStdString(), "");
+    }
+}
+
+TEST(AtomicFile, LinksThatLoopAreRefusedAndKept)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.dtf"));
+    const QString kept = dir.filePath(QStringLiteral("kept.dtf"));
+    ASSERT_TRUE(writeFileAtomically(kept, "old").ok());
+    ASSERT_EQ(::symlink("b.dtf", QFile::encodeName(a).constData()), 0);
+    ASSERT_EQ(::symlink("c.dtf", QFile::encodeName(dir.filePath(QStringLiteral("b.dtf"))).constData()), 0);
+    ASSERT_EQ(::symlink("a.dtf", QFile::encodeName(dir.filePath(QStringLiteral("c.dtf"))).constData()), 0);
+    const WriteStatus status = writeFileAtomically(a, "new");
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.errorNumber(), ELOOP);
+    EXPECT_EQ(status.error(), QStringLiteral("Cannot write %1: %2").arg(a, fileCauseText(fileCauseOf(ELOOP), ELOOP)));
+    EXPECT_EQ(linkTarget(a), "b.dtf");
+    EXPECT_EQ(linkTarget(dir.filePath(QStringLiteral("b.dtf"))), "c.dtf");
+    EXPECT_EQ(linkTarget(dir.filePath(QStringLiteral("c.dtf"))), "a.dtf");
+    EXPECT_EQ(readWholeFile(kept, Limit).value(), QByteArray("old"));
+    EXPECT_EQ(temporariesUnder(dir.path()).join(QLatin1Char(' ')).toStdString(), "");
+}
+
+TEST(AtomicFile, ReplacedFileKeepsItsOwnerWhereTheWriterMayGiveIt)
+{
+    if (::geteuid() != 0)
+        SKIP_UNLESS_REQUIRED("giving a file to another user needs root");
+    constexpr uid_t OtherUid = 65534;
+    constexpr gid_t OtherGid = 65534;
+    const auto ownerOf = [](const QString& path) {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return std::tuple(st.st_uid, st.st_gid, st.st_mode & 07777);
+    };
+    // Root saving a user's design leaves it the user's.
+    QTemporaryDir dir;
+    const QString design = dir.filePath(QStringLiteral("a.dtf"));
+    ASSERT_TRUE(writeFileAtomically(design, "old").ok());
+    ASSERT_EQ(::chown(QFile::encodeName(design).constData(), OtherUid, OtherGid), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(design).constData(), 0640), 0);
+    ASSERT_TRUE(writeFileAtomically(design, "root's").ok());
+    EXPECT_EQ(readWholeFile(design, Limit).value(), QByteArray("root's"));
+    EXPECT_EQ(ownerOf(design), std::tuple(OtherUid, OtherGid, mode_t(0640)));
+
+    // An ordinary user may not give a file away: the refusal is no failure, and the file
+    // becomes the writer's. The folder and the file are root's, open to all.
+    const QString userFolder = ordinaryUserFolder();
+    const QString shared = ordinaryUserFolder();
+    ASSERT_FALSE(userFolder.isEmpty() || shared.isEmpty());
+    const OnScopeExit removeFolders([&] {
+        QDir(userFolder).removeRecursively();
+        QDir(shared).removeRecursively();
+    });
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+    const QString roots = shared + QStringLiteral("/b.dtf");
+    ASSERT_TRUE(writeFileAtomically(roots, "old").ok());
+    ASSERT_EQ(::chmod(QFile::encodeName(roots).constData(), 0666), 0);
+    EXPECT_EQ(runAsOrdinaryUser(userFolder, [&] { return writeFileAtomically(roots, "user's").ok() ? 0 : 1; }), 0);
+    EXPECT_EQ(readWholeFile(roots, Limit).value(), QByteArray("user's"));
+    EXPECT_EQ(ownerOf(roots), std::tuple(OtherUid, OtherGid, mode_t(0666)));
 }
 
 TEST(AtomicFile, ErrorNumbersGiveTheCausesAUserCanActOn)
