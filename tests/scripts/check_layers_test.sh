@@ -30,6 +30,9 @@ faults=(
   'test source unlisted|tests/model/planted_test.cpp|#include <gtest/gtest.h>\n\nTEST(Planted, NeverRuns) {}\n|||tests/model/planted_test.cpp: listed in no test or benchmark program'
   'benchmark source unlisted|bench/planted_bench.cpp|#include <benchmark/benchmark.h>\n\nBENCHMARK_MAIN();\n|||bench/planted_bench.cpp: listed in no test or benchmark program'
   'fixture included nowhere|tests/model/planted_fixture.h|#pragma once\n\ninline int planted() { return 0; }\n|||tests/model/planted_fixture.h: included by no test or benchmark program'
+  'benchmark includes upward|||bench/model_bench.cpp|#include "shell/mainview.h"|bench/model_bench.cpp:{end}: includes "shell/mainview.h" of kurvast_shell, which kurvast_bench does not link'
+  'benchmark header included nowhere|bench/planted_bench.h|#pragma once\n\ninline int planted() { return 0; }\n|||bench/planted_bench.h: included by no test or benchmark program'
+  'private link passed on|src/planted/CMakeLists.txt|add_library(kurvast_planted STATIC)\ntarget_link_libraries(kurvast_planted PRIVATE kurvast_shell)\ntarget_link_libraries(model_tests PRIVATE kurvast_planted)\n|tests/model/geometry_test.cpp|#include "shell/mainview.h"|tests/model/geometry_test.cpp:{end}: includes "shell/mainview.h" of kurvast_shell, which model_tests does not link'
 )
 
 # Each fault is refused alone: a refusal that only printed, or that needed another beside
@@ -41,6 +44,7 @@ for row in "${faults[@]}"; do
   (cd "$copy" && tar -cf - src app tests bench scripts) | tar -xf - -C "$tree"
   if [ -n "$planted" ]; then
     [ ! -e "$tree/$planted" ] || fail "$name: $planted is in the tree already: plant another file"
+    mkdir -p "$(dirname "$tree/$planted")"
     printf '%b' "$content" >"$tree/$planted"
   fi
   if [ -n "$appended" ]; then
