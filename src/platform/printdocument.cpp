@@ -1,6 +1,6 @@
-// PrintDocument on QPrinter and QPainter. Coordinates are mapped to device pixels here,
-// not through QPainter::setWindow, so that a non-uniform user scale stretches neither
-// fonts nor pens.
+// PrintDocument on QPainter, over a QPrinter for a real printer or a QPdfWriter for the
+// PDF. Coordinates are mapped to device pixels here, not through QPainter::setWindow, so
+// that a non-uniform user scale stretches neither fonts nor pens.
 #include "printdocument.h"
 
 #include "platform/atomicfile.h"
@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <cmath>
@@ -61,23 +63,29 @@ std::optional<QString> pdfFileFor(Printers& printers, const QString& documentNam
     }
 }
 
-std::unique_ptr<QPrinter> makePrinter(const Printers& printers, const QString& pdfFile, const QString& documentName)
+std::unique_ptr<QPrinter> makePrinter(const Printers& printers, const QString& documentName)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (printers.currentIsPdf()) {
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setResolution(PdfResolution);
-        printer->setOutputFileName(pdfFile);
-    } else {
-        printer->setPrinterName(printers.currentName());
-    }
+    printer->setPrinterName(printers.currentName());
     printer->setDocName(documentName);
     printer->setPageLayout(printers.pageLayout(printers.currentIndex()));
     printer->setCopyCount(printers.copies(printers.currentIndex()));
     return printer;
 }
 
-// A PDF written to the end carries its end-of-file mark; a full disk cuts it off before.
+// The PDF as QPrinter's PDF format made it, byte for byte: the same engine, resolution,
+// title and page. A PDF has one copy, whatever the count.
+std::unique_ptr<QPdfWriter> makePdfWriter(QIODevice& output, const Printers& printers, const QString& documentName)
+{
+    auto writer = std::make_unique<QPdfWriter>(&output);
+    writer->setResolution(PdfResolution);
+    writer->setTitle(documentName);
+    writer->setPageLayout(printers.pageLayout(printers.currentIndex()));
+    return writer;
+}
+
+// A PDF written to the end carries its end-of-file mark. Every failed write is caught on
+// its way; this catches a draft that lost its end otherwise, as one replaced by another hand.
 bool pdfIsComplete(const QString& path)
 {
     QFile f(path);
@@ -89,6 +97,49 @@ bool pdfIsComplete(const QString& path)
 
 } // namespace
 
+// The PDF engine's way into the draft. The engine writes its file through the device it
+// is given and ignores a write that fails; written through the atomic replacement, the
+// first failure keeps its cause for the message. Small writes are gathered, as a file's
+// buffer gathers them.
+class PrintDocument::DraftDevice final : public QIODevice {
+public:
+    explicit DraftDevice(AtomicReplacement& draft) : draft_(&draft) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    // Passes on what is gathered; false once a write has failed.
+    bool writePending()
+    {
+        if (!draft_)
+            return false;
+        const bool written = pending_.isEmpty() ? draft_->status().ok() : draft_->write(pending_).ok();
+        pending_.clear();
+        return written;
+    }
+    // Whatever the engine writes from now on goes nowhere: the draft is going.
+    void detach()
+    {
+        draft_ = nullptr;
+        pending_.clear();
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (!draft_ || !draft_->status())
+            return -1;
+        pending_.append(data, size);
+        if (pending_.size() >= BufferSize && !writePending())
+            return -1;
+        return size;
+    }
+
+private:
+    static constexpr qsizetype BufferSize = 16 * 1024;
+    AtomicReplacement* draft_;
+    QByteArray pending_;
+};
+
 std::unique_ptr<PrintDocument> PrintDocument::begin(Printers& printers, const QString& documentName)
 {
     QString pdfFile;
@@ -98,7 +149,7 @@ std::unique_ptr<PrintDocument> PrintDocument::begin(Printers& printers, const QS
         if (!file)
             return nullptr;
         pdfFile = *file;
-        // The printer draws into the atomic write's own temporary file beside the PDF,
+        // The PDF is drawn into the atomic write's own temporary file beside the PDF,
         // which takes the PDF's place only once it is whole: a printout that fails or is
         // abandoned leaves an older file of that name as it was.
         draft = std::make_unique<AtomicReplacement>(pdfFile);
@@ -108,42 +159,57 @@ std::unique_ptr<PrintDocument> PrintDocument::begin(Printers& printers, const QS
             return nullptr;
         }
     }
-    std::unique_ptr<PrintDocument> doc(
-        new PrintDocument(makePrinter(printers, draft ? draft->temporaryPath() : QString(), documentName), pdfFile, printers.texts));
-    doc->pdfDraft_ = std::move(draft);
+    std::unique_ptr<PrintDocument> doc(new PrintDocument(printers, documentName, pdfFile, std::move(draft)));
     if (doc->failed_)
         return nullptr;
     return doc;
 }
 
-PrintDocument::PrintDocument(std::unique_ptr<QPrinter> printer, QString pdfFile, PrinterTexts texts)
-    : printer_(std::move(printer)), painter_(std::make_unique<QPainter>()), pdfFile_(std::move(pdfFile)),
-      texts_(std::move(texts))
+PrintDocument::PrintDocument(const Printers& printers, const QString& documentName, QString pdfFile,
+                             std::unique_ptr<AtomicReplacement> draft)
+    : pdfFile_(std::move(pdfFile)), pdfDraft_(std::move(draft)), painter_(std::make_unique<QPainter>()),
+      texts_(printers.texts)
 {
-    const QSizeF mm = printer_->pageLayout().fullRect(QPageLayout::Millimeter).size();
+    if (pdfDraft_) {
+        pdfDevice_ = std::make_unique<DraftDevice>(*pdfDraft_);
+        pdfWriter_ = makePdfWriter(*pdfDevice_, printers, documentName);
+        device_ = pdfWriter_.get();
+    } else {
+        printer_ = makePrinter(printers, documentName);
+        device_ = printer_.get();
+    }
+    const QSizeF mm = device_->pageLayout().fullRect(QPageLayout::Millimeter).size();
     pageWidthTwips_ = std::round(mm.width() * TwipsPerMm);
     pageHeightTwips_ = std::round(mm.height() * TwipsPerMm);
-    if (!painter_->begin(printer_.get())) {
+    if (!painter_->begin(device_)) {
         fail();
         return;
     }
-    const QRectF printable = printer_->pageRect(QPrinter::DevicePixel);
+    // The printable area in device pixels, as QPrinter::pageRect(DevicePixel) gives it.
+    const int resolution = device_->logicalDpiX();
+    const QRectF printable = device_->pageLayout().paintRectPixels(resolution);
     devWidth_ = std::max(1.0, printable.width());
     devHeight_ = std::max(1.0, printable.height());
-    const double twipsPerPixel = 1440.0 / printer_->resolution();
+    const double twipsPerPixel = 1440.0 / resolution;
     setScale(0, 0, devWidth_ * twipsPerPixel, devHeight_ * twipsPerPixel);
     setFont(QStringLiteral("ＭＳ ゴシック"), 9);
 }
 
 PrintDocument::~PrintDocument()
 {
-    if (ended_)
-        return;
     // Abandoned: the printer drops the job and no half-written PDF stays behind.
-    printer_->abort();
+    if (!ended_)
+        abandon();
+}
+
+void PrintDocument::abandon()
+{
+    if (printer_ && painter_->isActive())
+        printer_->abort();
+    // The draft goes first, so the engine's closing writes reach no file.
+    removePdf();
     if (painter_->isActive())
         painter_->end();
-    removePdf();
 }
 
 void PrintDocument::setScale(double left, double top, double width, double height)
@@ -185,7 +251,7 @@ void PrintDocument::prepareDrawing()
         return;
     if (pageNeeded_) {
         pageNeeded_ = false;
-        if (!printer_->newPage()) {
+        if (!device_->newPage()) {
             fail();
             return;
         }
@@ -195,7 +261,7 @@ void PrintDocument::prepareDrawing()
 
 double PrintDocument::textWidth(const QString& text) const
 {
-    const QFontMetricsF fm(font_, printer_.get());
+    const QFontMetricsF fm(font_, device_);
     double widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, fm.horizontalAdvance(line));
@@ -204,7 +270,7 @@ double PrintDocument::textWidth(const QString& text) const
 
 double PrintDocument::textHeight(const QString& text) const
 {
-    const QFontMetricsF fm(font_, printer_.get());
+    const QFontMetricsF fm(font_, device_);
     const auto lines = std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
     return lines * fm.height() * ScaleHeight / devHeight_;
 }
@@ -213,7 +279,7 @@ void PrintDocument::print(const QString& text, LineEnd end)
 {
     prepareDrawing();
     if (!failed_ && !text.isEmpty()) {
-        const QFontMetricsF fm(font_, printer_.get());
+        const QFontMetricsF fm(font_, device_);
         const QPointF at = toDevice(CurrentX, CurrentY);
         painter_->setFont(font_);
         painter_->setPen(ForeColor);
@@ -289,8 +355,18 @@ bool PrintDocument::endDoc()
 {
     if (ended_)
         return !failed_;
-    bool ok = painter_->end() && printer_->printerState() != QPrinter::Error;
-    ok = ok && (!pdfDraft_ || pdfIsComplete(pdfDraft_->temporaryPath()));
+    bool ok = painter_->end();
+    if (printer_)
+        ok = ok && printer_->printerState() != QPrinter::Error;
+    if (pdfDraft_) {
+        // A write of the engine that failed says why; the draft goes with the failure.
+        if (!pdfDevice_->writePending()) {
+            const QString why = pdfDraft_->status().error();
+            fail(why);
+            return false;
+        }
+        ok = ok && pdfIsComplete(pdfDraft_->temporaryPath());
+    }
     if (!ok) {
         fail();
         return false;
@@ -310,11 +386,7 @@ void PrintDocument::fail(const QString& why)
 {
     failed_ = true;
     ended_ = true;
-    if (painter_->isActive()) {
-        printer_->abort();
-        painter_->end();
-    }
-    removePdf();
+    abandon();
     const QString where = !why.isEmpty() ? why : pdfFile_.isEmpty() ? QString() : shownName(pdfFile_);
     prompts().message(texts_.failed + (where.isEmpty() ? QString() : QStringLiteral("\r") + where), {}, MessageButtons::Ok,
                       MessageIcon::Warning);
@@ -322,5 +394,7 @@ void PrintDocument::fail(const QString& why)
 
 void PrintDocument::removePdf()
 {
+    if (pdfDevice_)
+        pdfDevice_->detach();
     pdfDraft_.reset();
 }

@@ -13,7 +13,9 @@
 #include <optional>
 
 class QBrush;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 class AtomicReplacement;
 
@@ -73,12 +75,16 @@ public:
     // The next drawing starts a new page; a new page with nothing on it is never printed.
     void newPage();
     // Ends the document and sends it to the printer, or writes the PDF file in one atomic
-    // replacement. False when it failed: the user has been told, and an older PDF file of
-    // that name stays as it was.
+    // replacement. False when it failed: the user has been told, with the cause of a
+    // failed write where the system gave one, and an older PDF file of that name stays as
+    // it was.
     bool endDoc();
 
 private:
-    PrintDocument(std::unique_ptr<QPrinter> printer, QString pdfFile, PrinterTexts texts);
+    class DraftDevice;
+    // A real printer, or the PDF drawn into `draft` for `pdfFile`.
+    PrintDocument(const Printers& printers, const QString& documentName, QString pdfFile,
+                  std::unique_ptr<AtomicReplacement> draft);
     void prepareDrawing();
     // Scale units to device pixels of the printable area.
     QPointF toDevice(double x, double y) const;
@@ -88,12 +94,17 @@ private:
     void drawBox(double x1, double y1, double x2, double y2, const QColor& outline, const QBrush& fill);
     // Ends the document as failed and tells the user: `why`, or the PDF file's name.
     void fail(const QString& why = {});
+    // Drops the job, or the PDF draft with whatever the engine would still write into it.
+    void abandon();
     void removePdf();
 
-    std::unique_ptr<QPrinter> printer_;
+    QString pdfFile_;                             // the PDF file the printout replaces once it is whole
+    std::unique_ptr<AtomicReplacement> pdfDraft_; // where the PDF is written meanwhile, beside the file
+    std::unique_ptr<DraftDevice> pdfDevice_;      // the PDF engine's way into the draft
+    std::unique_ptr<QPdfWriter> pdfWriter_;       // draws the PDF
+    std::unique_ptr<QPrinter> printer_;           // draws for a real printer
+    QPagedPaintDevice* device_ = nullptr;         // the one of the two drawn on
     std::unique_ptr<QPainter> painter_;
-    QString pdfFile_;                          // the PDF file the printout replaces once it is whole
-    std::unique_ptr<AtomicReplacement> pdfDraft_; // where the PDF printer writes meanwhile, beside the file
     PrinterTexts texts_;
     QFont font_;
     double pageWidthTwips_ = 0, pageHeightTwips_ = 0;

@@ -4,14 +4,18 @@
 #include "pdf_facts.h"
 #include "platform/atomicfile.h"
 #include "platform/printdocument.h"
+#include "platform/textfile.h"
 #include "scripted_prompts.h"
+#include "short_write.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -182,19 +186,122 @@ TEST_F(PrintingTest, BoxesLinesAndPicturesInTheirColours)
     EXPECT_EQ(at(80, 80), QColor(Qt::white));
 }
 
-TEST_F(PrintingTest, UnwritableFileIsReportedAndLeavesWhatWasThere)
+// The message of a failed write: "Cannot write <file>: <cause>" after the printout's own words.
+QString failedWrite(const Printers& printers, const QString& file, FileCause cause, int error)
 {
-    // A folder where the PDF should go (permission bits do not stop root).
+    return printers.texts.failed + QStringLiteral("\r")
+         + QStringLiteral("Cannot write %1: %2").arg(shownName(file), fileCauseText(cause, error));
+}
+
+TEST_F(PrintingTest, FailedWritesAreToldWithTheirCauseAndLeaveWhatWasThere)
+{
+    // Failures a write meets even as root: the draft cannot be made beside the PDF, or the
+    // finished draft cannot take the PDF's place (permission bits do not stop root).
+    const QString noFolder = dir.filePath(QStringLiteral("none/out.pdf"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("out.pdf")));
+    const struct {
+        const char* name;
+        QString file;
+        bool begins; // the draft is made and drawn on
+        QString told;
+    } cases[] = {
+        {"a missing folder", noFolder, false, failedWrite(printers, noFolder, FileCause::NotFound, ENOENT)},
+        {"a folder in the PDF's place", pdf, true, failedWrite(printers, pdf, FileCause::FolderInTheWay, EISDIR)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        printers.setPdfOutput(c.file);
+        ScriptedPrompts script;
+        script.answerMessage(Answer::Ok);
+        auto doc = begin();
+        ASSERT_EQ(bool(doc), c.begins);
+        if (doc) {
+            doc->print(QStringLiteral("x"));
+            EXPECT_FALSE(doc->endDoc());
+        }
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.lastText().toStdString(), c.told.toStdString());
+        EXPECT_TRUE(QFileInfo(pdf).isDir());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
+void drawSample(PrintDocument& doc)
+{
+    doc.setFont(QStringLiteral("ＭＳ ゴシック"), 10);
+    for (int i = 0; i < 20; ++i)
+        doc.print(QStringLiteral("材料 %1 2x4 1820").arg(i));
+    doc.newPage();
+    doc.box(1000, 1000, 5000, 5000);
+}
+
+TEST_F(PrintingTest, AFullDiskIsToldWithItsCauseAndKeepsTheOlderPdf)
+{
+    // The engine writes the PDF itself and says nothing of a write that fails; the cause
+    // must still reach the user, wherever the printout is cut. The whole printout's size
+    // tells where "partway" is.
+    {
+        auto doc = begin();
+        drawSample(*doc);
+        ASSERT_TRUE(doc->endDoc());
+    }
+    const long whole = long(QFileInfo(pdf).size());
+    writeFile(pdf, "older");
+    const struct {
+        const char* name;
+        long limit; // the largest file the child may write
+    } cases[] = {
+        {"at the first bytes", 16},
+        {"partway", whole / 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The child tells its message through a pipe: no file of it may grow.
+        int told[2];
+        ASSERT_EQ(::pipe(told), 0);
+        const ShortWrite outcome = writeWithFullDisk(
+            [&] {
+                ScriptedPrompts script;
+                script.answerMessage(Answer::Ok);
+                auto doc = begin();
+                bool printed = false;
+                if (doc) {
+                    drawSample(*doc);
+                    printed = doc->endDoc();
+                }
+                const QByteArray text = script.lastText().toUtf8();
+                return ::write(told[1], text.constData(), size_t(text.size())) == text.size() && printed;
+            },
+            c.limit);
+        ::close(told[1]);
+        QFile fromChild;
+        ASSERT_TRUE(fromChild.open(told[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        EXPECT_EQ(outcome, ShortWrite::Failed);
+        EXPECT_EQ(QString::fromUtf8(fromChild.readAll()).toStdString(),
+                  failedWrite(printers, pdf, FileCause::DiskFull, EFBIG).toStdString());
+        EXPECT_EQ(fileBytes(pdf), "older");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
+    }
+}
+
+TEST_F(PrintingTest, AFailureWithNoCauseNamesThePdf)
+{
+    writeFile(pdf, "older");
     ScriptedPrompts script;
     script.answerMessage(Answer::Ok);
     auto doc = begin();
     ASSERT_TRUE(doc);
     doc->print(QStringLiteral("x"));
+    // Another hand puts a file of its own in the draft's place: read back, the draft is no
+    // whole PDF, though no write failed.
+    const QStringList drafts = QDir(dir.path()).entryList({QStringLiteral("~*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(drafts.size(), 1);
+    ASSERT_TRUE(QFile::remove(dir.filePath(drafts.front())));
+    writeFile(dir.filePath(drafts.front()), "%PDF-1.4 cut short");
     EXPECT_FALSE(doc->endDoc());
-    ASSERT_EQ(script.asked().size(), 1u);
-    EXPECT_TRUE(script.lastText().startsWith(QStringLiteral("印刷できませんでした。")));
-    EXPECT_TRUE(QFileInfo(pdf).isDir());
+    EXPECT_EQ(script.lastText(), printers.texts.failed + QStringLiteral("\r") + shownName(pdf));
+    EXPECT_EQ(fileBytes(pdf), "older");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.pdf")});
 }
 
 TEST_F(PrintingTest, AbandonedDocumentLeavesNoPdfAndAnOlderOneWhole)
