@@ -4,6 +4,8 @@
 #include "platform/printerdialog.h"
 #include "platform/printers.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
@@ -13,12 +15,20 @@
 #include <QIcon>
 #include <QMimeDatabase>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QStyle>
+#include <QTextLayout>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -113,6 +123,223 @@ std::optional<QString> chosen(QFileDialog* dialog)
     return QDir::fromNativeSeparators(owned->selectedFiles().constFirst());
 }
 
+// The text with its line breaks as a box shows them, before any wrap marks.
+QString lineBreaks(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+// A line as a box shows it: where it starts in the shown text and where it ends.
+struct ShownLine {
+    qsizetype start;
+    qsizetype end;
+};
+
+// The lines of `shown` in `font` wrapped at `width` pixels, as a word-wrapped label
+// breaks them: each line break, and each place a line is full.
+std::vector<ShownLine> shownLines(const QString& shown, const QFont& font, int width)
+{
+    std::vector<ShownLine> lines;
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    for (qsizetype start = 0;;) {
+        qsizetype end = shown.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = shown.size();
+        if (end == start) {
+            lines.push_back({start, end});
+        } else {
+            QTextLayout layout(shown.mid(start, end - start), font);
+            layout.setTextOption(wrap);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                lines.push_back({start + line.textStart(), start + line.textStart() + line.textLength()});
+            }
+            layout.endLayout();
+        }
+        if (end == shown.size())
+            return lines;
+        start = end + 1;
+    }
+}
+
+// `shown` in at most `most` lines (three at least): its first lines, "…" on a line of its
+// own for the lines left out, and its last line, which asks the box's question; a last
+// line that is itself too long keeps its end.
+QString keptLines(const QString& shown, const std::vector<ShownLine>& lines, int most)
+{
+    most = std::max(most, 3);
+    const auto count = static_cast<int>(lines.size());
+    if (count <= most)
+        return shown;
+    const qsizetype lastStart = shown.lastIndexOf(QLatin1Char('\n')) + 1;
+    int tail = count;
+    while (tail > 0 && lines[static_cast<size_t>(tail - 1)].start >= lastStart)
+        --tail;
+    tail = std::max(tail, count - (most - 2));
+    const int head = most - 1 - (count - tail);
+    QString kept = shown.left(lines[static_cast<size_t>(head - 1)].end);
+    // What ends the last line kept is a blank or a wrap mark, neither of which is seen.
+    while (!kept.isEmpty() && (kept.back().isSpace() || kept.back() == QChar(0x200B)))
+        kept.chop(1);
+    return kept + QStringLiteral("\n\u2026\n") + shown.mid(lines[static_cast<size_t>(tail)].start);
+}
+
+// The room a box may take on its screen: the screen's free area less the frame the
+// window manager draws around it, which is known once the box is up and guessed before.
+QSize roomOnScreen(const QWidget& box)
+{
+    QScreen* screen = QGuiApplication::screenAt(box.geometry().center());
+    if (!screen)
+        screen = box.screen();
+    QMargins frame;
+    if (const QWindow* window = box.windowHandle())
+        frame = window->frameMargins();
+    if (frame.isNull()) {
+        const int border = box.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &box);
+        const int title = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+        frame = QMargins(border, title + border, border, border);
+    }
+    return screen->availableGeometry().size().shrunkBy(frame);
+}
+
+// The size `box` needs at a width of at most `width` to show all of its text.
+QSize neededSize(const QWidget& box, int width)
+{
+    const int w = std::min(box.width(), width);
+    return {w, box.hasHeightForWidth() ? box.heightForWidth(w) : box.height()};
+}
+
+// Fits `box`, just sized by its own rules to show `shown` on `label`, into the free area
+// of its screen: narrower where it is wider, and with lines of the text left out where it
+// is still taller, as keptLines leaves them out. `show` puts a text on the label and
+// sizes the box to it by the box's own rules again. True when the box was changed.
+bool fitScreen(QWidget& box, QLabel& label, const QString& shown, const std::function<void(const QString&)>& show)
+{
+    const QSize room = roomOnScreen(box);
+    const QSize before = box.size();
+    bool cut = false;
+    QSize needed = neededSize(box, room.width());
+    // Each round leaves out as many lines as the box is too tall by; a box that changed
+    // its width with its text may need another.
+    for (int round = 0; round < 5 && needed.height() > room.height(); ++round) {
+        box.setFixedSize(needed);
+        const QFontMetrics metrics(label.font());
+        const int width = label.contentsRect().width() - 2 * label.margin();
+        const auto lines = static_cast<int>(shownLines(label.text(), label.font(), width).size());
+        const int over = (needed.height() - room.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing();
+        const QString kept = keptLines(shown, shownLines(shown, label.font(), width), lines - over);
+        if (kept == label.text())
+            break;
+        show(kept);
+        cut = true;
+        needed = neededSize(box, room.width());
+    }
+    if (needed != box.size())
+        box.setFixedSize(needed);
+    return cut || box.size() != before;
+}
+
+// What a screen reader reads of a message box: Qt reads the box's text as its value, and
+// the box's text is its label's, marks and all, and in a box cut to fit its screen, not
+// the whole message.
+class MessageBoxReading final : public QAccessibleWidget {
+public:
+    MessageBoxReading(QWidget* box, QString words)
+        : QAccessibleWidget(box, QAccessible::AlertMessage), words_(std::move(words))
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (t == QAccessible::Value || (t == QAccessible::Name && own.isEmpty()))
+            return words_;
+        return own;
+    }
+
+private:
+    QString words_;
+};
+
+// A message box as big as its text, up to the free area of its screen.
+class MessageBox final : public QMessageBox {
+public:
+    MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent)
+        : QMessageBox(icon, title, messageText(text), buttons, parent), shown_(messageText(text)),
+          words_(lineBreaks(text))
+    {
+        [[maybe_unused]] static const bool readAsAMessage = (QAccessible::installFactory(reading), true);
+        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            readAsWritten(label, text);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // Sizes the box to its text, up to a width the screen has but to any height.
+        QMessageBox::showEvent(event);
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label && fitScreen(*this, *label, shown_, [this](const QString& kept) { setText(kept); })) {
+            // Where a smaller box stands, as where the box was placed for its own size.
+            adjustPosition(parentWidget());
+            setAttribute(Qt::WA_Moved, false);
+        }
+    }
+
+private:
+    static QAccessibleInterface* reading(const QString& className, QObject* object)
+    {
+        auto* box = className == QLatin1String("QMessageBox") ? dynamic_cast<MessageBox*>(object) : nullptr;
+        return box ? new MessageBoxReading(box, box->words_) : nullptr;
+    }
+
+    QString shown_;
+    QString words_;
+};
+
+// The input box, its question wrapped and no larger than the free area of its screen.
+class InputBox final : public QInputDialog {
+public:
+    InputBox(const QString& prompt, QWidget* parent) : QInputDialog(parent), shown_(messageText(prompt))
+    {
+        setInputMode(QInputDialog::TextInput);
+        setLabelText(shown_);
+        label_ = findChild<QLabel*>();
+        readAsWritten(label_, prompt);
+        // The box names its field by the label beside it, which would hold the marks.
+        if (auto* edit = findChild<QLineEdit*>())
+            edit->setAccessibleName(label_->accessibleName());
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QInputDialog::showEvent(event);
+        // The box's label does not wrap, and a long question made it wider than the
+        // screen; a question that fits stays on the lines it has.
+        if (!label_->wordWrap() && width() > roomOnScreen(*this).width()) {
+            label_->setWordWrap(true);
+            adjustSize();
+        }
+        if (fitScreen(*this, *label_, shown_, [this](const QString& kept) {
+                setLabelText(kept);
+                adjustSize();
+            })) {
+            adjustPosition(parentWidget());
+            setAttribute(Qt::WA_Moved, false);
+        }
+    }
+
+private:
+    QString shown_;
+    QLabel* label_ = nullptr;
+};
+
 class QtPrompts final : public Prompts {
 public:
     Answer message(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override
@@ -128,8 +355,8 @@ public:
         case MessageButtons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
         case MessageButtons::RetryCancel: set = QMessageBox::Retry | QMessageBox::Cancel; break;
         }
-        QMessageBox box(icons[static_cast<int>(icon)], titleOrDefault(*this, title), messageText(text), set,
-                        QApplication::activeWindow());
+        MessageBox box(icons[static_cast<int>(icon)], titleOrDefault(*this, title), text, set,
+                       QApplication::activeWindow());
         switch (box.exec()) {
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;
@@ -144,10 +371,8 @@ public:
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
                                  int maxLength) override
     {
-        QInputDialog box(QApplication::activeWindow());
+        InputBox box(prompt, QApplication::activeWindow());
         box.setWindowTitle(titleOrDefault(*this, title));
-        box.setLabelText(messageText(prompt));
-        box.setInputMode(QInputDialog::TextInput);
         if (auto* edit = box.findChild<QLineEdit*>())
             edit->setMaxLength(maxLength);
         box.setTextValue(defaultText);
@@ -254,9 +479,7 @@ void setPrompts(Prompts* p) { installed = p; }
 
 QString messageText(const QString& text)
 {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString t = lineBreaks(text);
     // A box wraps its text at blanks only, and Qt's own wrapping of a longer word does not
     // take: a path of a few hundred characters without a blank ran off the box's right
     // edge. A zero-width space every 40 characters of such a run lets it wrap there.
@@ -275,4 +498,14 @@ QString messageText(const QString& text)
         run = c.isSpace() || c.unicode() >= 0x2E80 ? 0 : run + 1;
     }
     return wrapped;
+}
+
+void readAsWritten(QLabel* label, const QString& text)
+{
+    const QString words = lineBreaks(text);
+    label->setAccessibleName(words);
+    // A label shown cut short holds its whole words in its tooltip, which a reader gives
+    // as its description. A tooltip does not wrap, so the marks do nothing there.
+    if (!label->toolTip().isEmpty())
+        label->setToolTip(words);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+class QLabel;
 class QWidget;
 
 class Printers;
@@ -25,7 +26,10 @@ public:
     void setDefaultTitle(const QString& title) { defaultTitle_ = title; }
     const QString& defaultTitle() const { return defaultTitle_; }
 
-    // An empty title shows the default title. A lone CR in the text breaks the line.
+    // An empty title shows the default title. A lone CR in the text breaks the line. The
+    // Qt boxes (message and input) are never larger than the free area of their screen:
+    // a text with more lines than fit keeps its first lines and its last, with "…" on a
+    // line of its own for those left out, and is still read out whole.
     virtual Answer message(const QString& text, const QString& title = {},
                            MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None) = 0;
     // nullopt when the user cancels. The box takes at most `maxLength` characters, typed
@@ -70,3 +74,8 @@ void setPrompts(Prompts* p);
 // "\r\n" and a lone "\r" become "\n", as the old message boxes broke lines; a run of
 // more than 40 characters with no place to wrap (a long path) gets one every 40.
 QString messageText(const QString& text);
+// Has a screen reader or braille display read `label`, which shows messageText(text),
+// as the text itself: without the invisible marks that let a long run wrap, which it
+// would give inside a word, and whole where the label shows it cut short; so does a
+// tooltip that holds the whole words.
+void readAsWritten(QLabel* label, const QString& text);

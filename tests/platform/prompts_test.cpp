@@ -1,19 +1,20 @@
-// Message texts break at a lone CR as the old boxes did; the scripted prompts answer
-// in order; the user folder lies in the documents folder; the file prompts' dialogs list
+// Message texts break at a lone CR as the old boxes did; a box fits its screen and is
+// read out as its message is written; the scripted prompts answer in order; the user folder lies in the documents folder; the file prompts' dialogs list
 // files by their names and give back what the user chose.
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 #include "scripted_prompts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,18 +27,145 @@
 #include <optional>
 #include <string>
 
+namespace {
+
+// Runs `ask`, a prompt that opens a modal box, and hands the box, once it is up, to
+// `look`; then closes it with Esc. The box is read and closed from the event loop it runs.
+template <class Ask>
+void whenShown(Ask ask, const std::function<void(QWidget&)>& look)
+{
+    QObject scope; // no pending look outlives a prompt that opened nothing
+    QTimer::singleShot(0, &scope, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box) << "the prompt opened no box";
+        look(*box);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    ask();
+}
+
+// The text a box's label shows: the message box's, or the one label of the input box.
+QLabel* textLabel(QWidget& box)
+{
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        return label;
+    return box.findChild<QLabel*>();
+}
+
+// Every text a screen reader or braille display gets of `box` and of what is inside it.
+QStringList readTexts(QWidget& box)
+{
+    QList<QWidget*> widgets = box.findChildren<QWidget*>();
+    widgets.prepend(&box);
+    QStringList texts;
+    for (QWidget* w : widgets)
+        if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(w))
+            for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+                texts << read->text(t);
+    return texts;
+}
+
+const QChar wrapMark(0x200B);
+
+} // namespace
+
 TEST(Prompts, LineBreaksInMessages)
 {
     EXPECT_EQ(messageText(QStringLiteral("a\rb\r\nc\nd")), QStringLiteral("a\nb\nc\nd"));
-    // A long run without a place to wrap gets one every 40 characters; words and CJK text
-    // are left as they are.
-    const QChar zw(0x200B);
-    EXPECT_EQ(messageText(QString(100, QLatin1Char('a'))),
-              QString(40, QLatin1Char('a')) + zw + QString(40, QLatin1Char('a')) + zw + QString(20, QLatin1Char('a')));
+    // Words and CJK text wrap as they are; a long run without a place to wrap is shown
+    // wrapped by marks a reader never gets (below).
     const QString words = QStringLiteral("word ").repeated(30);
     EXPECT_EQ(messageText(words), words);
     const QString japanese = QStringLiteral("ディスクに書き込めませんでした。").repeated(5);
     EXPECT_EQ(messageText(japanese), japanese);
+    QLabel label;
+    label.setText(messageText(QStringLiteral("a\r") + QString(100, QLatin1Char('a'))));
+    readAsWritten(&label, QStringLiteral("a\r") + QString(100, QLatin1Char('a')));
+    EXPECT_EQ(label.accessibleName(), QStringLiteral("a\n") + QString(100, QLatin1Char('a')));
+}
+
+TEST(Prompts, AReaderGetsABoxsTextAsItIsWritten)
+{
+    // A path too long to wrap at a blank, as a failure names it: the box shows it wrapped
+    // within its edges, and every text a reader gets of the box holds it whole, with no
+    // mark of where it wraps.
+    const QString path = QStringLiteral("/home/someone/Documents/kurvast/") +
+                         QStringLiteral("designs-of-the-workshop-").repeated(4) + QStringLiteral("/Zairyo.dat");
+    const QString text = QStringLiteral("The design was not opened.\rCannot read %1: The file is locked.").arg(path);
+    const QString written = QStringLiteral("The design was not opened.\nCannot read %1: The file is locked.").arg(path);
+    // A message taller than any screen, cut to fit it, is still read whole.
+    const QString tall = QStringLiteral("line\r").repeated(2000) + text;
+    const struct {
+        const char* name;
+        std::function<void()> ask;
+        QString written;
+    } cases[] = {
+        {"message", [&] { prompts().message(text); }, written},
+        {"input box", [&] { prompts().input(text); }, written},
+        {"message cut to fit the screen", [&] { prompts().message(tall); },
+         QStringLiteral("line\n").repeated(2000) + written},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        whenShown(c.ask, [&](QWidget& box) {
+            QLabel* label = textLabel(box);
+            ASSERT_TRUE(label);
+            EXPECT_TRUE(label->text().contains(wrapMark)) << "the path is shown wrapped";
+            EXPECT_EQ(label->accessibleName(), c.written);
+            const QStringList read = readTexts(box);
+            for (const QString& t : read)
+                EXPECT_FALSE(t.contains(wrapMark)) << t.toStdString();
+            EXPECT_TRUE(read.join(QLatin1Char('\n')).contains(path));
+            EXPECT_TRUE(read.contains(c.written)) << "the box is read as its whole text";
+        });
+    }
+}
+
+TEST(Prompts, ABoxTallerThanTheScreenKeepsItsFirstLinesAndItsLast)
+{
+    // Lines enough to overflow the screen the box is on, at one line each at least.
+    const int many = QGuiApplication::primaryScreen()->availableGeometry().height() / 8;
+    const QString path = QStringLiteral("/media/backup/") + QStringLiteral("a-folder-mistyped").repeated(14);
+    // The data copy's closing message: a failure on each line, each path wrapping onto
+    // several lines of the box; and a question after many short lines that names a path
+    // of its own, which wraps too.
+    QString failures = QStringLiteral("These designs were not copied:");
+    for (int i = 0; i < many; ++i)
+        failures += QStringLiteral("\r%1/design%2.dtf: The folder does not exist.").arg(path).arg(i);
+    const QString question = QStringLiteral("Copy the others to %1 all the same?").arg(path);
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> ask;
+        QString text, first, last;
+    } cases[] = {
+        {"failures", [](const QString& t) { prompts().message(t); },
+         failures + QStringLiteral("\r3 designs were copied."), QStringLiteral("These designs were not copied:"),
+         QStringLiteral("3 designs were copied.")},
+        {"question", [](const QString& t) { prompts().message(t, {}, MessageButtons::YesNo); },
+         QStringLiteral("Line\r").repeated(many * 4) + question, QStringLiteral("Line"), question},
+        {"input box", [](const QString& t) { prompts().input(t); }, QStringLiteral("Line\r").repeated(many * 4) + question,
+         QStringLiteral("Line"), question},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        whenShown([&] { c.ask(c.text); }, [&](QWidget& box) {
+            const QRect screen = box.screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(box.frameGeometry()))
+                << box.frameGeometry().height() << " px high on a screen of " << screen.height();
+            QLabel* label = textLabel(box);
+            ASSERT_TRUE(label);
+            // Every line the label is given is shown, within its edges.
+            EXPECT_LE(label->hasHeightForWidth() ? label->heightForWidth(label->width()) : label->sizeHint().height(),
+                      label->height());
+            QString shown = label->text();
+            shown.remove(wrapMark);
+            const QStringList lines = shown.split(QLatin1Char('\n'));
+            EXPECT_EQ(lines.constFirst(), c.first);
+            EXPECT_EQ(lines.constLast(), c.last);
+            EXPECT_TRUE(lines.contains(QStringLiteral("\u2026"))) << "no mark of the lines left out";
+            EXPECT_LT(lines.size(), c.text.count(QLatin1Char('\r')));
+        });
+    }
 }
 
 TEST(Prompts, ABoxThatNamesNoTitleShowsTheDefaultTitle)
@@ -77,6 +205,7 @@ TEST(Prompts, ABoxShowingTheLongestShownPathFitsTheScreen)
     for (const QString& path : {QString(1024 * 1024, QLatin1Char('a')), QStringLiteral("棚").repeated(1024 * 1024)}) {
         const QString text = QStringLiteral("Cannot write %1: The name is too long.").arg(shownName(path));
         QRect shown, screen;
+        QString shownText;
         int widestLine = 0, room = 0;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
@@ -88,6 +217,7 @@ TEST(Prompts, ABoxShowingTheLongestShownPathFitsTheScreen)
             const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             ASSERT_TRUE(label);
             room = label->contentsRect().width();
+            shownText = label->text();
             QTextLayout layout(label->text(), label->font());
             QTextOption wrap;
             wrap.setWrapMode(QTextOption::WordWrap);
@@ -100,10 +230,10 @@ TEST(Prompts, ABoxShowingTheLongestShownPathFitsTheScreen)
             layout.endLayout();
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        QElapsedTimer clock;
-        clock.start();
         prompts().message(text);
-        EXPECT_LT(clock.elapsed(), 1000);
+        // A megabyte of text would take the box minutes to lay out: it is given the
+        // path as failures name it, cut short.
+        EXPECT_LT(shownText.size(), 1000);
         EXPECT_LE(shown.width(), screen.width());
         EXPECT_LE(shown.height(), screen.height());
         EXPECT_LE(widestLine, room) << "a line runs past the box's edge";

@@ -147,9 +147,10 @@ void CalcDialog::load(const QString& CalcTitle, const QString& CalcPrompt)
     shown_->setText(calcNumberText(Calc(QString())));
     setWindowTitle(isJapaneseMode() ? CalcTitle : uiText(72, {}));
     prompt_->setText(messageText(CalcPrompt));
-    // The box is named by the question it answers, or by the window's title.
-    expression_->setAccessibleName(prompt_->text().isEmpty() ? windowTitle() : prompt_->text());
     fitCaptions(this);
+    readAsWritten(prompt_, CalcPrompt);
+    // The box is named by the question it answers, or by the window's title.
+    expression_->setAccessibleName(CalcPrompt.isEmpty() ? windowTitle() : prompt_->accessibleName());
     result_ = 0;
     expression_->setFocus();
 }

@@ -7,6 +7,7 @@
 #include "shell/common/appstate.h"
 #include "app_tables.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,4 +158,20 @@ TEST_F(CalcDialogTest, OtherLanguageTakesTheTableTexts)
     for (int t : {72, 116, 185})
         application.texts.LanguageTable[t][1].clear();
     application.texts.LanguageIndex = 0;
+}
+
+TEST_F(CalcDialogTest, AReaderGetsThePromptAsItIsWritten)
+{
+    // A prompt with a run too long to wrap at a blank, as a piece's name may give it: a
+    // screen reader gets the prompt and the box it names without the marks it wraps at.
+    const QString name = QStringLiteral("Shelf-board-for-the-upper-cabinet-left-side-A1");
+    dialog.load(title, QStringLiteral("Length of\r") + name);
+    for (const char* control : {"Label1", "Text1"}) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(dialog.findChild<QWidget*>(QLatin1String(control)));
+        ASSERT_TRUE(read) << control;
+        EXPECT_EQ(read->text(QAccessible::Name).toStdString(), (QStringLiteral("Length of\n") + name).toStdString())
+            << control;
+        for (const QAccessible::Text t : {QAccessible::Description, QAccessible::Value})
+            EXPECT_FALSE(read->text(t).contains(QChar(0x200B))) << control;
+    }
 }
