@@ -1,8 +1,12 @@
 // The settings file "app.sys": its written form, the forms it reads and its failures.
 #include "shell/common/settings.h"
 
+#include "ordinary_user.h"
+#include "scoped.h"
 #include "scripted_prompts.h"
 #include "startup_support.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,6 +101,30 @@ TEST_F(FreshStart, SettingsThatCannotBeWrittenStillGiveTheDataFolder)
     script.answerMessage(Answer::No);
     LoadSettings(UserFolder() + QStringLiteral("/missing"), v, {});
     EXPECT_EQ(v.DesignFolder, UserFolder() + QStringLiteral("/missing/data"));
+}
+
+TEST_F(FreshStart, OverlongOneLineFolderGivesTheDataFolderThoughTheFileCannotBeRewritten)
+{
+    // The design browser's one-line form naming a folder past the system's length, in a
+    // user folder its user may not write: the file stays as it is, so the folder the
+    // program takes cannot come from a rewritten file.
+    const QString userFolder = ordinaryUserFolder();
+    ASSERT_FALSE(userFolder.isEmpty());
+    const OnScopeExit removeFolder([&] {
+        (void)::chmod(QFile::encodeName(userFolder).constData(), 0700);
+        QDir(userFolder).removeRecursively();
+    });
+    const QByteArray oneLine = "\"/" + QByteArray(5000, 'f') + "\"\r\n";
+    const QString file = userFolder + QStringLiteral("/app.sys");
+    ASSERT_TRUE(writeFileAtomically(file, oneLine).ok());
+    ASSERT_EQ(::chmod(QFile::encodeName(userFolder).constData(), 0555), 0);
+    const int outcome = runAsOrdinaryUser(userFolder, [&] {
+        SettingsValues v;
+        LoadSettings(userFolder, v, {});
+        return v.DesignFolder == userFolder + QStringLiteral("/data") ? 0 : v.DesignFolder.size() > 4096 ? 1 : 2;
+    });
+    EXPECT_EQ(outcome, 0) << "1: the overlong folder was taken, 2: another folder";
+    EXPECT_EQ(readWholeFile(file, FileLimit::Settings).value(), oneLine) << "the file was rewritten";
 }
 
 TEST_F(FreshStart, FolderTest)

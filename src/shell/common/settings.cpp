@@ -111,8 +111,10 @@ void LoadSettings(const QString& userFolder, SettingsValues& values, const std::
         if (bytes) {
             ItemReader reader(bytes.value());
             Result<QString> first = reader.text();
-            if (first && !isOverlongPath(first.value()))
-                values.DesignFolder = first.value();
+            // A folder past the system's length names none: the default stands in for it
+            // here too, as the rewrite below may fail and leave the file as it is.
+            if (first)
+                values.DesignFolder = isOverlongPath(first.value()) ? defaultDesignFolder(userFolder) : first.value();
             if (!first || !first.value().startsWith(QLatin1Char('#'))) {
                 (void)SaveSettings(userFolder, values.TextureCheck);
                 rewritten = true;
