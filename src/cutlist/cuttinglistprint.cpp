@@ -12,6 +12,8 @@
 #include "platform/printers.h"
 #include "platform/prompts.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -128,6 +130,13 @@ double printBars(const Page& p, const CuttingListPrintInput& in, const CuttingPl
     return y;
 }
 
+// The current font's ascent in page units: its share of the font's text height.
+double ascentOf(const PrintDocument& doc)
+{
+    const QFontMetricsF fm(doc.font());
+    return doc.textHeight() * fm.ascent() / fm.height();
+}
+
 // The cost table's heading at y + 250: one line in Japanese, two sizes on one line in
 // the other language. Leaves the current position at the first row.
 void printCostHeading(PrintDocument& doc, double y)
@@ -143,8 +152,11 @@ void printCostHeading(PrintDocument& doc, double y)
     doc.setFont(QStringLiteral("Arial"), 10);
     doc.print(uiText(178, {}), LineEnd::Stay);
     const double line = doc.textHeight(QStringLiteral(" "));
-    doc.CurrentY = y + 250 + line / 4;
+    const double baseline = y + 250 + ascentOf(doc);
+    // The note stands on the heading's baseline: set lower, its brackets and "p" reached
+    // through the rule under the heading.
     doc.setFont(QStringLiteral("Arial"), 8);
+    doc.CurrentY = baseline - ascentOf(doc);
     doc.print(costTableNote(), LineEnd::Stay);
     doc.setFont(QStringLiteral("Arial"), 10);
     doc.CurrentY = y + 250 + line;

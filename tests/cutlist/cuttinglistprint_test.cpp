@@ -35,6 +35,38 @@ struct PrintFixture {
     }
 };
 
+// The first page of a printout at 288 dpi, and its dark pixels in a band across it from
+// `left` to `right` (points).
+struct PageInk {
+    PageInk(const QString& pdf, double left, double right)
+        : image(pdfPageImage(pdf, 1, 288).convertToFormat(QImage::Format_Grayscale8)),
+          left(static_cast<int>(left * scale)), right(static_cast<int>(right * scale))
+    {
+    }
+    static constexpr double scale = 288 / 72.0; // pixels a point
+    QImage image;
+    int left, right;
+
+    int width() const { return right - left; }
+    // The dark pixels of the band in pixel row `y`.
+    int in(int y) const
+    {
+        int ink = 0;
+        for (int x = left; x < right; ++x)
+            ink += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+        return ink;
+    }
+    // The first pixel row below `y` (points) that a rule across the band darkens; the
+    // image's height when there is none.
+    int ruleBelow(double y) const
+    {
+        int row = static_cast<int>(y * scale);
+        while (row < image.height() && in(row) < width() * 9 / 10)
+            ++row;
+        return row;
+    }
+};
+
 // The lowest word of a page in points, ignoring nothing.
 double lowestWord(const PdfPage& page)
 {
@@ -143,12 +175,45 @@ TEST(CuttingListPrintout, CostTableLongerThanAPageGoesOnOverTheNext)
     EXPECT_FALSE(heading.contains(QStringLiteral("Left click")));
 }
 
+TEST(CuttingListPrintout, CostHeadingStandsClearOfItsRule)
+{
+    // The heading's whole line, the other language's 8-point note beside its 10-point words
+    // included: the note's brackets and "p" reach below its baseline, and set lower than the
+    // words they ran through the rule under the heading.
+    for (const auto edition : {LanguageScope::Japanese, LanguageScope::English}) {
+        const bool english = edition == LanguageScope::English;
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        PrintFixture f(edition);
+        auto d = makePlanDesign({{"2x4", 1820, 398}}, {{0, 1000}});
+        const PdfFacts facts = f.print(*d);
+        ASSERT_EQ(facts.pages.size(), 1u);
+        const PdfPage& page = facts.pages[0];
+        const QRectF heading = page.find(english ? QStringLiteral("Material") : QStringLiteral("材料代"));
+        ASSERT_FALSE(heading.isEmpty());
+        QRectF line = heading;
+        for (const PdfWord& w : page.words)
+            if (w.box.center().y() > heading.top() && w.box.center().y() < heading.bottom())
+                line |= w.box;
+        if (english) {
+            ASSERT_GT(line.right(), page.find(QStringLiteral("list)")).left()) << "the note is not on the heading's line";
+        }
+        const PageInk ink(f.pdf, line.left(), line.right());
+        const int rule = ink.ruleBelow(heading.center().y());
+        ASSERT_LT(rule, ink.image.height()) << "no rule below the heading";
+        int lowest = rule - 1;
+        while (lowest > heading.center().y() * ink.scale && ink.in(lowest) == 0)
+            --lowest;
+        EXPECT_GE((rule - 1 - lowest) / ink.scale, 0.5) << "the heading's ink runs into the rule under it";
+    }
+}
+
 TEST(CuttingListPrintout, CostRowsStandClearOfTheHeadingsRuleAndOfEachOther)
 {
-    // Read from the page's pixels inside the cost box: below the heading, its rule, then
-    // one run of ink for each row, each with blank pixels above and below it. The
-    // Japanese fixed-pitch Gothic is one em high: set one em apart, the rows' brackets
-    // touched, and the rule ran through the first row.
+    // Read from the page's pixels inside the cost box: below the heading, its rule, then one
+    // run of ink for each line of the table (two rows, the dashes, the total), no taller
+    // than a line and apart from the ink above it. The fixed-pitch Gothic is one em high:
+    // its rows set 1.2 em apart keep 0.2 em (2 points) between them, and set one em apart
+    // the rule ran through the first row. Arial's own leading keeps more than a point.
     for (const auto edition : {LanguageScope::Japanese, LanguageScope::English}) {
         const bool english = edition == LanguageScope::English;
         SCOPED_TRACE(english ? "English" : "Japanese");
@@ -166,34 +231,32 @@ TEST(CuttingListPrintout, CostRowsStandClearOfTheHeadingsRuleAndOfEachOther)
         }
         ASSERT_FALSE(heading.isEmpty());
         ASSERT_FALSE(firstRow.isEmpty());
-        constexpr int Dpi = 144;
-        const double scale = Dpi / 72.0;
-        const QImage image = pdfPageImage(f.pdf, 1, Dpi).convertToFormat(QImage::Format_Grayscale8);
-        // The band from the rows' left edge over the width of the heading, inside the box.
-        // The box's left edge lies a pixel before the rows' left edge.
-        const int left = static_cast<int>(firstRow.left() * scale) + 3, right = static_cast<int>(heading.right() * scale);
-        const auto inkIn = [&](int y) {
-            int ink = 0;
-            for (int x = left; x < right; ++x)
-                ink += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
-            return ink;
-        };
-        int y = static_cast<int>(heading.center().y() * scale);
-        while (y < image.height() && inkIn(y) < (right - left) * 9 / 10)
-            ++y;
-        ASSERT_LT(y, image.height()) << "no rule below the heading";
-        while (inkIn(y) >= (right - left) * 9 / 10)
-            ++y;
-        // Below the rule: a blank row, then the first row's ink, a blank row, the second's.
-        for (const char* row : {"first", "second"}) {
-            SCOPED_TRACE(row);
-            EXPECT_EQ(inkIn(y), 0) << "ink touches what lies above it at pixel row " << y;
-            while (y < image.height() && inkIn(y) == 0)
-                ++y;
-            const int top = y;
-            while (y < image.height() && inkIn(y) > 0)
-                ++y;
-            EXPECT_LT(y - top, 20 * scale) << "a row of ink taller than a line of 10 points";
+        for (const PdfWord& w : page.words)
+            if (w.box.center().y() > firstRow.top() && w.box.center().y() < firstRow.bottom())
+                firstRow |= w.box;
+        // The band over the first row from just right of its "[", whose upright lies on the
+        // box's left edge, to its last word.
+        const PageInk ink(f.pdf, firstRow.left() + 1.5, firstRow.right());
+        int above = ink.ruleBelow(heading.center().y());
+        ASSERT_LT(above, ink.image.height()) << "no rule below the heading";
+        while (ink.in(above) >= ink.width() * 9 / 10)
+            ++above;
+        const double rowGap = english ? 1 : 2; // points
+        bool afterRule = true;
+        for (const char* line : {"first row", "second row", "dashes", "total"}) {
+            SCOPED_TRACE(line);
+            int top = above;
+            while (top < ink.image.height() && ink.in(top) == 0)
+                ++top;
+            ASSERT_LT(top, ink.image.height()) << "fewer runs of ink than the table has lines";
+            int bottom = top;
+            while (bottom < ink.image.height() && ink.in(bottom) > 0)
+                ++bottom;
+            EXPECT_GE((top - above) / ink.scale, afterRule ? 1 : rowGap)
+                << "the ink comes too close to the " << (afterRule ? "rule" : "line") << " above it";
+            EXPECT_LE((bottom - top) / ink.scale, 10.5) << "a run of ink taller than a line of 10 points";
+            above = bottom;
+            afterRule = false;
         }
     }
 }
