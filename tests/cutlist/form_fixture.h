@@ -6,6 +6,7 @@
 #include "language_scope.h"
 #include "plan_fixture.h"
 #include "platform/printers.h"
+#include "event_wait.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,7 +29,7 @@ struct FormFixture {
     {
         form->load();
         form->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return form->built(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->built(); }, EventWaitMs));
     }
     template <typename T>
     T* find(const QString& name) { return form->findChild<T*>(name); }

@@ -11,6 +11,7 @@
 #include "shell/mainviewfiles.h"
 #include "shell/view3dwindow.h"
 #include "view3d/engine/direct3drm.h"
+#include "event_wait.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -50,7 +51,7 @@ struct AssemblyWindow : MainViewFixture {
         window.reset();
         session.StartMode = startMode;
         open().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), EventWaitMs));
     }
     void addPiece(const char* length) { MainViewFixture::addPiece(1, QString::fromUtf8(length)); }
     void save(bool again = false)

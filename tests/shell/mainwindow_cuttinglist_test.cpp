@@ -4,6 +4,7 @@
 #include "mainview_support.h"
 
 #include "cutlist/cuttinglistform.h"
+#include "event_wait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,7 +42,7 @@ struct CuttingListButtonTest : MainViewFixture {
             [&bars] {
                 auto* form = dynamic_cast<Mokuwari_Form*>(QApplication::activeModalWidget());
                 ASSERT_TRUE(form);
-                ASSERT_TRUE(QTest::qWaitFor([form] { return form->built(); }, 5000));
+                ASSERT_TRUE(QTest::qWaitFor([form] { return form->built(); }, EventWaitMs));
                 bars = form->barCount();
                 form->close();
             },

@@ -15,6 +15,7 @@
 #include "model/undo.h"
 #include "scripted_prompts.h"
 #include "app_tables.h"
+#include "event_wait.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -459,13 +460,13 @@ TEST_F(MainViewTest, ColourSettingsButtonOpensTheColourDialog)
 TEST_F(MainViewTest, GridStepListOpensAsWideAsItsLongestEntry)
 {
     open().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), EventWaitMs));
     auto* box = c<QComboBox>("Combo3");
     const QRect placed = box->geometry();
     // The arrow at the box's right end opens the list.
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
     QAbstractItemView* list = box->view();
-    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, EventWaitMs));
     ASSERT_EQ(box->count(), 11);
     for (int row = 0; row < box->count(); ++row) {
         SCOPED_TRACE(box->itemText(row).toStdString());
@@ -481,7 +482,7 @@ TEST_F(MainViewTest, GridStepListOpensAsWideAsItsLongestEntry)
 TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
 {
     open().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), EventWaitMs));
     auto* box = c<QComboBox>("Combo3");
     QLineEdit* field = box->lineEdit();
     // Within its row: right of its label's text, left of the front view.
@@ -494,15 +495,21 @@ TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
     for (int row = 0; row < box->count(); ++row) {
         const QString step = box->itemText(row);
         SCOPED_TRACE(step.toStdString());
-        // Chosen from the open list, as the user does.
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        // Chosen from the open list, as the user does: the pointer goes to the arrow, clicks,
+        // and moves onto the entry.
+        const QPoint arrow(box->width() - 4, box->height() / 2);
+        QTest::mouseMove(box, arrow);
+        QTest::mouseClick(box, Qt::LeftButton, {}, arrow);
         QAbstractItemView* list = box->view();
-        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, EventWaitMs));
         list->scrollTo(list->model()->index(row, 0));
-        // The list takes no click until a double click's time has passed since it opened.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
-        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, 5000));
+        // The open list ignores a release until the pointer has moved away from where it
+        // was opened or a double click's time has passed: only the move is up to the test.
+        const QPoint entry = list->visualRect(list->model()->index(row, 0)).center();
+        ASSERT_GT((list->viewport()->mapToGlobal(entry) - box->mapToGlobal(arrow)).manhattanLength(), 9);
+        QTest::mouseMove(list->viewport(), entry);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
+        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, EventWaitMs));
         ASSERT_EQ(field->text(), step);
         for (bool focused : {false, true}) {
             SCOPED_TRACE(focused ? "focused" : "not focused");

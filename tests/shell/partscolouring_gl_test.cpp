@@ -5,6 +5,7 @@
 
 #include "shell/view3dwindow.h"
 #include "view3d/engine/direct3drm.h"
+#include "event_wait.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -37,7 +38,7 @@ struct PartsColouringWindow : MainViewFixture {
         application.colours.FillColors[1] = fromQColor(QColor(RowOne));
         open();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), EventWaitMs));
         for (int i = 0; i < 3; ++i)
             addPiece(0, QStringLiteral("900"));
         ASSERT_EQ(design().PieceCount, 3);

@@ -15,6 +15,7 @@
 #include "view3d/engine/flat/d3d.h"
 #include "view3d/scene3d.h"
 #include "app_tables.h"
+#include "event_wait.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -50,7 +51,7 @@ struct ProgramSmoke : ::testing::Test {
         window = std::make_unique<MainView>(*document, windowState, session, application.colours, services);
         window->load();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), EventWaitMs));
     }
     template <typename T = QWidget>
     T* c(const char* name)

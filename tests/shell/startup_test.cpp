@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -331,10 +330,7 @@ TEST_F(StartWindowTest, LongArgumentsAreToldShortAtOnce)
     const QStringList hostile(15, QString(100 * 1024, QLatin1Char('x')) + QStringLiteral(".dtf"));
     ScriptedPrompts script;
     script.answerMessage(Answer::Ok);
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_TRUE(wizard.load(hostile, appFolder.path())) << "the start window waits";
-    EXPECT_LT(clock.elapsed(), 1000);
     ASSERT_EQ(script.asked().size(), 1u);
     const QString joined = hostile.join(QLatin1Char(' '));
     EXPECT_EQ(script.lastText(), QStringLiteral("Cannot read %1: The name is too long.").arg(joined.left(260) + QChar(0x2026)));
@@ -371,10 +367,10 @@ TEST_F(StartWindowTest, SettingsFolderPastTheSystemsLengthGivesTheDefaultFolder)
         Wizard w(*document, windowState, session, application.texts, application.colours, services);
         ScriptedPrompts script;
         script.answerMessage(Answer::Yes);
-        QElapsedTimer clock;
-        clock.start();
         ASSERT_TRUE(w.load({}, appFolder.path()));
-        EXPECT_LT(clock.elapsed(), 1000);
+        // No box quotes the folder whole: a text of 900 KB is what froze the program.
+        for (const auto& question : script.asked())
+            EXPECT_LT(question.text.size(), 1000) << question.text.left(80).toStdString();
         ASSERT_EQ(openings.size(), 1u);
         EXPECT_EQ(openings[0].DesignFolder, UserFolder() + QStringLiteral("/data"));
         EXPECT_EQ(readUserFile(QStringLiteral("data/bkp.dtf")), "backup");

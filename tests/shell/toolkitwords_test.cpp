@@ -14,6 +14,7 @@
 #include "platform/printdocument.h"
 #include "platform/printers.h"
 #include "platform/prompts.h"
+#include "event_wait.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -168,7 +169,7 @@ TEST_F(FreshStart, ToolkitDialogsOfTheJapaneseEditionLeaveNoEnglishWord)
         inNextDialog([&texts](QWidget& dialog) {
             // The file list fills from another thread.
             if (auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"))) {
-                EXPECT_TRUE(QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) > 0; }));
+                EXPECT_TRUE(QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) > 0; }, EventWaitMs));
             }
             texts = readableTexts(dialog);
             // The print dialog's printer properties: another dialog of the toolkit's.

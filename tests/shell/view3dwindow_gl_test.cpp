@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "no_skip.h"
+#include "event_wait.h"
 #include <optional>
 
 namespace {
@@ -35,7 +36,7 @@ struct View3DWindow : MainViewFixture {
         services.view3d = view3DServices();
         session.TextureCheck = 1;
         open().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), EventWaitMs));
         scene = sceneOf(window.get());
         ASSERT_NE(scene, nullptr);
         view = window->findChild<QWidget*>(QStringLiteral("View3D"));
@@ -152,17 +153,23 @@ TEST_F(View3DWindow, AutoRotationRunsOnTheTimerUntilUnticked)
     ASSERT_NE(timer, nullptr);
     EXPECT_FALSE(timer->isActive());
     const RmVector front = facing();
-    c<QAbstractButton>("Anime_Check")->setChecked(true);
+    auto* rotate = c<QAbstractButton>("Anime_Check");
+    QTest::mouseClick(rotate, Qt::LeftButton);
+    ASSERT_TRUE(rotate->isChecked());
     EXPECT_TRUE(timer->isActive());
-    QTest::qWait(350);
+    // The timer's ticks turn the view, however late a busy machine delivers them.
+    int ticks = 0;
+    QObject::connect(timer, &QTimer::timeout, window.get(), [&ticks] { ++ticks; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 2 && !sameDirection(facing(), front); }, EventWaitMs));
     // The restart left a turn about the vertical axis.
     const RmVector turned = facing();
-    EXPECT_FALSE(sameDirection(turned, front));
     EXPECT_NEAR(turned.y, front.y, 1e-4);
-    c<QAbstractButton>("Anime_Check")->setChecked(false);
+    QTest::mouseClick(rotate, Qt::LeftButton);
+    ASSERT_FALSE(rotate->isChecked());
     EXPECT_FALSE(timer->isActive());
+    // Unticked, the view stays as it is: nothing else turns it once the events are run.
     const RmVector stopped = facing();
-    QTest::qWait(250);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(sameDirection(facing(), stopped));
     // The reset and the centring on the current piece show the design from the front again.
     c<QAbstractButton>("Command7")->click();

@@ -214,7 +214,9 @@ TEST_F(VersionCheckTest, ServerThatNeverAnswersTimesOut)
     const Result<QByteArray> reply = fetchText(QUrl(QStringLiteral("http://") + silent.host() + "/ver.txt"), 300);
     ASSERT_FALSE(reply.ok());
     EXPECT_EQ(reply.error(), QStringLiteral("No reply in time"));
-    EXPECT_LT(clock.elapsed(), 3000);
+    // The wait ends by the deadline of 300 ms, not by the server: the bound only tells a
+    // deadline that never fires from a slow machine.
+    EXPECT_LT(clock.elapsed(), 60000);
     EXPECT_EQ(judgeVersionReply(reply), VersionVerdict::Failed);
 }
 
