@@ -24,7 +24,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QImage>
 #include <QListWidget>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -61,6 +63,50 @@ void showWholeSteps(QComboBox* steps, const QLabel* label, const QWidget* frontV
     more -= left;
     placed.setRight(placed.right() + std::clamp(frontView->x() - 2 - placed.right(), 0, more));
     steps->setGeometry(placed);
+}
+
+// True when each stroke of the "mm" that ends `step` stands in whole pixel columns: in the
+// rows below the arches every pixel is ink or paper, none of it grey. Glyphs lie at
+// fractions of a pixel, and the figures' widths decide where the "mm" starts.
+bool unitStrokesCrisp(const QFont& font, const QString& step)
+{
+    const QFontMetricsF metrics(font);
+    const int baseline = static_cast<int>(std::ceil(metrics.ascent())) + 1;
+    QImage image(static_cast<int>(std::ceil(metrics.horizontalAdvance(step))) + 4,
+                 baseline + static_cast<int>(std::ceil(metrics.descent())) + 1, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(1, baseline), step);
+    painter.end();
+    const int from = 1 + static_cast<int>(std::floor(metrics.horizontalAdvance(step.chopped(2))));
+    const int below = baseline - static_cast<int>(std::floor(metrics.xHeight() / 2));
+    for (int y = std::max(0, below); y < baseline; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = from; x < image.width(); ++x)
+            if (const int grey = qGray(row[x]); grey > 80 && grey < 200)
+                return false;
+    }
+    return true;
+}
+
+// The letter spacing, within half a pixel and as small as it can be, that sets the "mm" of
+// every grid step crisp. Without it the "mm" of a two-digit step falls between pixel
+// columns at the window's size, each stroke blurred over two, while the three-digit
+// steps happen to stand crisp. No spacing when none does it.
+qreal crispUnitSpacing(QFont font, const QStringList& steps)
+{
+    constexpr int Sixtyfourths = 32;
+    for (int k = 0; k <= Sixtyfourths; ++k) {
+        for (const int sign : {-1, 1}) {
+            const qreal spacing = sign * k / 64.0;
+            font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+            if (std::all_of(steps.begin(), steps.end(), [&font](const QString& step) { return unitStrokesCrisp(font, step); }))
+                return spacing;
+        }
+    }
+    return 0;
 }
 
 QImage appPicture(const char* name) { return QImage(AppFolder() + QLatin1Char('/') + QLatin1String(name)); }
@@ -181,6 +227,10 @@ void MainView::fillGridSteps()
     QFont narrow;
     narrow.setFamilies(fontFamiliesFor(QStringLiteral("Arial Narrow")));
     narrow.setPixelSize(steps->font().pixelSize());
+    QStringList texts;
+    for (int i = 0; i < steps->count(); ++i)
+        texts << steps->itemText(i);
+    narrow.setLetterSpacing(QFont::AbsoluteSpacing, crispUnitSpacing(narrow, texts));
     steps->setFont(narrow);
     // The box is narrower than its entries: its open list is as wide as the longest one
     // (with room for the list's bar), the box keeps its size.

@@ -110,6 +110,29 @@ Status openTwoPieces(MainView& w, int16_t materials)
     return {};
 }
 
+// In the columns [from, to) of a line of text in `image`, the columns that hold grey in the
+// lower half of the ink: the stems below the arches, where a stroke on whole pixels is ink
+// or paper and one between two columns leaves grey in both.
+int blurredColumns(const QImage& image, int from, int to)
+{
+    const auto grey = [&image](int x, int y) { return qGray(image.pixel(x, y)); };
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = from; x < to; ++x)
+            if (grey(x, y) < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    int blurred = 0;
+    for (int x = from; x < to; ++x) {
+        bool isGrey = false;
+        for (int y = (top + bottom + 1) / 2; y <= bottom; ++y)
+            isGrey = isGrey || (grey(x, y) > 80 && grey(x, y) < 200);
+        blurred += isGrey ? 1 : 0;
+    }
+    return bottom < 0 ? to - from : blurred;
+}
+
 } // namespace
 
 TEST_F(MainViewTest, NewDesignStartsEmptyWithTheDefaultMaterials)
@@ -526,6 +549,10 @@ TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
             const int width = field->fontMetrics().horizontalAdvance(step);
             EXPECT_LE(width, room);
             EXPECT_NEAR(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), inside + width, 1);
+            // Each stroke of the "mm" stands in one pixel column, as on the three-digit
+            // steps: on the two-digit ones every stroke blurred grey over two.
+            const int unitFrom = inside + field->fontMetrics().horizontalAdvance(step.chopped(2));
+            EXPECT_EQ(blurredColumns(field->grab().toImage(), unitFrom, inside + width), 0);
         }
     }
 }
