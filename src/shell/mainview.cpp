@@ -223,9 +223,13 @@ void MainView::msg_set(int16_t topic)
     if (!texts)
         return;
     // The longest texts need more lines than their labels have at the window's font.
-    setFittedText(controls_.helptext0, messageText(texts->helptext0));
-    setFittedText(controls_.Helptext1, messageText(texts->Helptext1));
-    setFittedText(controls_.helptext2, messageText(texts->helptext2));
+    const std::pair<QLabel*, const QString&> helps[] = {{controls_.helptext0, texts->helptext0},
+                                                        {controls_.Helptext1, texts->Helptext1},
+                                                        {controls_.helptext2, texts->helptext2}};
+    for (const auto& [label, text] : helps) {
+        setFittedText(label, messageText(text));
+        readAsWritten(label, text);
+    }
 }
 
 void MainView::watchPointer()

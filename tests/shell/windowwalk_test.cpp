@@ -278,9 +278,13 @@ TEST_F(WindowWalk, NavigationPanelShowsEveryTopicWhole)
             const std::pair<const char*, QString> labels[] = {
                 {"helptext0", t.helptext0}, {"Helptext1", t.Helptext1}, {"helptext2", t.helptext2}};
             for (const auto& [name, whole] : labels) {
-                const auto* l = c<QLabel>(name);
+                auto* l = c<QLabel>(name);
                 const QString shown = QString(whole).replace(QLatin1Char('\r'), QLatin1Char('\n'));
                 EXPECT_EQ(l->text(), shown) << topic << name;
+                // A reader gets the words as written (an empty label is read by its frame's title).
+                if (!shown.isEmpty()) {
+                    EXPECT_EQ(accessibleName(l).toStdString(), shown.trimmed().toStdString()) << topic << name;
+                }
                 const QRect needed =
                     QFontMetrics(l->font()).boundingRect(l->contentsRect(), Qt::TextWordWrap | l->alignment(), l->text());
                 EXPECT_LE(needed.height(), l->contentsRect().height()) << topic << name;
