@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/textfile.h"
+#include "event_wait.h"
 #include "scripted_prompts.h"
 
 #include <QAccessible>
@@ -355,7 +356,7 @@ TEST(FileDialogs, ListFilesByTheirNamesWithoutReadingThem)
                         return false;
                 return true;
             };
-            EXPECT_TRUE(QTest::qWaitFor(listed, 10000));
+            EXPECT_TRUE(QTest::qWaitFor(listed, EventWaitMs));
             EXPECT_FALSE(typeOf("design.dtf").empty());
             EXPECT_EQ(typeOf("picture.dtf"), typeOf("design.dtf"));
             EXPECT_EQ(typeOf("program.dtf"), typeOf("design.dtf"));
