@@ -270,9 +270,9 @@ private:
 class MessageBox final : public QMessageBox {
 public:
     MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent)
-        : QMessageBox(icon, title, messageText(text), buttons, parent), shown_(messageText(text)),
-          words_(lineBreaks(text))
+        : QMessageBox(icon, title, QString(), buttons, parent), shown_(messageText(text)), words_(lineBreaks(text))
     {
+        setText(shown_);
         [[maybe_unused]] static const bool readAsAMessage = (QAccessible::installFactory(reading), true);
         if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
             readAsWritten(label, text);

@@ -33,6 +33,14 @@ struct PrintFixture {
         EXPECT_TRUE(doc->endDoc());
         return readPdf(pdf);
     }
+    // The page that the printout of one 2x4 of 1000 mm fills; no words when it took more.
+    PdfPage printOneBar()
+    {
+        auto d = makePlanDesign({{"2x4", 1820, 398}}, {{0, 1000}});
+        const PdfFacts facts = print(*d);
+        EXPECT_EQ(facts.pages.size(), 1u);
+        return facts.pages.size() == 1 ? facts.pages[0] : PdfPage{};
+    }
 };
 
 // The first page of a printout at 288 dpi, and its dark pixels in a band across it from
@@ -101,10 +109,8 @@ TEST(CuttingListPrintout, HeaderBarNumbersAndTotalKeepClearOfTheirLines)
         const bool english = edition == LanguageScope::English;
         SCOPED_TRACE(english ? "English" : "Japanese");
         PrintFixture f(edition);
-        auto d = makePlanDesign({{"2x4", 1820, 398}}, {{0, 1000}});
-        const PdfFacts facts = f.print(*d);
-        ASSERT_EQ(facts.pages.size(), 1u);
-        const PdfPage& page = facts.pages[0];
+        const PdfPage page = f.printOneBar();
+        ASSERT_FALSE(page.words.empty());
         // The date's first word lies right of the header's divider at 8825.
         const QRectF date = page.find(english ? QStringLiteral("Date") : QStringLiteral("作成日"));
         ASSERT_FALSE(date.isEmpty());
@@ -184,10 +190,8 @@ TEST(CuttingListPrintout, CostHeadingStandsClearOfItsRule)
         const bool english = edition == LanguageScope::English;
         SCOPED_TRACE(english ? "English" : "Japanese");
         PrintFixture f(edition);
-        auto d = makePlanDesign({{"2x4", 1820, 398}}, {{0, 1000}});
-        const PdfFacts facts = f.print(*d);
-        ASSERT_EQ(facts.pages.size(), 1u);
-        const PdfPage& page = facts.pages[0];
+        const PdfPage page = f.printOneBar();
+        ASSERT_FALSE(page.words.empty());
         const QRectF heading = page.find(english ? QStringLiteral("Material") : QStringLiteral("材料代"));
         ASSERT_FALSE(heading.isEmpty());
         QRectF line = heading;

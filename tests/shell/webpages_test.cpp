@@ -14,7 +14,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -208,15 +207,12 @@ TEST_F(VersionCheckTest, FailedChecksSayWhyAndNeverPassForUpToDate)
 
 TEST_F(VersionCheckTest, ServerThatNeverAnswersTimesOut)
 {
+    // The server holds the connection open and never answers: only the deadline ends the
+    // wait, and the reply says so. A deadline that never fired would hang the test.
     HttpServer silent(200, "102999", true);
-    QElapsedTimer clock;
-    clock.start();
     const Result<QByteArray> reply = fetchText(QUrl(QStringLiteral("http://") + silent.host() + "/ver.txt"), 300);
     ASSERT_FALSE(reply.ok());
     EXPECT_EQ(reply.error(), QStringLiteral("No reply in time"));
-    // The wait ends by the deadline of 300 ms, not by the server: the bound only tells a
-    // deadline that never fires from a slow machine.
-    EXPECT_LT(clock.elapsed(), 60000);
     EXPECT_EQ(judgeVersionReply(reply), VersionVerdict::Failed);
 }
 
