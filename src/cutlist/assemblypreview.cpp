@@ -3,6 +3,7 @@
 #include "cutlist/assemblypreview.h"
 
 #include "cutlist/assemblyprint.h"
+#include "platform/writtentext.h"
 
 #include "model/partcolour.h"
 #include "platform/fonts.h"
@@ -55,7 +56,7 @@ void setBackground(QWidget* w, const QColor& c)
 
 QLabel* makeBoxLabel(QWidget* parent, const QString& name, double left, double top, double width, double height)
 {
-    auto* l = new QLabel(parent);
+    auto* l = asWritten(new QLabel(parent));
     l->setObjectName(name);
     l->setFrameShape(QFrame::Box);
     l->setGeometry(twipsRect(left, top, width, height));
@@ -179,7 +180,7 @@ void Prev_Form::fill()
 
 QLabel* Prev_Form::rowCopy(const QLabel* pattern, const QString& name, double left, double top)
 {
-    auto* l = new QLabel(rows_);
+    auto* l = asWritten(new QLabel(rows_));
     l->setObjectName(name);
     l->setFrameShape(pattern->frameShape());
     l->setFont(pattern->font());

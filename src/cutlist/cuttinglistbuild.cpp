@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "platform/writtentext.h"
 #include "shell/common/controltable.h"
 #include "shell/common/screenreader.h"
 
@@ -24,7 +25,7 @@ constexpr double TallestBar = 100000;
 
 QLabel* barLabel(QWidget* panel, const char* base, int k, const QRect& r, int pointSize)
 {
-    auto* l = new QLabel(panel);
+    auto* l = asWritten(new QLabel(panel));
     l->setObjectName(controlName(base, k));
     l->setGeometry(r);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -5,6 +5,7 @@
 #include "cutlist/assemblyrows.h"
 #include "cutlist/cuttinglistprint.h"
 #include "platform/twips.h"
+#include "platform/writtentext.h"
 #include "shell/common/controltable.h"
 
 #include <QKeyEvent>
@@ -94,7 +95,7 @@ void Mokuwari_Form::buildControls()
     costBox_ = new CostBox(panel_);
     costBox_->setObjectName(QStringLiteral("Picture3"));
     costBox_->hide();
-    auto* buffer = new QLabel(panel_);
+    auto* buffer = asWritten(new QLabel(panel_));
     buffer->setObjectName(QStringLiteral("BufferPicture"));
     buffer->hide();
 

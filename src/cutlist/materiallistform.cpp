@@ -8,6 +8,7 @@
 #include "platform/printdocument.h"
 #include "platform/printers.h"
 #include "platform/twips.h"
+#include "platform/writtentext.h"
 #include "shell/common/controltable.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ QString generalNumber(double value) { return QString::number(value, 'g', 15); }
 
 QLabel* rowLabel(QWidget* parent, int i, double top)
 {
-    auto* l = new QLabel(parent);
+    auto* l = asWritten(new QLabel(parent));
     l->setObjectName(controlName("Label4", i));
     l->setGeometry(twipsRect(0, top, RowWidth, RowHeight));
     l->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -4,6 +4,7 @@
 #include "dimensioncontrols.h"
 #include "dimensionmode.h"
 
+#include "platform/writtentext.h"
 #include "shell/common/controltable.h"
 
 #include <QFontMetricsF>
@@ -62,7 +63,7 @@ QLabel* DimensionMode::marker(int k)
         markers_.resize(static_cast<size_t>(k) + 1);
     QPointer<QLabel>& m = markers_[static_cast<size_t>(k)];
     if (!m) {
-        m = new QLabel(c_->sunpo_box6);
+        m = asWritten(new QLabel(c_->sunpo_box6));
         m->setObjectName(controlName("sunpo_x_pic", k));
         m->setProperty(MarkerProperty, k);
         m->setFixedSize(int(MarkerPixels), int(MarkerPixels));
@@ -83,7 +84,7 @@ QLabel* DimensionMode::label(int record)
         labels_.resize(static_cast<size_t>(record) + 1);
     QPointer<QLabel>& l = labels_[static_cast<size_t>(record)];
     if (!l) {
-        l = new QLabel(QStringLiteral("9999"), c_->sunpo_box6);
+        l = asWritten(new QLabel(QStringLiteral("9999"), c_->sunpo_box6));
         l->setObjectName(controlName("sunpo_LBL", record));
         l->setProperty(LabelProperty, record);
         l->setFont(dimensionLabelFont(TemplateLabelPoints));

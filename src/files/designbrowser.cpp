@@ -9,6 +9,7 @@
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
+#include "platform/writtentext.h"
 #include "shell/common/appstate.h"
 #include "shell/common/controltable.h"
 #include "shell/common/systemopen.h"
@@ -65,7 +66,10 @@ const int ColumnWidths[3] = {10, 4000, 2500};
 class CellLabel : public QLabel {
 public:
     CellLabel(QWidget* parent, std::function<void()> click, std::function<void()> doubleClick)
-        : QLabel(parent), click_(std::move(click)), doubleClick_(std::move(doubleClick)) {}
+        : QLabel(parent), click_(std::move(click)), doubleClick_(std::move(doubleClick))
+    {
+        asWritten(this);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override

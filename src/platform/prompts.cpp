@@ -3,10 +3,12 @@
 
 #include "platform/printerdialog.h"
 #include "platform/printers.h"
+#include "platform/writtentext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -35,7 +37,7 @@ namespace {
 QString titleOrDefault(const Prompts& prompts, const QString& title)
 {
     if (!title.isEmpty())
-        return title;
+        return titleAsWritten(title);
     return prompts.defaultTitle().isEmpty() ? QCoreApplication::applicationName() : prompts.defaultTitle();
 }
 
@@ -123,6 +125,9 @@ std::optional<QString> chosen(QFileDialog* dialog)
     return QDir::fromNativeSeparators(owned->selectedFiles().constFirst());
 }
 
+// The invisible mark that lets a long run wrap in a box's text.
+constexpr QChar WrapMark(0x200B);
+
 // The text with its line breaks as a box shows them, before any wrap marks.
 QString lineBreaks(const QString& text)
 {
@@ -184,9 +189,17 @@ QString keptLines(const QString& shown, const std::vector<ShownLine>& lines, int
     const int head = most - 1 - (count - tail);
     QString kept = shown.left(lines[static_cast<size_t>(head - 1)].end);
     // What ends the last line kept is a blank or a wrap mark, neither of which is seen.
-    while (!kept.isEmpty() && (kept.back().isSpace() || kept.back() == QChar(0x200B)))
+    while (!kept.isEmpty() && (kept.back().isSpace() || kept.back() == WrapMark))
         kept.chop(1);
-    return kept + QStringLiteral("\n\u2026\n") + shown.mid(lines[static_cast<size_t>(tail)].start);
+    // A text that marks lines it leaves out itself (the data copy's list of failures ends
+    // so) keeps one mark where lines are left out, not two in a row.
+    const QString mark(QChar(0x2026));
+    const QString rest = shown.mid(lines[static_cast<size_t>(tail)].start);
+    if (kept.endsWith(QLatin1Char('\n') + mark))
+        kept.chop(mark.size() + 1);
+    if (rest == mark || rest.startsWith(mark + QLatin1Char('\n')))
+        return kept + QLatin1Char('\n') + rest;
+    return kept + QLatin1Char('\n') + mark + QLatin1Char('\n') + rest;
 }
 
 // The room a box may take on its screen: the screen's free area less the frame the
@@ -244,6 +257,43 @@ bool fitScreen(QWidget& box, QLabel& label, const QString& shown, const std::fun
     return cut || box.size() != before;
 }
 
+// Puts what is selected on `label` on the clipboard and in the X selection as it is
+// written. The label copies what it shows, wrap marks and all, and a path pasted from
+// there into a terminal or a file manager names no file. The label's own copying (keys,
+// its menu, the pointer's selection) is left to it and its result mended as it lands.
+class CopyAsWritten final : public QObject {
+public:
+    static inline const QString Name = QStringLiteral("kurvastCopyAsWritten");
+
+    explicit CopyAsWritten(QLabel* label) : QObject(label), label_(label)
+    {
+        setObjectName(Name);
+        connect(QGuiApplication::clipboard(), &QClipboard::changed, this, &CopyAsWritten::mend);
+    }
+
+private:
+    void mend(QClipboard::Mode mode)
+    {
+        if (!label_->hasSelectedText())
+            return;
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        QString copied = clipboard->text(mode);
+        if (!copied.contains(WrapMark))
+            return;
+        // The selection as the clipboard holds it: a label's selection breaks its lines
+        // with the paragraph and line separators, a copy with line feeds.
+        QString selected = label_->selectedText();
+        selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+        selected.replace(QChar::Nbsp, QLatin1Char(' '));
+        if (copied != selected)
+            return; // copied from elsewhere while the label keeps a selection
+        // Setting the text again raises this once more, when it holds no mark.
+        clipboard->setText(copied.remove(WrapMark), mode);
+    }
+
+    QLabel* label_;
+};
+
 // What a screen reader reads of a message box: Qt reads the box's text as its value, and
 // the box's text is its label's, marks and all, and in a box cut to fit its screen, not
 // the whole message.
@@ -272,6 +322,8 @@ public:
     MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent)
         : QMessageBox(icon, title, QString(), buttons, parent), shown_(messageText(text)), words_(lineBreaks(text))
     {
+        // A message quotes names and paths, which may begin like a tag.
+        setTextFormat(Qt::PlainText);
         setText(shown_);
         [[maybe_unused]] static const bool readAsAMessage = (QAccessible::installFactory(reading), true);
         if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
@@ -308,8 +360,8 @@ public:
     InputBox(const QString& prompt, QWidget* parent) : QInputDialog(parent), shown_(messageText(prompt))
     {
         setInputMode(QInputDialog::TextInput);
-        setLabelText(shown_);
-        label_ = findChild<QLabel*>();
+        setLabelText(shown_); // which makes the label
+        label_ = asWritten(findChild<QLabel*>());
         readAsWritten(label_, prompt);
         // The box names its field by the label beside it, which would hold the marks.
         if (auto* edit = findChild<QLineEdit*>())
@@ -482,7 +534,11 @@ QString messageText(const QString& text)
     const QString t = lineBreaks(text);
     // A box wraps its text at blanks only, and Qt's own wrapping of a longer word does not
     // take: a path of a few hundred characters without a blank ran off the box's right
-    // edge. A zero-width space every 40 characters of such a run lets it wrap there.
+    // edge. A zero-width space every 40 characters of such a run lets it wrap there. A
+    // text that holds such a space of its own gets none, so that the marks alone can be
+    // taken out again of what is copied from it.
+    if (t.contains(WrapMark))
+        return t;
     constexpr qsizetype Run = 40;
     QString wrapped;
     wrapped.reserve(t.size() + t.size() / Run);
@@ -490,7 +546,7 @@ QString messageText(const QString& text)
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t.at(i);
         if (run >= Run && !c.isLowSurrogate()) {
-            wrapped += QChar(0x200B);
+            wrapped += WrapMark;
             run = 0;
         }
         wrapped += c;
@@ -504,8 +560,10 @@ void readAsWritten(QLabel* label, const QString& text)
 {
     const QString words = lineBreaks(text);
     label->setAccessibleName(words);
+    if (!label->findChild<QObject*>(CopyAsWritten::Name, Qt::FindDirectChildrenOnly))
+        new CopyAsWritten(label);
     // A label shown cut short holds its whole words in its tooltip, which a reader gives
     // as its description. A tooltip does not wrap, so the marks do nothing there.
     if (!label->toolTip().isEmpty())
-        label->setToolTip(words);
+        setToolTipAsWritten(label, words);
 }

@@ -2,6 +2,7 @@
 // names a screen reader reads.
 #include "mainviewtexts.h"
 
+#include "platform/writtentext.h"
 #include "shell/common/appstate.h"
 #include "shell/common/controltable.h"
 #include "shell/common/screenreader.h"
@@ -111,7 +112,7 @@ void applyOtherLanguageTexts(const BuiltControls& controls)
         // Only run outside the Japanese mode, where uiText gives the numbered text.
         const QString text = row.text < 0 ? QString() : uiText(row.text, QString());
         if (row.property == P::Tooltip)
-            c->setToolTip(text);
+            setToolTipAsWritten(c, text);
         else
             setCaption(c, text);
     }

@@ -4,10 +4,12 @@
 #include "pdf_facts.h"
 #include "scripted_prompts.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 
 TEST(CuttingListWindow, DrawsBarsLabelsAndCostAfterAppearing)
 {
@@ -124,6 +126,28 @@ TEST(CuttingListWindow, MaterialSizeOfAWideBoardFitsItsLabel)
     // A framed label starts its text half an "x" inside the frame.
     const QFontMetrics fm(size->font());
     EXPECT_LE(fm.horizontalAdvance(QLatin1Char('x')) / 2 + fm.horizontalAdvance(size->text()), size->contentsRect().width());
+}
+
+TEST(CuttingListWindow, AMaterialNamedLikeMarkupIsShownAsWritten)
+{
+    // A name too long for its label, cut short there and whole in the tooltip and the
+    // screen reader's name.
+    const char* name = "<h1 style=font-size:150px>Oak & ash, planed on four sides";
+    FormFixture f(makePlanDesign({{name, 1820, 2500, 89, 38}}, {{0, 1000}}));
+    f.open();
+    const auto* label = f.find<QLabel>("Label2(1)");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    ASSERT_FALSE(label->toolTip().isEmpty()) << "the name was not cut short";
+    QTextDocument tip;
+    if (Qt::mightBeRichText(label->toolTip()))
+        tip.setHtml(label->toolTip());
+    else
+        tip.setPlainText(label->toolTip());
+    EXPECT_EQ(tip.toPlainText(), QString::fromUtf8(name));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->text(QAccessible::Name), QString::fromUtf8(name));
+    EXPECT_EQ(read->text(QAccessible::Description), QString::fromUtf8(name));
 }
 
 TEST(CuttingListWindow, ThinMaterialGetsBarsAsTallAsTheSizeLabel)

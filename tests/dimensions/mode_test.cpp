@@ -238,6 +238,19 @@ TEST_F(ModeTest, ANewNoteIsPlacedWithTheNextClick)
     EXPECT_TRUE(w.label(1)->isVisible());
 }
 
+TEST_F(ModeTest, ANoteThatBeginsLikeATagIsShownAsWritten)
+{
+    const QString note = QStringLiteral("<h1 style=font-size:150px>Oak & ash");
+    w.enter();
+    prompts.answerInput(note);
+    w.control("Command16")->click();
+    w.clickCanvas({600, 700});
+    QLabel* label = w.label(1);
+    EXPECT_EQ(label->text(), note);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_LT(label->sizeHint().height(), 3 * label->fontMetrics().lineSpacing());
+}
+
 TEST_F(ModeTest, ANoteTakesNoMoreThanTheDesignFileReadsBack)
 {
     // The box cuts a pasted text at the note's bound, so every note saved opens again.

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -166,6 +168,100 @@ TEST(Prompts, ABoxTallerThanTheScreenKeepsItsFirstLinesAndItsLast)
             EXPECT_TRUE(lines.contains(QStringLiteral("\u2026"))) << "no mark of the lines left out";
             EXPECT_LT(lines.size(), c.text.count(QLatin1Char('\r')));
         });
+    }
+}
+
+TEST(Prompts, ABoxShowsANameAsWrittenNotAsMarkup)
+{
+    // A design's file name that begins like a tag, quoted at the start of a message, and
+    // a title that holds the placeholder Qt hides in titles.
+    const QString name = QStringLiteral("<p style=font-size:900px><img src=x>X & Y.dtf");
+    const QString text = name + QStringLiteral(" cannot be read.");
+    const QString title = QStringLiteral("[*] <b>Title</b>");
+    const struct {
+        const char* name;
+        std::function<void()> ask;
+    } cases[] = {
+        {"message", [&] { prompts().message(text, title); }},
+        {"input box", [&] { prompts().input(text, title); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        whenShown(c.ask, [&](QWidget& box) {
+            QLabel* label = textLabel(box);
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_EQ(label->text(), text);
+            // Drawn as markup, the text stood 900 pixels high.
+            EXPECT_LT(label->sizeHint().height(), 6 * label->fontMetrics().lineSpacing());
+            EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
+            ASSERT_TRUE(box.windowHandle());
+            EXPECT_EQ(box.windowHandle()->title(), title);
+        });
+    }
+}
+
+TEST(Prompts, ABoxCutToFitItsScreenMarksTheLinesLeftOutOnce)
+{
+    // The data copy's list of failures ends with a "…" of its own for the failures it
+    // does not name; the box cut to fit its screen adds no second one beside it.
+    const int many = QGuiApplication::primaryScreen()->availableGeometry().height() / 8;
+    QString text = QStringLiteral("These designs were not copied:");
+    for (int i = 0; i < many; ++i)
+        text += QStringLiteral("\rdesign%1.dtf: The folder does not exist.").arg(i);
+    for (const QString& end : {QStringLiteral("\r\u2026"), QStringLiteral("\r\u2026\r3 designs were copied.")}) {
+        SCOPED_TRACE(end.toStdString());
+        whenShown([&] { prompts().message(text + end); }, [&](QWidget& box) {
+            const QStringList lines = textLabel(box)->text().split(QLatin1Char('\n'));
+            ASSERT_GT(lines.size(), 2);
+            EXPECT_LT(lines.size(), many) << "the box was not cut";
+            EXPECT_EQ(lines.count(QStringLiteral("\u2026")), 1) << lines.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(lines.constLast(), end.split(QLatin1Char('\r')).constLast());
+        });
+    }
+}
+
+TEST(Prompts, WhatIsCopiedFromABoxIsItsTextAsWritten)
+{
+    // A path long enough to be shown wrapped by marks, and a message too tall for the
+    // screen, which copies what it shows.
+    const QString path = QStringLiteral("/home/someone/Documents/kurvast/") +
+                         QStringLiteral("designs-of-the-workshop-").repeated(4) + QStringLiteral("/Zairyo.dat");
+    const QString text = QStringLiteral("Cannot read %1: The file is locked.").arg(path);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const struct {
+        const char* name;
+        std::function<void()> ask;
+    } cases[] = {
+        {"message", [&] { prompts().message(text); }},
+        {"message cut to fit the screen", [&] { prompts().message(QStringLiteral("line\r").repeated(2000) + text); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clipboard->clear();
+        if (clipboard->supportsSelection())
+            clipboard->clear(QClipboard::Selection);
+        QString shown;
+        whenShown(c.ask, [&](QWidget& box) {
+            QLabel* label = textLabel(box);
+            ASSERT_TRUE(label);
+            ASSERT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse) << "the text cannot be selected";
+            ASSERT_TRUE(label->text().contains(wrapMark)) << "the path is shown wrapped";
+            shown = label->text();
+            // The pointer selects the text from the start of its first line to past the
+            // end of its last, and Ctrl+C copies it.
+            const QRect inside = label->contentsRect();
+            QTest::mousePress(label, Qt::LeftButton, {}, inside.topLeft() + QPoint(1, 2));
+            QTest::mouseMove(label, inside.bottomRight() - QPoint(1, 1));
+            QTest::mouseRelease(label, Qt::LeftButton, {}, inside.bottomRight() - QPoint(1, 1));
+            ASSERT_TRUE(label->hasSelectedText());
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        });
+        const QString written = shown.remove(wrapMark);
+        EXPECT_EQ(clipboard->text(), written);
+        if (clipboard->supportsSelection()) {
+            EXPECT_EQ(clipboard->text(QClipboard::Selection), written);
+        }
     }
 }
 

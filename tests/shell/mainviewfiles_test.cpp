@@ -377,6 +377,22 @@ TEST_F(MainViewFilesTest, StartUpOpensTheRequestOrStartsANewDesign)
     }
 }
 
+TEST_F(MainViewFilesTest, ADesignNamedLikeMarkupShowsItsTitleAsWritten)
+{
+    const QString name = QStringLiteral("<h1 style=font-size:150px>Big & Co");
+    const QByteArray v10g = "\"V10G\"\r\n[zairyo], 0\r\n[Sunposen], 0\r\n[data]\r\n"
+                            "1,600,1,#TRUE#,0,800,0,0,0,0,0,0,0,0,0,0\r\n";
+    ASSERT_TRUE(writeFileAtomically(QDir(folder).filePath(withDesignExtension(name)), v10g).ok());
+    session.DesignFileName = session.DesignTitle = name;
+    openWindow(2);
+    ASSERT_EQ(design().PieceCount, 1);
+    auto* title = c<QLabel>("Label3");
+    EXPECT_EQ(title->text(), name);
+    // Drawn as markup, the title stood in letters 150 pixels high, cut off by its label.
+    EXPECT_EQ(title->textFormat(), Qt::PlainText);
+    EXPECT_LE(title->sizeHint().height(), title->height());
+}
+
 TEST_F(MainViewFilesTest, ARefusedMaterialFileIsToldOnceAndTheDesignTakesTheSixDefaults)
 {
     const QString file = QDir::toNativeSeparators(materialFilePath(UserFolder()));

@@ -227,6 +227,22 @@ TEST_F(WindowWalk, NoLabelIsReadOutFromUnderAControlThatCoversIt)
     });
 }
 
+TEST_F(WindowWalk, EveryLabelShowsItsTextAsWritten)
+{
+    // Labels show names, titles, paths and notes from files and from the user, which may
+    // begin like a tag: none may take its text for markup.
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        useEdition(english);
+        eachWindow([](QWidget& window) {
+            for (const QLabel* label : window.findChildren<QLabel*>())
+                EXPECT_EQ(label->textFormat(), Qt::PlainText)
+                    << window.objectName().toStdString() << " / " << label->objectName().toStdString();
+        });
+        window.reset();
+    }
+}
+
 TEST_F(WindowWalk, ValueLabelsOfTheEditPanelSayWhatTheyHold)
 {
     useEdition(false);

@@ -5,6 +5,7 @@
 #include "model/calculator.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "platform/writtentext.h"
 #include "shell/common/appstate.h"
 #include "shell/common/screenreader.h"
 #include "shell/common/controltable.h"
@@ -97,7 +98,7 @@ CalcDialog::CalcDialog(QWidget* parent) : QDialog(parent)
         QWidget* w = nullptr;
         const QString caption = QString::fromUtf8(c.caption);
         if (c.kind == Kind::Label) {
-            w = new QLabel(caption, this);
+            w = asWritten(new QLabel(caption, this));
         } else if (c.kind == Kind::TextBox) {
             w = new QLineEdit(this);
         } else {

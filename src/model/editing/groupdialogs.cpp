@@ -2,6 +2,7 @@
 // and the start buttons, which hand the typed distances to the group edits.
 #include "groupdialogs.h"
 
+#include "platform/writtentext.h"
 #include "shell/common/appstate.h"
 #include "calcdialog.h"
 #include "shell/common/controltable.h"
@@ -102,7 +103,7 @@ GroupDistanceForm::GroupDistanceForm(QWidget* parent, const Texts& texts, double
     const QIcon calc(QPixmap(AppFolder() + QStringLiteral("/calc.bmp")));
     for (int i = 0; i < DistanceFieldCount; ++i) {
         const FieldPlace& f = FieldPlaces[i];
-        auto* caption = new QLabel(uiText(f.captionNumber, QString::fromUtf8(f.caption)), this);
+        auto* caption = asWritten(new QLabel(uiText(f.captionNumber, QString::fromUtf8(f.caption)), this));
         caption->setObjectName(controlName("Label2", i));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setGeometry(twipsRect(f.left, f.top, CaptionWidth, RowHeight));

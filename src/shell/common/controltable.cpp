@@ -3,6 +3,7 @@
 
 #include "platform/folders.h"
 #include "platform/twips.h"
+#include "platform/writtentext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,7 +76,7 @@ QWidget* makeControl(const ControlRecord& r, QWidget* parent, const QString& cap
         f->setFrameShape(QFrame::Box);
         return f;
     }
-    case K::Label: return new QLabel(caption, parent);
+    case K::Label: return asWritten(new QLabel(caption, parent));
     case K::Button: {
         auto* b = new QPushButton(caption, parent);
         b->setAutoDefault(false); // the old buttons did not react to Enter unless marked default
@@ -109,7 +110,7 @@ QWidget* makeControl(const ControlRecord& r, QWidget* parent, const QString& cap
     case K::HScroll: return new QScrollBar(Qt::Horizontal, parent);
     case K::VScroll: return new QScrollBar(Qt::Vertical, parent);
     case K::Image: {
-        auto* l = new QLabel(parent);
+        auto* l = asWritten(new QLabel(parent));
         l->setScaledContents(true);
         if (r.picture && *r.picture)
             l->setPixmap(pictureFile(r.picture));

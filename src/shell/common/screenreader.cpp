@@ -3,6 +3,7 @@
 #include "screenreader.h"
 
 #include "controltable.h"
+#include "platform/writtentext.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -17,13 +18,14 @@
 QString shownWords(const QWidget* w)
 {
     QString words;
+    // A label shows a "&" as it is; a button and a frame take it as a shortcut mark.
     if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-        words = b->text();
+        words = withoutShortcutMarks(b->text());
     else if (const auto* l = qobject_cast<const QLabel*>(w))
-        words = l->text();
+        words = l->buddy() ? withoutShortcutMarks(l->text()) : l->text();
     else if (const auto* g = qobject_cast<const QGroupBox*>(w))
-        words = g->title();
-    return words.remove(QLatin1Char('&')).trimmed();
+        words = withoutShortcutMarks(g->title());
+    return words.trimmed();
 }
 
 namespace {
@@ -174,7 +176,7 @@ void fitCaption(QWidget* w)
             w->adjustSize();
         return;
     }
-    w->setToolTip(words);
+    setToolTipAsWritten(w, words);
     w->setAccessibleName(words);
     setCaption(w, w->fontMetrics().elidedText(words, Qt::ElideRight, room));
 }
@@ -215,7 +217,7 @@ void setFittedText(QLabel* label, const QString& text, double smallest)
         label->setFont(*font);
         return;
     }
-    label->setToolTip(text);
+    setToolTipAsWritten(label, text);
     label->setAccessibleName(text);
     label->setProperty("kurvastCutShort", true);
     label->setText(label->wordWrap() ? elidedWrapped(label, text)
