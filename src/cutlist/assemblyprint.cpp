@@ -2,6 +2,7 @@
 #include "cutlist/assemblyprint.h"
 
 #include "cutlist/alignright.h"
+#include "cutlist/titleband.h"
 #include "model/editcommands.h"
 #include "model/partcolour.h"
 #include "platform/printdocument.h"
@@ -30,7 +31,9 @@ void header(PrintDocument& doc, const AssemblyPrintInput& in, const Layout& l)
     doc.setFont(doc.font().family(), 15);
     doc.ForeColor = Qt::black;
     doc.CurrentX = l.W / 2 - doc.textWidth(in.texts[1]) / 2;
-    doc.CurrentY = 210;
+    // The Gothic title at 210 keeps a point of white to either line; Latin letters reach
+    // further below their baseline, so the other language's title is set by its ink.
+    doc.CurrentY = in.japanese ? 210 : inkCentredTop(doc, in.texts[1], 200, 515);
     doc.print(in.texts[1], LineEnd::Stay);
     doc.box(BoxLeft, 200, l.W - Margin, 515, QColor(Qt::black));
 

@@ -6,6 +6,7 @@
 #include "cutlist/alignright.h"
 #include "cutlist/barpanel.h"
 #include "cutlist/costtable.h"
+#include "cutlist/titleband.h"
 #include "model/editcommands.h"
 #include "platform/numbers.h"
 #include "platform/printdocument.h"
@@ -54,9 +55,12 @@ void printFrame(const Page& p, const CuttingListPrintInput& in)
     doc.filledBox(620, 200, p.width - 500, 515, Tan);
     doc.setFont(barFont(), 15);
     const QString title = uiText(180, QStringLiteral("材料取り"));
-    printAt(doc, p.width / 2 - doc.textWidth(title) / 2, 210, title, 15);
-    doc.box(620, 200, p.width - 500, 515, QColor(Qt::black));
     const bool jp = isJapaneseMode();
+    // The Gothic title at 210 keeps a point of white to either line; Latin letters reach
+    // further below their baseline, so the other language's title is set by its ink.
+    const double titleTop = jp ? 210 : inkCentredTop(doc, title, 200, 515);
+    printAt(doc, p.width / 2 - doc.textWidth(title) / 2, titleTop, title, 15);
+    doc.box(620, 200, p.width - 500, 515, QColor(Qt::black));
     printAt(doc, 625, 561, jp ? QStringLiteral("作品名 : ") + in.workName : uiText(85, {}) + QStringLiteral(": ") + in.workName, 9);
     // The date starts clear of the divider, which would otherwise cross its first character.
     printAt(doc, HeaderDivider + TextGap, 561, (jp ? QStringLiteral("作成日 ") : uiText(156, {})) + in.date, 9);

@@ -3,6 +3,7 @@
 #include "assembly_fixture.h"
 
 #include "cutlist/assemblyprint.h"
+#include "page_ink.h"
 #include "pdf_facts.h"
 
 #include <QFile>
@@ -80,6 +81,26 @@ TEST_F(PrintTest, RowNumbersAndLengthsKeepEveryDigit)
     EXPECT_TRUE(all.contains(QStringLiteral("10123mm")));
     EXPECT_TRUE(all.contains(QStringLiteral("455.5mm")));
     EXPECT_TRUE(all.contains(QStringLiteral("x1")));
+}
+
+TEST_F(PrintTest, TitleStandsClearOfItsBandsLines)
+{
+    // The 15-point title in its band 315 units high: the other language's "y" and "g"
+    // reached through the band's lower line. A row of white pixels at 288 dpi either side.
+    addRows(2);
+    for (const bool japanese : {true, false}) {
+        SCOPED_TRACE(japanese ? "Japanese" : "English");
+        if (!japanese)
+            useEnglish();
+        prompts.answerPrinter(QStringLiteral("PDF"));
+        ASSERT_TRUE(print(japanese));
+        const PdfFacts facts = readPdf(pdf);
+        ASSERT_FALSE(facts.pages.empty());
+        const BandClearance c =
+            bandClearance(pdf, facts.pages[0], japanese ? QStringLiteral("組み図") : QStringLiteral("Assembly"));
+        EXPECT_GE(c.above, 0.25) << "the title's ink runs into the band's upper line";
+        EXPECT_GE(c.below, 0.25) << "the title's ink runs into the band's lower line";
+    }
 }
 
 } // namespace

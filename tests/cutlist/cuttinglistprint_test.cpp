@@ -2,6 +2,7 @@
 // rows that never pass the bottom margin, and a cost table that goes on over pages.
 #include "cutlist/cuttinglistprint.h"
 #include "language_scope.h"
+#include "page_ink.h"
 #include "pdf_facts.h"
 #include "plan_fixture.h"
 #include "platform/printdocument.h"
@@ -40,38 +41,6 @@ struct PrintFixture {
         const PdfFacts facts = print(*d);
         EXPECT_EQ(facts.pages.size(), 1u);
         return facts.pages.size() == 1 ? facts.pages[0] : PdfPage{};
-    }
-};
-
-// The first page of a printout at 288 dpi, and its dark pixels in a band across it from
-// `left` to `right` (points).
-struct PageInk {
-    PageInk(const QString& pdf, double left, double right)
-        : image(pdfPageImage(pdf, 1, 288).convertToFormat(QImage::Format_Grayscale8)),
-          left(static_cast<int>(left * scale)), right(static_cast<int>(right * scale))
-    {
-    }
-    static constexpr double scale = 288 / 72.0; // pixels a point
-    QImage image;
-    int left, right;
-
-    int width() const { return right - left; }
-    // The dark pixels of the band in pixel row `y`.
-    int in(int y) const
-    {
-        int ink = 0;
-        for (int x = left; x < right; ++x)
-            ink += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
-        return ink;
-    }
-    // The first pixel row below `y` (points) that a rule across the band darkens; the
-    // image's height when there is none.
-    int ruleBelow(double y) const
-    {
-        int row = static_cast<int>(y * scale);
-        while (row < image.height() && in(row) < width() * 9 / 10)
-            ++row;
-        return row;
     }
 };
 
@@ -208,6 +177,21 @@ TEST(CuttingListPrintout, CostHeadingStandsClearOfItsRule)
         while (lowest > heading.center().y() * ink.scale && ink.in(lowest) == 0)
             --lowest;
         EXPECT_GE((rule - 1 - lowest) / ink.scale, 0.5) << "the heading's ink runs into the rule under it";
+    }
+}
+
+TEST(CuttingListPrintout, TitleStandsClearOfItsBandsLines)
+{
+    // The 15-point title in its band 315 units high: the other language's "g" of "Cutting"
+    // reached through the band's lower line. A row of white pixels at 288 dpi either side.
+    for (const auto edition : {LanguageScope::Japanese, LanguageScope::English}) {
+        const bool english = edition == LanguageScope::English;
+        SCOPED_TRACE(english ? "English" : "Japanese");
+        PrintFixture f(edition);
+        const PdfPage page = f.printOneBar();
+        const BandClearance c = bandClearance(f.pdf, page, english ? QStringLiteral("Cutting") : QStringLiteral("材料取り"));
+        EXPECT_GE(c.above, 0.25) << "the title's ink runs into the band's upper line";
+        EXPECT_GE(c.below, 0.25) << "the title's ink runs into the band's lower line";
     }
 }
 
