@@ -1,3 +1,4 @@
+// Where a printout's title stands in its band, by the ink of its letters.
 #include "cutlist/titleband.h"
 
 #include "platform/printdocument.h"
