@@ -314,8 +314,9 @@ private:
     QString words_;
 };
 
-// Where a box whose frame is asked to stand at `place` stands: moved only as far as it
-// must be for its frame to lie in the free area of its screen.
+// Where a box whose frame's corner is asked at `place` stands: moved only as far as it
+// must be for its frame to lie in the free area of its screen. A frame not known yet
+// counts as guessed, so a box shown where no window manager draws one keeps room for it.
 QPoint placeOnScreen(const QWidget& box, QPoint place)
 {
     const QRect free = freeArea(box);
