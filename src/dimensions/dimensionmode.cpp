@@ -148,6 +148,9 @@ void DimensionMode::selectAxisButton(int index)
 
 int DimensionMode::viewScale() const { return s_.viewScale ? s_.viewScale() : 1; }
 
+// 400 and 800 twips in from the main window's outer corner.
+QPoint DimensionMode::noteBoxPlace() const { return twipsFromFrame(*c_->sunpo_box6->window(), 400, 800); }
+
 // Arrow keys on the holder move every piece by the grid step; nothing else is redrawn
 // or remembered (no undo step), as the mode has always done.
 bool DimensionMode::holderKey(QEvent* e)

@@ -85,6 +85,7 @@ public:
     void showVerticalGuide(double h) override;
     void hideGuides() override;
     int viewScale() const override;
+    QPoint noteBoxPlace() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

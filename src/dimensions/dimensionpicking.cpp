@@ -238,7 +238,9 @@ void DimensionPicking::deleteClicked()
 std::optional<QString> DimensionPicking::askNoteText(const QString& proposed)
 {
     const QString text =
-        prompts().input(QStringLiteral("文字を入力してください。"), QStringLiteral("テキスト貼り付け"), proposed, Capacity::NoteText)
+        prompts()
+            .input(QStringLiteral("文字を入力してください。"), QStringLiteral("テキスト貼り付け"), proposed,
+                   Capacity::NoteText, canvas_.noteBoxPlace())
             .value_or(QString());
     if (text.contains(QLatin1Char('"'))) {
         prompts().message(text_(QuoteInNoteText, QStringLiteral("メモには ” は使えません。")),

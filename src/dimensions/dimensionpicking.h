@@ -5,6 +5,7 @@
 
 #include "dimensiondrawing.h"
 
+#include <QPoint>
 #include <QPointF>
 #include <QSizeF>
 #include <cstdint>
@@ -51,6 +52,8 @@ public:
     virtual void showVerticalGuide(double h) = 0;   // LBLSETLineY
     virtual void hideGuides() = 0;
     virtual int viewScale() const = 0;              // ViewScale of the 2D views
+    // Where the note's input box opens: the top-left of its frame, in screen pixels.
+    virtual QPoint noteBoxPlace() const = 0;
 };
 
 enum class CanvasButton { Left, Right, Other };

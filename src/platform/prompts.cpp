@@ -202,13 +202,19 @@ QString keptLines(const QString& shown, const std::vector<ShownLine>& lines, int
     return kept + QLatin1Char('\n') + mark + QLatin1Char('\n') + rest;
 }
 
-// The room a box may take on its screen: the screen's free area less the frame the
-// window manager draws around it, which is known once the box is up and guessed before.
-QSize roomOnScreen(const QWidget& box)
+// The free area of the screen a box stands on.
+QRect freeArea(const QWidget& box)
 {
     QScreen* screen = QGuiApplication::screenAt(box.geometry().center());
     if (!screen)
         screen = box.screen();
+    return screen->availableGeometry();
+}
+
+// The frame the window manager draws around a box, which is known once the box is up
+// and guessed before.
+QMargins frameOf(const QWidget& box)
+{
     QMargins frame;
     if (const QWindow* window = box.windowHandle())
         frame = window->frameMargins();
@@ -217,7 +223,13 @@ QSize roomOnScreen(const QWidget& box)
         const int title = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
         frame = QMargins(border, title + border, border, border);
     }
-    return screen->availableGeometry().size().shrunkBy(frame);
+    return frame;
+}
+
+// The room a box may take on its screen: the screen's free area less the box's frame.
+QSize roomOnScreen(const QWidget& box)
+{
+    return freeArea(box).size().shrunkBy(frameOf(box));
 }
 
 // The size `box` needs at a width of at most `width` to show all of its text.
@@ -354,10 +366,26 @@ private:
     QString words_;
 };
 
-// The input box, its question wrapped and no larger than the free area of its screen.
+// Where a box whose frame's corner is asked at `place` stands: moved only as far as it
+// must be for its frame to lie in the free area of its screen. A frame not known yet
+// counts as guessed, so a box shown where no window manager draws one keeps room for it.
+QPoint placeOnScreen(const QWidget& box, QPoint place)
+{
+    const QRect free = freeArea(box);
+    QRect outer(place, box.size().grownBy(frameOf(box)));
+    outer.moveRight(std::min(outer.right(), free.right()));
+    outer.moveBottom(std::min(outer.bottom(), free.bottom()));
+    outer.moveLeft(std::max(outer.left(), free.left()));
+    outer.moveTop(std::max(outer.top(), free.top()));
+    return outer.topLeft();
+}
+
+// The input box, its question wrapped and no larger than the free area of its screen;
+// given a place, it opens there.
 class InputBox final : public QInputDialog {
 public:
-    InputBox(const QString& prompt, QWidget* parent) : QInputDialog(parent), shown_(messageText(prompt))
+    InputBox(const QString& prompt, QWidget* parent, std::optional<QPoint> place)
+        : QInputDialog(parent), shown_(messageText(prompt)), place_(place)
     {
         setInputMode(QInputDialog::TextInput);
         setLabelText(shown_); // which makes the label
@@ -366,6 +394,10 @@ public:
         // The box names its field by the label beside it, which would hold the marks.
         if (auto* edit = findChild<QLineEdit*>())
             edit->setAccessibleName(label_->accessibleName());
+        // A dialog that was moved is not centred on its parent when shown, and the box
+        // is fitted to the room of the screen it then stands on.
+        if (place_)
+            move(*place_);
     }
 
 protected:
@@ -378,10 +410,14 @@ protected:
             label_->setWordWrap(true);
             adjustSize();
         }
-        if (fitScreen(*this, *label_, shown_, [this](const QString& kept) {
-                setLabelText(kept);
-                adjustSize();
-            })) {
+        const bool fitted = fitScreen(*this, *label_, shown_, [this](const QString& kept) {
+            setLabelText(kept);
+            adjustSize();
+        });
+        if (place_) {
+            // At its place, as its final size lets it stand there: never centred again.
+            move(placeOnScreen(*this, *place_));
+        } else if (fitted) {
             adjustPosition(parentWidget());
             setAttribute(Qt::WA_Moved, false);
         }
@@ -390,6 +426,7 @@ protected:
 private:
     QString shown_;
     QLabel* label_ = nullptr;
+    std::optional<QPoint> place_;
 };
 
 class QtPrompts final : public Prompts {
@@ -421,9 +458,9 @@ public:
     }
 
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
-                                 int maxLength) override
+                                 int maxLength, std::optional<QPoint> place) override
     {
-        InputBox box(prompt, QApplication::activeWindow());
+        InputBox box(prompt, QApplication::activeWindow(), place);
         box.setWindowTitle(titleOrDefault(*this, title));
         if (auto* edit = box.findChild<QLineEdit*>())
             edit->setMaxLength(maxLength);

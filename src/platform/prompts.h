@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFileDialog>
 #include <QPageLayout>
+#include <QPoint>
 #include <QString>
 #include <optional>
 
@@ -33,9 +34,14 @@ public:
     virtual Answer message(const QString& text, const QString& title = {},
                            MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None) = 0;
     // nullopt when the user cancels. The box takes at most `maxLength` characters, typed
-    // or pasted, as the toolkit's line edit does by default.
+    // or pasted, as the toolkit's line edit does by default. A box given a `place` (the
+    // top-left corner of its frame, in screen pixels) opens there, wherever the windowing
+    // system lets a program place its windows, moved only as far as it must be to stand
+    // in the free area of its screen; without one it opens where the system puts it.
+    static constexpr int InputLength = 32767;
     virtual std::optional<QString> input(const QString& prompt, const QString& title = {},
-                                         const QString& defaultText = {}, int maxLength = 32767) = 0;
+                                         const QString& defaultText = {}, int maxLength = InputLength,
+                                         std::optional<QPoint> place = std::nullopt) = 0;
     // `filter` as Qt writes it, e.g. "*.dtf". nullopt when cancelled. The Qt prompts'
     // file dialog names each listed file's type from its name alone, so that no file that
     // blocks or misleads a read can hang it or be shown as what it is not.

@@ -207,10 +207,11 @@ void Wizard::newDesign()
 {
     QString proposed;
     for (;;) {
+        const QPoint place = twipsFromFrame(*this, 400, 800);
         const std::optional<QString> answer =
             isJapaneseMode() ? prompts().input(QStringLiteral("作品のタイトルを入れてください。(椅子、机、本箱など)"),
-                                               QStringLiteral("タイトル名"), proposed)
-                             : prompts().input(uiText(84, {}), uiText(85, {}), proposed);
+                                               QStringLiteral("タイトル名"), proposed, Prompts::InputLength, place)
+                             : prompts().input(uiText(84, {}), uiText(85, {}), proposed, Prompts::InputLength, place);
         if (!answer || answer->isEmpty())
             return;
         const QChar bad = forbiddenTitleChar(*answer);

@@ -193,9 +193,11 @@ TEST_F(ModeTest, ANoteIsEditedThroughItsLabel)
     EXPECT_EQ(w.record(1).Axis, QStringLiteral("Paint"));
     EXPECT_EQ(w.mode->state().DimensionPickState, 0);
 
+    w.root.move(250, 120);
     prompts.answerInput(QStringLiteral("Oil twice"));
     sendMouse(w.label(1), {2, 2}, Qt::LeftButton);
     EXPECT_EQ(prompts.proposedInputs().back(), QStringLiteral("Paint"));
+    EXPECT_EQ(prompts.asked().back().place, QPoint(277, 173)); // 400 and 800 twips in from the window's corner
     EXPECT_EQ(w.mode->state().DimensionPickState, 3);
     w.clickCanvas({1000, 1000});
     EXPECT_EQ(w.record(1).Axis, QStringLiteral("Oil twice"));
@@ -227,8 +229,11 @@ TEST_F(ModeTest, TheThousandthDimensionIsTheLast)
 TEST_F(ModeTest, ANewNoteIsPlacedWithTheNextClick)
 {
     w.enter();
+    w.root.move(250, 120);
     prompts.answerInput(QStringLiteral("Oak"));
     w.control("Command16")->click();
+    ASSERT_EQ(prompts.asked().size(), 1u);
+    EXPECT_EQ(prompts.asked()[0].place, QPoint(277, 173)); // as a note's label places its box
     ASSERT_EQ(w.table.DimensionCount, 1);
     EXPECT_EQ(w.mode->state().DimensionPickState, 3);
     w.clickCanvas({600, 700});

@@ -361,6 +361,42 @@ TEST(Prompts, TheInputBoxTakesNoMoreThanItsLength)
     }
 }
 
+TEST(Prompts, APlacedInputBoxOpensAtItsPlaceAsFarAsItsScreenLetsIt)
+{
+    // A box placed well inside the screen's free area has its frame's corner there; one
+    // placed near an edge is moved in over that edge alone, only as far as it must be to
+    // fit with the frame a window manager may draw (a title bar and borders, left room for
+    // where no frame is known yet), and is not centred.
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    constexpr int frameRoom = 48;
+    const struct {
+        const char* name;
+        QPoint place;
+        bool keepsLeft, keepsTop;
+    } cases[] = {
+        {"inside", free.topLeft() + QPoint(100, 80), true, true},
+        {"at the right edge", QPoint(free.right() - 20, free.top() + 100), false, true},
+        {"at the bottom edge", QPoint(free.left() + 60, free.bottom() - 20), true, false},
+        {"at the bottom-right corner", free.bottomRight() - QPoint(20, 20), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        whenShown([&] { prompts().input(QStringLiteral("Title"), {}, {}, Prompts::InputLength, c.place); },
+                  [&](QWidget& box) {
+                      const QRect at = box.frameGeometry();
+                      EXPECT_TRUE(free.contains(at)) << at.x() << "," << at.y();
+                      if (c.keepsLeft)
+                          EXPECT_EQ(at.left(), c.place.x());
+                      else
+                          EXPECT_GE(at.right(), free.right() - frameRoom) << at.x();
+                      if (c.keepsTop)
+                          EXPECT_EQ(at.top(), c.place.y());
+                      else
+                          EXPECT_GE(at.bottom(), free.bottom() - frameRoom) << at.y();
+                  });
+    }
+}
+
 TEST(Prompts, ScriptedAnswersInOrderAndRecordsQuestions)
 {
     ScriptedPrompts script;

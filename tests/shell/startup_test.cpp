@@ -179,12 +179,16 @@ TEST_F(StartWindowTest, EnglishCaptionsComeFromTheTexts)
 TEST_F(StartWindowTest, NewDesignTitleIsAskedUntilItIsValid)
 {
     ASSERT_TRUE(wizard.load({}, appFolder.path()));
+    wizard.move(300, 200);
     ScriptedPrompts script;
     script.answerInput(QStringLiteral("a/b")).answerMessage(Answer::Ok).answerInput(QStringLiteral("椅子"));
     button("Command1")->click();
     ASSERT_EQ(script.asked().size(), 3u);
     EXPECT_EQ(script.asked()[0].text, QStringLiteral("作品のタイトルを入れてください。(椅子、机、本箱など)"));
     EXPECT_EQ(script.asked()[0].title, QStringLiteral("タイトル名"));
+    // 400 and 800 twips in from the window's corner, each time it is asked.
+    EXPECT_EQ(script.asked()[0].place, QPoint(327, 253));
+    EXPECT_EQ(script.asked()[2].place, QPoint(327, 253));
     EXPECT_EQ(script.asked()[1].text, QStringLiteral("名前が正しくありません。タイトル名に[ / ]の文字は使えません。"));
     EXPECT_EQ(script.proposedInputs(), (std::vector<QString>{QString(), QStringLiteral("a/b")}));
     EXPECT_EQ(session.DesignFileName, QStringLiteral("椅子"));

@@ -71,10 +71,12 @@ Answer ScriptedPrompts::message(const QString& text, const QString& title, Messa
 }
 
 std::optional<QString> ScriptedPrompts::input(const QString& prompt, const QString& title, const QString& defaultText,
-                                              int maxLength)
+                                              int maxLength, std::optional<QPoint> place)
 {
     proposedInputs_.push_back(defaultText);
-    auto r = take(Kind::Input, {Kind::Input, title.isEmpty() ? defaultTitle() : title, prompt});
+    Question q{Kind::Input, title.isEmpty() ? defaultTitle() : title, prompt};
+    q.place = place;
+    auto r = take(Kind::Input, q);
     if (!r || !r->text)
         return std::nullopt;
     return r->text->left(maxLength);

@@ -5,6 +5,7 @@
 #include "platform/prompts.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QString>
 #include <deque>
 #include <optional>
@@ -20,6 +21,7 @@ public:
         MessageButtons buttons = MessageButtons::Ok;
         MessageIcon icon = MessageIcon::None;
         bool newFolderButton = false; // a folder chooser that offers to make a folder
+        std::optional<QPoint> place = {}; // where an input box was to open, screen pixels
     };
 
     // Installs itself as the program's prompts until destroyed.
@@ -57,7 +59,7 @@ public:
     Answer message(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override;
     // An answer longer than the box takes is cut to its length, as the box cuts what is pasted.
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText,
-                                 int maxLength) override;
+                                 int maxLength, std::optional<QPoint> place) override;
     std::optional<QString> saveFileName(const QString& title, const QString& folder, const QString& proposedName,
                                         const QString& filter) override;
     std::optional<QString> openFileName(const QString& title, const QString& folder, const QString& filter) override;
