@@ -255,7 +255,14 @@ TEST(AtomicFile, ErrorNumbersGiveTheCausesAUserCanActOn)
         {EFBIG, FileCause::DiskFull}, // the file-size limit, met as a full disk
         {ENOENT, FileCause::NotFound},
         {ENOTDIR, FileCause::NotFound},
-        {EIO, FileCause::Other},
+        {ELOOP, FileCause::LinkLoop},
+        {EBUSY, FileCause::Busy},
+        {ETXTBSY, FileCause::Busy},
+        {EAGAIN, FileCause::Busy}, // as /proc/kmsg read without waiting
+        {EMFILE, FileCause::Busy},
+        {ENFILE, FileCause::Busy},
+        {EIO, FileCause::DeviceError},
+        {EXDEV, FileCause::Other},
     };
     QStringList texts;
     for (const auto& c : cases) {
@@ -264,10 +271,10 @@ TEST(AtomicFile, ErrorNumbersGiveTheCausesAUserCanActOn)
         texts << fileCauseText(c.cause, c.error);
     }
     EXPECT_TRUE(texts.takeFirst().isEmpty());
-    EXPECT_EQ(texts.last(), QStringLiteral("The system reported error %1.").arg(EIO));
+    EXPECT_EQ(texts.last(), QStringLiteral("The system reported error %1.").arg(EXDEV));
     // Each cause has words of its own; two error numbers of one cause share them.
     texts.removeDuplicates();
-    EXPECT_EQ(texts.size(), 7);
+    EXPECT_EQ(texts.size(), 10);
     EXPECT_FALSE(texts.contains(QString()));
 }
 
