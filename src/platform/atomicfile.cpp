@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -224,6 +225,23 @@ void AtomicReplacement::discard()
     if (!temporary_.isEmpty())
         ::unlink(temporary_.constData());
     temporary_.clear();
+}
+
+namespace {
+
+// Does nothing: caught, the signal no longer ends the program, and the write that raised
+// it fails with EFBIG.
+void onFileSizeLimit(int) {}
+
+} // namespace
+
+void failWritesPastTheFileSizeLimit()
+{
+    struct sigaction action {};
+    action.sa_handler = onFileSizeLimit;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &action, nullptr);
 }
 
 WriteStatus writeFileAtomically(const QString& path, const QByteArray& bytes)

@@ -18,6 +18,12 @@
 // owner and group where the system lets the writer give them.
 WriteStatus writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// Makes a write past the file-size limit (ulimit -f) fail with EFBIG, which the atomic
+// write tells as a full disk, instead of raising the signal that ends the program with
+// its design unsaved. Called once at start. The signal is caught by a handler that does
+// nothing rather than ignored: a program started from this one gets its default back.
+void failWritesPastTheFileSizeLimit();
+
 // One replacement of `path` by the atomic write, for a caller whose bytes come from
 // another writer as well (the PDF printer writes its file itself): the temporary file is
 // made at once beside the target, and whatever is written to temporaryPath() takes the
