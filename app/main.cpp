@@ -7,6 +7,7 @@
 #include "shell/mainloop.h"
 #include "shell/services.h"
 
+#include "platform/atomicfile.h"
 #include "platform/folders.h"
 #include "platform/fonts.h"
 
@@ -16,6 +17,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Under a file-size limit a write past it fails as on a full disk and is told so,
+    // rather than ending the program with its design unsaved.
+    failWritesPastTheFileSizeLimit();
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kurvast"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -226,6 +227,23 @@ void AtomicReplacement::discard()
     temporary_.clear();
 }
 
+namespace {
+
+// Does nothing: caught, the signal no longer ends the program, and the write that raised
+// it fails with EFBIG.
+void onFileSizeLimit(int) {}
+
+} // namespace
+
+void failWritesPastTheFileSizeLimit()
+{
+    struct sigaction action {};
+    action.sa_handler = onFileSizeLimit;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
 WriteStatus writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     AtomicReplacement replacement(path);
@@ -267,6 +285,12 @@ Result<QByteArray> readAtMost(int fd, const QString& path, qint64 expected, qint
     return bytes;
 }
 
+Result<QByteArray> notRegular(const QString& path)
+{
+    return Result<QByteArray>::failure(
+        QCoreApplication::translate("files", "Cannot read %1: it is not a regular file.").arg(shownName(path)));
+}
+
 // The opened file's bytes; the kind and the size are those of the opened file, so a file
 // swapped after its name was looked at cannot slip through.
 Result<QByteArray> readOpened(int fd, const QString& path, qint64 limit)
@@ -275,8 +299,7 @@ Result<QByteArray> readOpened(int fd, const QString& path, qint64 limit)
     if (::fstat(fd, &st) != 0)
         return readFailure(path, errno);
     if (!S_ISREG(st.st_mode))
-        return Result<QByteArray>::failure(
-            QCoreApplication::translate("files", "Cannot read %1: it is not a regular file.").arg(shownName(path)));
+        return notRegular(path);
     if (st.st_size > limit)
         return tooLarge(path, limit);
     return readAtMost(fd, path, st.st_size, limit);
@@ -286,8 +309,17 @@ Result<QByteArray> readOpened(int fd, const QString& path, qint64 limit)
 
 Result<QByteArray> readWholeFile(const QString& path, qint64 limit)
 {
-    // Without O_NONBLOCK the open of a FIFO waits for a writer; a regular file reads the same.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    // The kind is looked at before the open: a socket's open fails with no word of what it
+    // is, and a device's open may already act (a tape rewinds, a terminal becomes ours).
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0)
+        return readFailure(path, errno);
+    if (!S_ISREG(st.st_mode))
+        return notRegular(path);
+    // Without O_NONBLOCK the open of a FIFO put in the file's place meanwhile would wait
+    // for a writer; a regular file reads the same.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return readFailure(path, errno);
     Result<QByteArray> bytes = readOpened(fd, path, limit);

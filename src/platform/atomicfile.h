@@ -18,6 +18,12 @@
 // owner and group where the system lets the writer give them.
 WriteStatus writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// Makes a write past the file-size limit (ulimit -f) fail with EFBIG, which the atomic
+// write tells as a full disk, instead of raising the signal that ends the program with
+// its design unsaved. Called once at start. The signal is caught by a handler that does
+// nothing rather than ignored: a program started from this one gets its default back.
+void failWritesPastTheFileSizeLimit();
+
 // One replacement of `path` by the atomic write, for a caller whose bytes come from
 // another writer as well (the PDF printer writes its file itself): the temporary file is
 // made at once beside the target, and whatever is written to temporaryPath() takes the
@@ -52,9 +58,9 @@ private:
     WriteStatus status_;
 };
 
-// The bytes of a regular file of at most `limit` bytes. Anything else is refused before a
-// byte is read: a FIFO would hold the open until some writer came, a device such as
-// /dev/zero never ends. A file that grows past the limit while it is read, or that states
+// The bytes of a regular file of at most `limit` bytes. Anything else is refused before it
+// is opened: a FIFO would hold the open until some writer came, a device such as
+// /dev/zero never ends, a socket cannot be opened at all. A file that grows past the limit while it is read, or that states
 // no size (as those under /proc), is refused once the limit is passed.
 Result<QByteArray> readWholeFile(const QString& path, qint64 limit);
 

@@ -15,6 +15,9 @@ enum class FileCause {
     NameTooLong,    // the name or the path is longer than the file system takes
     DiskFull,       // no space, the quota or the largest file size reached
     NotFound,       // the folder, or the file read, is not there
+    LinkLoop,       // a chain of links loops, or holds more links than the system follows
+    Busy,           // the file is busy or not available now, or too many files are open
+    DeviceError,    // the disk failed to read or write (an input/output error)
     Other,          // any other error of the system, told by its number
 };
 

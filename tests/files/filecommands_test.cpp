@@ -251,6 +251,19 @@ TEST_F(FileCommandsTest, ADesignFileThatCannotBeWrittenLeavesNoPhoto)
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(FileCommandsTest, ASaveThroughLinksThatLoopIsToldInWords)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("b.dtf"), path(QStringLiteral("a.dtf"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("a.dtf"), path(QStringLiteral("b.dtf"))));
+    ScriptedPrompts p;
+    p.answerMessage(Answer::Yes).answerSaveFile(path(QStringLiteral("a.dtf")));
+    p.answerMessage(Answer::Ok).answerSaveFile(std::nullopt); // told it failed; cancelled
+    EXPECT_EQ(SaveDesignAs(c), SaveOutcome::NotSaved);
+    ASSERT_EQ(p.asked().size(), 4U);
+    EXPECT_EQ(p.asked()[2].text, QStringLiteral("ディスクに書き込めませんでした。\nThe links to it loop or are too many."));
+    EXPECT_EQ(QFileInfo(path(QStringLiteral("a.dtf"))).symLinkTarget(), path(QStringLiteral("b.dtf")));
+}
+
 TEST_F(FileCommandsTest, EnglishEditionTakesTheLanguageTable)
 {
     c.texts.japanese = [] { return false; };

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -20,6 +21,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "no_skip.h"
@@ -255,7 +257,14 @@ TEST(AtomicFile, ErrorNumbersGiveTheCausesAUserCanActOn)
         {EFBIG, FileCause::DiskFull}, // the file-size limit, met as a full disk
         {ENOENT, FileCause::NotFound},
         {ENOTDIR, FileCause::NotFound},
-        {EIO, FileCause::Other},
+        {ELOOP, FileCause::LinkLoop},
+        {EBUSY, FileCause::Busy},
+        {ETXTBSY, FileCause::Busy},
+        {EAGAIN, FileCause::Busy}, // as /proc/kmsg read without waiting
+        {EMFILE, FileCause::Busy},
+        {ENFILE, FileCause::Busy},
+        {EIO, FileCause::DeviceError},
+        {EXDEV, FileCause::Other},
     };
     QStringList texts;
     for (const auto& c : cases) {
@@ -264,10 +273,10 @@ TEST(AtomicFile, ErrorNumbersGiveTheCausesAUserCanActOn)
         texts << fileCauseText(c.cause, c.error);
     }
     EXPECT_TRUE(texts.takeFirst().isEmpty());
-    EXPECT_EQ(texts.last(), QStringLiteral("The system reported error %1.").arg(EIO));
+    EXPECT_EQ(texts.last(), QStringLiteral("The system reported error %1.").arg(EXDEV));
     // Each cause has words of its own; two error numbers of one cause share them.
     texts.removeDuplicates();
-    EXPECT_EQ(texts.size(), 7);
+    EXPECT_EQ(texts.size(), 10);
     EXPECT_FALSE(texts.contains(QString()));
 }
 
@@ -291,6 +300,53 @@ TEST(AtomicFile, FullDiskKeepsTheOldBytesAndReports)
     EXPECT_EQ(writeWithFullDisk([&] { return writeFileAtomically(path, bigger).ok(); }), ShortWrite::Failed);
     EXPECT_EQ(readWholeFile(path, Limit).value(), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.dat")});
+}
+
+TEST(AtomicFile, AWritePastTheFileSizeLimitFailsAsOnAFullDisk)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.dat"));
+    ASSERT_TRUE(writeFileAtomically(path, "old").ok());
+    // The child meets the limit as the program started under "ulimit -f" does: the signal
+    // a write past it raises has its default action, which ends a program that does not
+    // catch it, and the program's start makes the write fail instead.
+    const ShortWrite outcome = writeWithFullDisk(
+        [&] {
+            failWritesPastTheFileSizeLimit();
+            const WriteStatus status = writeFileAtomically(path, QByteArray(4096, 'n'));
+            return status.cause() != FileCause::DiskFull;
+        },
+        16, SizeSignal::Default);
+    EXPECT_EQ(outcome, ShortWrite::Failed) << "Succeeded: written, or refused for another cause; ChildDied: ended by the signal";
+    EXPECT_EQ(readWholeFile(path, Limit).value(), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.dat")});
+}
+
+TEST(AtomicFile, AProgramStartedFromThisOneMeetsTheFileSizeLimitAsItsDefault)
+{
+    // The program the child starts reports the signals it ignores, a mask in hexadecimal.
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        failWritesPastTheFileSizeLimit();
+        ::dup2(out[1], STDOUT_FILENO);
+        ::execlp("grep", "grep", "^SigIgn:", "/proc/self/status", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    QFile fromChild;
+    ASSERT_TRUE(fromChild.open(out[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    const QByteArray line = fromChild.readAll().trimmed();
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << line.toStdString();
+    ASSERT_TRUE(line.startsWith("SigIgn:")) << line.toStdString();
+    bool read = false;
+    const qulonglong ignored = line.mid(7).trimmed().toULongLong(&read, 16);
+    ASSERT_TRUE(read) << line.toStdString();
+    EXPECT_EQ(ignored & (1ULL << (SIGXFSZ - 1)), 0U) << line.toStdString();
 }
 
 TEST(AtomicFile, TemporaryNamesNeverLookLikeADesign)

@@ -259,8 +259,11 @@ TEST_F(PrintingTest, AFullDiskIsToldWithItsCauseAndKeepsTheOlderPdf)
         // The child tells its message through a pipe: no file of it may grow.
         int told[2];
         ASSERT_EQ(::pipe(told), 0);
+        // The signal a write past the limit raises has its default action, as under
+        // "ulimit -f", and the program's start keeps it from ending the printout.
         const ShortWrite outcome = writeWithFullDisk(
             [&] {
+                failWritesPastTheFileSizeLimit();
                 ScriptedPrompts script;
                 script.answerMessage(Answer::Ok);
                 auto doc = begin();
@@ -272,7 +275,7 @@ TEST_F(PrintingTest, AFullDiskIsToldWithItsCauseAndKeepsTheOlderPdf)
                 const QByteArray text = script.lastText().toUtf8();
                 return ::write(told[1], text.constData(), size_t(text.size())) == text.size() && printed;
             },
-            c.limit);
+            c.limit, SizeSignal::Default);
         ::close(told[1]);
         QFile fromChild;
         ASSERT_TRUE(fromChild.open(told[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));

@@ -24,12 +24,12 @@ TEST(AppStateDeathTest, ATextOffTheListStopsWithItsNumberInEitherMode)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     AppTables application;
     LanguageTexts& t = application.texts;
-    t.LanguageTable[88][1] = QStringLiteral("unused");
+    t.LanguageTable[89][1] = QStringLiteral("unused");
     t.LanguageIndex = 1;
     for (const char* code : {"JP", "UK"}) {
         SCOPED_TRACE(code);
         t.LanguageCode = QString::fromLatin1(code);
-        EXPECT_DEATH(uiText(88, QStringLiteral("x")), "Text 88 is not on the list");
+        EXPECT_DEATH(uiText(89, QStringLiteral("x")), "Text 89 is not on the list");
         EXPECT_DEATH(uiText(301, QStringLiteral("x")), "Text 301 is not on the list");
         EXPECT_DEATH(uiText(-1, QStringLiteral("x")), "Text -1 is not on the list");
     }

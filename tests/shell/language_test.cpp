@@ -15,6 +15,7 @@
 
 #include "model/materialfile.h"
 #include "platform/codepage.h"
+#include "platform/filecause.h"
 #include "platform/folders.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <set>
 
 namespace {
@@ -145,7 +147,7 @@ TEST_F(FreshStart, LanguageFileWithoutMarkerUsesColumnZero)
 TEST_F(FreshStart, AFileThatLeavesAShownTextEmptyIsRefusedWithItsNumber)
 {
     // The file's column in use must hold every text the program shows; texts that no
-    // window shows (88..91, 93, 234) may be missing.
+    // window shows (89..91) may be missing.
     struct Case {
         const char* name;
         const char* file;
@@ -531,4 +533,48 @@ TEST_F(FreshStart, FailureDetailsSpeakTheEditionsLanguage)
     application.texts = LanguageTexts{};
     application.texts.LanguageCode = QStringLiteral("JP");
     EXPECT_EQ(SaveMaterialFile(DefaultMaterialList{}, blocked).error(), shown + QStringLiteral(" に書き込めません。同じ名前のフォルダがあります。"));
+}
+
+TEST_F(FreshStart, FileCausesAreToldInEachEditionsWords)
+{
+    EditionTranslator words;
+    QCoreApplication::installTranslator(&words);
+    const OnScopeExit uninstall{[&words] { QCoreApplication::removeTranslator(&words); }};
+    const struct {
+        int error;
+        const char* japanese;
+        const char* english;
+    } cases[] = {
+        {EISDIR, "同じ名前のフォルダがあります。", "A folder of that name is in the way."},
+        {EACCES, "アクセス権がありません。", "You have no permission to access it."},
+        {EROFS, "ディスクが読み取り専用です。", "The disk is read-only."},
+        {ENAMETOOLONG, "名前が長すぎます。", "The name is too long."},
+        {EFBIG, "ディスクの空き容量が不足しています。", "The disk is full."},
+        {ENOENT, "フォルダまたはファイルがありません。", "The folder or file does not exist."},
+        {ELOOP, "リンクが循環しているか、多すぎます。", "The links to it loop or are too many."},
+        {EBUSY, "ファイルまたはシステムが使用中です。しばらくしてから再度試してください。",
+         "The file or the system is busy. Try again later."},
+        {ETXTBSY, "ファイルまたはシステムが使用中です。しばらくしてから再度試してください。",
+         "The file or the system is busy. Try again later."},
+        {EAGAIN, "ファイルまたはシステムが使用中です。しばらくしてから再度試してください。",
+         "The file or the system is busy. Try again later."},
+        {EMFILE, "ファイルまたはシステムが使用中です。しばらくしてから再度試してください。",
+         "The file or the system is busy. Try again later."},
+        {ENFILE, "ファイルまたはシステムが使用中です。しばらくしてから再度試してください。",
+         "The file or the system is busy. Try again later."},
+        {EIO, "ディスクの読み書き中にエラーが発生しました。", "An error occurred while the disk was read or written."},
+        // A cause the user cannot act on keeps its number.
+        {EXDEV, "システムエラー 18 が発生しました。", "The system reported error 18."},
+    };
+    LanguageTexts english;
+    english.LanguageIndex = 1;
+    ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR), english).ok());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        application.texts = LanguageTexts{};
+        application.texts.LanguageCode = QStringLiteral("JP");
+        EXPECT_EQ(fileCauseText(fileCauseOf(c.error), c.error).toStdString(), c.japanese);
+        application.texts = english;
+        EXPECT_EQ(fileCauseText(fileCauseOf(c.error), c.error).toStdString(), c.english);
+    }
 }

@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-ShortWrite writeWithFullDisk(const std::function<bool()>& write, long limitBytes)
+ShortWrite writeWithFullDisk(const std::function<bool()>& write, long limitBytes, SizeSignal signal)
 {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -14,7 +14,8 @@ ShortWrite writeWithFullDisk(const std::function<bool()>& write, long limitBytes
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = static_cast<rlim_t>(limitBytes);
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, SIG_IGN);
+        // Set either way: the test binary itself may have been started with it ignored.
+        std::signal(SIGXFSZ, signal == SizeSignal::Ignored ? SIG_IGN : SIG_DFL);
         ::_exit(write() ? 0 : 3);
     }
     int status = 0;

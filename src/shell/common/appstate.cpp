@@ -11,11 +11,11 @@ Application* running = nullptr;
 
 // The numbers of the texts the program shows, as ranges from..to. Text 0 is the
 // language's name; the others are captions, tooltips, messages and the words of the
-// layers below the windows. Numbers 88..91, 93 and 234 are shown by no window.
+// layers below the windows. Numbers 89..91 are shown by no window.
 struct TextRange {
     int from, to;
 };
-constexpr TextRange ShownTexts[] = {{0, 87}, {92, 92}, {94, 233}, {235, 300}};
+constexpr TextRange ShownTexts[] = {{0, 88}, {92, 300}};
 
 } // namespace
 
