@@ -154,6 +154,13 @@ AtomicReplacement::AtomicReplacement(const QString& path) : path_(path)
     }
     folder_ = real;
     target_ = (folder_ == "/" ? QByteArray() : folder_) + '/' + end.file.mid(slash + 1);
+    // A device, a FIFO or a socket is not a file to replace: the rename would put a
+    // regular file in its place (as root, even in /dev).
+    if (::lstat(target_.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        status_ = WriteStatus::failure(
+            0, QCoreApplication::translate("files", "Cannot write %1: it is not a regular file.").arg(shownName(path_)));
+        return;
+    }
     const QDir dir(QFile::decodeName(folder_));
     removeStaleTemporaries(dir);
     QByteArray temp = QFile::encodeName(dir.filePath(TempPrefix + QStringLiteral("XXXXXX") + TempSuffix));

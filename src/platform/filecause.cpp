@@ -8,16 +8,16 @@
 FileCause fileCauseOf(int error)
 {
     // EFBIG is what a write meets at the file-size limit, which acts as a full disk. A
-    // file held by the system (EBUSY, ETXTBSY), one with nothing to give now (EAGAIN, as
-    // /proc/kmsg read without waiting) and a run out of open files (EMFILE, ENFILE) all
-    // pass if the user tries again later.
+    // file held by the system (EBUSY, ETXTBSY) and one with nothing to give now (EAGAIN,
+    // as /proc/kmsg read without waiting) pass if the user tries again later; a run out
+    // of open files (EMFILE, ENFILE) once other programs close theirs.
     static const std::pair<int, FileCause> causes[] = {
         {EISDIR, FileCause::FolderInTheWay}, {EACCES, FileCause::NoPermission}, {EPERM, FileCause::NoPermission},
         {EROFS, FileCause::ReadOnlyDisk},    {ENAMETOOLONG, FileCause::NameTooLong}, {ENOSPC, FileCause::DiskFull},
         {EDQUOT, FileCause::DiskFull},       {EFBIG, FileCause::DiskFull},        {ENOENT, FileCause::NotFound},
         {ENOTDIR, FileCause::NotFound},      {ELOOP, FileCause::LinkLoop},        {EBUSY, FileCause::Busy},
-        {ETXTBSY, FileCause::Busy},          {EAGAIN, FileCause::Busy},           {EMFILE, FileCause::Busy},
-        {ENFILE, FileCause::Busy},           {EIO, FileCause::DeviceError},
+        {ETXTBSY, FileCause::Busy},          {EAGAIN, FileCause::Busy},           {EMFILE, FileCause::TooManyOpen},
+        {ENFILE, FileCause::TooManyOpen},           {EIO, FileCause::DeviceError},
     };
     if (error == 0)
         return FileCause::None;
@@ -38,6 +38,7 @@ QString fileCauseText(FileCause cause, int error)
         {FileCause::NotFound, QT_TRANSLATE_NOOP("files", "The folder or file does not exist.")},
         {FileCause::LinkLoop, QT_TRANSLATE_NOOP("files", "The links to it loop or are too many.")},
         {FileCause::Busy, QT_TRANSLATE_NOOP("files", "The file or the system is busy. Try again later.")},
+        {FileCause::TooManyOpen, QT_TRANSLATE_NOOP("files", "Too many files are open. Close other programs and try again.")},
         {FileCause::DeviceError, QT_TRANSLATE_NOOP("files", "An error occurred while the disk was read or written.")},
     };
     for (const auto& [rowCause, source] : words)

@@ -16,7 +16,8 @@ enum class FileCause {
     DiskFull,       // no space, the quota or the largest file size reached
     NotFound,       // the folder, or the file read, is not there
     LinkLoop,       // a chain of links loops, or holds more links than the system follows
-    Busy,           // the file is busy or not available now, or too many files are open
+    Busy,           // the file is busy or not available now
+    TooManyOpen,    // the program or the system has too many files open
     DeviceError,    // the disk failed to read or write (an input/output error)
     Other,          // any other error of the system, told by its number
 };

@@ -9,10 +9,15 @@
 #include <QTranslator>
 #include <span>
 
+// The number of a word that the language files have no text for: every edition but
+// the Japanese shows its source words. The texts are numbered 0 to 300, and every
+// number is taken.
+inline constexpr int NoNumber = -1;
+
 struct EditionWord {
     const char* context;
     const char* source;   // the text as the lower layer writes it
-    int number;           // its text in the other edition
+    int number;           // its text in the other edition, or NoNumber
     const char* japanese; // the same with its %1, %2 ... in the Japanese edition
 };
 

@@ -20,7 +20,10 @@
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -201,6 +204,53 @@ TEST(AtomicFile, LinksThatLoopAreRefusedAndKept)
     EXPECT_EQ(temporariesUnder(dir.path()).join(QLatin1Char(' ')).toStdString(), "");
 }
 
+TEST(AtomicFile, AFifoASocketOrADeviceIsNotReplaced)
+{
+    // Named directly or at the end of a link; as root, a rename would put a regular file
+    // in place of the device.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.dtf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString socketPath = dir.filePath(QStringLiteral("socket.dtf"));
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    const OnScopeExit closeSocket{[sock] { ::close(sock); }};
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(socketPath);
+    ASSERT_LT(static_cast<size_t>(name.size()), sizeof address.sun_path);
+    std::copy(name.begin(), name.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    struct Case {
+        const char* name;
+        QString path;
+        QByteArray end;
+        mode_t type;
+    };
+    std::vector<Case> cases = {
+        {"FIFO", fifo, QFile::encodeName(fifo), S_IFIFO},
+        {"socket", socketPath, name, S_IFSOCK},
+    };
+    // A device of its own (the null device's numbers), which only root may make: the
+    // test never aims a write at a device of the system.
+    const QByteArray device = QFile::encodeName(dir.filePath(QStringLiteral("null")));
+    if (::mknod(device.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
+        const QString toDevice = dir.filePath(QStringLiteral("device.dtf"));
+        ASSERT_EQ(::symlink("null", QFile::encodeName(toDevice).constData()), 0);
+        cases.push_back({"link to a device", toDevice, device, S_IFCHR});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WriteStatus status = writeFileAtomically(c.path, "new");
+        ASSERT_FALSE(status.ok());
+        EXPECT_EQ(status.error(), QStringLiteral("Cannot write %1: it is not a regular file.").arg(c.path));
+        struct stat st {};
+        ASSERT_EQ(::lstat(c.end.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, c.type);
+    }
+    EXPECT_EQ(temporariesUnder(dir.path()).join(QLatin1Char(' ')).toStdString(), "");
+}
+
 TEST(AtomicFile, ReplacedFileKeepsItsOwnerWhereTheWriterMayGiveIt)
 {
     if (::geteuid() != 0)
@@ -261,8 +311,8 @@ TEST(AtomicFile, ErrorNumbersGiveTheCausesAUserCanActOn)
         {EBUSY, FileCause::Busy},
         {ETXTBSY, FileCause::Busy},
         {EAGAIN, FileCause::Busy}, // as /proc/kmsg read without waiting
-        {EMFILE, FileCause::Busy},
-        {ENFILE, FileCause::Busy},
+        {EMFILE, FileCause::TooManyOpen},
+        {ENFILE, FileCause::TooManyOpen},
         {EIO, FileCause::DeviceError},
         {EXDEV, FileCause::Other},
     };
@@ -276,7 +326,7 @@ TEST(AtomicFile, ErrorNumbersGiveTheCausesAUserCanActOn)
     EXPECT_EQ(texts.last(), QStringLiteral("The system reported error %1.").arg(EXDEV));
     // Each cause has words of its own; two error numbers of one cause share them.
     texts.removeDuplicates();
-    EXPECT_EQ(texts.size(), 10);
+    EXPECT_EQ(texts.size(), 11);
     EXPECT_FALSE(texts.contains(QString()));
 }
 

@@ -449,7 +449,8 @@ std::set<int> textNumbersInSources()
             }
     }
     for (const EditionWord& w : editionWords())
-        numbers.insert(w.number);
+        if (w.number != NoNumber)
+            numbers.insert(w.number);
     return numbers;
 }
 
@@ -558,10 +559,10 @@ TEST_F(FreshStart, FileCausesAreToldInEachEditionsWords)
          "The file or the system is busy. Try again later."},
         {EAGAIN, "ファイルまたはシステムが使用中です。しばらくしてから再度試してください。",
          "The file or the system is busy. Try again later."},
-        {EMFILE, "ファイルまたはシステムが使用中です。しばらくしてから再度試してください。",
-         "The file or the system is busy. Try again later."},
-        {ENFILE, "ファイルまたはシステムが使用中です。しばらくしてから再度試してください。",
-         "The file or the system is busy. Try again later."},
+        {EMFILE, "開いているファイルが多すぎます。ほかのプログラムを閉じてから再度試してください。",
+         "Too many files are open. Close other programs and try again."},
+        {ENFILE, "開いているファイルが多すぎます。ほかのプログラムを閉じてから再度試してください。",
+         "Too many files are open. Close other programs and try again."},
         {EIO, "ディスクの読み書き中にエラーが発生しました。", "An error occurred while the disk was read or written."},
         // A cause the user cannot act on keeps its number.
         {EXDEV, "システムエラー 18 が発生しました。", "The system reported error 18."},
