@@ -219,13 +219,16 @@ void MainView::LeaveEnlarged3D()
 
 void MainView::msg_set(int16_t topic)
 {
-    const std::optional<NavigationTexts> texts = navigationTexts(topic, isJapaneseMode());
-    if (!texts)
-        return;
+    if (const std::optional<NavigationTexts> texts = navigationTexts(topic, isJapaneseMode()))
+        showNavigationTexts(*texts);
+}
+
+void MainView::showNavigationTexts(const NavigationTexts& texts)
+{
     // The longest texts need more lines than their labels have at the window's font.
-    const std::pair<QLabel*, const QString&> helps[] = {{controls_.helptext0, texts->helptext0},
-                                                        {controls_.Helptext1, texts->Helptext1},
-                                                        {controls_.helptext2, texts->helptext2}};
+    const std::pair<QLabel*, const QString&> helps[] = {{controls_.helptext0, texts.helptext0},
+                                                        {controls_.Helptext1, texts.Helptext1},
+                                                        {controls_.helptext2, texts.helptext2}};
     for (const auto& [label, text] : helps) {
         setFittedText(label, messageText(text));
         readAsWritten(label, text);

@@ -19,6 +19,7 @@ struct ColourTable;
 class DimensionMode;
 class EditorController;
 class MainViewFiles;
+struct NavigationTexts;
 class PieceTree;
 class QAbstractButton;
 class QKeyEvent;
@@ -76,6 +77,8 @@ public:
 
     // Navigation help topic 0..22; any other topic changes nothing.
     void msg_set(int16_t topic);
+    // Shows `texts` in the navigation panel as a topic's texts are shown.
+    void showNavigationTexts(const NavigationTexts& texts);
     // Gives the normal layout back when the 3D view is enlarged.
     void LeaveEnlarged3D();
     // The layout for the window's size and LayoutState; skipped while minimised.

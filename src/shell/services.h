@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/result.h"
+#include "webpages.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,8 @@ struct WebServices {
     // Ends the program at once, without the main window's closing steps (empty: exit
     // code 0 at once).
     std::function<void()> endProgram;
+    // How long the version check waits for the support server.
+    int versionCheckTimeoutMs = VersionCheckTimeoutMs;
 };
 
 // The parts list and the colouring by part (色分け, Check3).

@@ -120,11 +120,11 @@ QString checkFailedMessage(const QString& reason)
     return uiText(248, QStringLiteral("バージョン情報を取得できませんでした。")) + QLatin1Char('\r') + reason;
 }
 
-void runVersionCheck(const QString& host, const VersionCheckActions& actions)
+void runVersionCheck(const QString& host, const VersionCheckActions& actions, int timeoutMs)
 {
     const QString file = isJapaneseMode() ? QStringLiteral("/soft/kurvasti/ver.txt") : QStringLiteral("/soft/kurvasti/ver_en.txt");
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Result<QByteArray> reply = fetchText(supportUrl(host, file));
+    const Result<QByteArray> reply = fetchText(supportUrl(host, file), timeoutMs);
     QApplication::restoreOverrideCursor();
 
     const QString title = uiText(6, QString());
@@ -216,7 +216,8 @@ void connectWebPages(MainView& v)
     QObject::connect(c.Command20, &QAbstractButton::clicked, view, [view, &host] {
         const Services& services = view->services();
         runVersionCheck(host, {[view, &services] { return services.files.SaveDesignAs(*view); },
-                               services.web.endProgram});
+                               services.web.endProgram},
+                        services.web.versionCheckTimeoutMs);
     });
     QObject::connect(c.help_btn_8, &QAbstractButton::clicked, view, [&host] { openOnlineManual(host); });
     for (QLabel* picture : {c.Image2, c.kokoku})

@@ -52,8 +52,8 @@ struct VersionCheckActions {
 
 // The version check button: asks the server, offers the update when it has a newer
 // version, else says that this one is the latest, or that the check failed. `host` is
-// the support server's.
-void runVersionCheck(const QString& host, const VersionCheckActions& actions);
+// the support server's; a server that has not answered within `timeoutMs` has failed.
+void runVersionCheck(const QString& host, const VersionCheckActions& actions, int timeoutMs = VersionCheckTimeoutMs);
 
 // The texts the check shows.
 QString upToDateMessage();

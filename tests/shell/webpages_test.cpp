@@ -21,6 +21,12 @@
 
 namespace {
 
+// The deadline of the checks whose server answers: the program's few seconds run out on
+// a machine busy enough, and the check says "No reply in time" where the server's answer
+// belongs. No machine takes minutes, and the few checks of one test still end within the
+// test runner's limit, so a server that stopped answering fails by its reply.
+constexpr int AnswerDeadlineMs = 2 * 60 * 1000;
+
 // Answers every request with one status and body, or never answers when silent.
 class HttpServer {
 public:
@@ -113,14 +119,14 @@ TEST_F(VersionCheckTest, NewerVersionOffersTheUpdate)
     host = server.host();
 
     prompts.answerMessage(Answer::No);
-    runVersionCheck(host, actions());
+    runVersionCheck(host, actions(), AnswerDeadlineMs);
     EXPECT_EQ(server.path(), "/soft/kurvasti/ver.txt");
     EXPECT_EQ(prompts.lastText(), QStringLiteral("新しいバージョンが発行されています。すぐに適用しますか？"));
     EXPECT_EQ(prompts.asked().back().buttons, MessageButtons::YesNo);
     EXPECT_TRUE(steps.isEmpty()) << "No leaves the design open and unsaved";
 
     prompts.answerMessage(Answer::Yes);
-    runVersionCheck(host, actions());
+    runVersionCheck(host, actions(), AnswerDeadlineMs);
     EXPECT_EQ(steps, (QStringList{"save", "open " + QUrl::fromLocalFile(AppFolder() + "/verup.html").toString(), "end"}));
 }
 
@@ -132,7 +138,7 @@ TEST_F(VersionCheckTest, UpdateStopsWhereTheSaveOrTheUpdatePageFails)
     // The save the user asked for was not written: the design stays open, no update page.
     saved = false;
     prompts.answerMessage(Answer::Yes);
-    runVersionCheck(host, actions());
+    runVersionCheck(host, actions(), AnswerDeadlineMs);
     EXPECT_EQ(steps, QStringList{"save"});
 
     // The update page cannot be opened: say so and stay.
@@ -143,7 +149,7 @@ TEST_F(VersionCheckTest, UpdateStopsWhereTheSaveOrTheUpdatePageFails)
         return false;
     });
     prompts.answerMessage(Answer::Yes).answerMessage(Answer::Ok);
-    runVersionCheck(host, actions());
+    runVersionCheck(host, actions(), AnswerDeadlineMs);
     EXPECT_EQ(steps, (QStringList{"save", page}));
     EXPECT_TRUE(prompts.lastText().startsWith(QStringLiteral("更新ページを開けませんでした。")));
 }
@@ -165,7 +171,7 @@ TEST_F(VersionCheckTest, SameVersionIsUpToDate)
     HttpServer server(200, QByteArray::number(versionNumber(currentVersion())));
     host = server.host();
     prompts.answerMessage(Answer::Cancel);
-    runVersionCheck(host, actions());
+    runVersionCheck(host, actions(), AnswerDeadlineMs);
     const ProgramVersion v = currentVersion();
     EXPECT_EQ(prompts.lastText(),
               QStringLiteral("現在のバージョン Ver.%1.%2.%3は最新版です。").arg(v.major).arg(v.minor).arg(v.revision));
@@ -199,7 +205,7 @@ TEST_F(VersionCheckTest, FailedChecksSayWhyAndNeverPassForUpToDate)
         HttpServer server(c.status, c.body);
         host = c.status == 0 ? closedHost : server.host();
         prompts.answerMessage(Answer::Ok);
-        runVersionCheck(host, actions());
+        runVersionCheck(host, actions(), AnswerDeadlineMs);
         EXPECT_EQ(prompts.lastText(), QStringLiteral("バージョン情報を取得できませんでした。\r") + QString::fromUtf8(c.cause));
     }
     EXPECT_TRUE(steps.isEmpty());
@@ -228,7 +234,7 @@ TEST_F(VersionCheckTest, OtherEditionAsksForItsOwnFileAndPage)
     HttpServer same(200, QByteArray::number(versionNumber(currentVersion())));
     host = same.host();
     prompts.answerMessage(Answer::Ok);
-    runVersionCheck(host, actions());
+    runVersionCheck(host, actions(), AnswerDeadlineMs);
     EXPECT_EQ(same.path(), "/soft/kurvasti/ver_en.txt");
     const ProgramVersion v = currentVersion();
     EXPECT_EQ(prompts.lastText(),
@@ -238,7 +244,7 @@ TEST_F(VersionCheckTest, OtherEditionAsksForItsOwnFileAndPage)
     HttpServer newer(200, "999999");
     host = newer.host();
     prompts.answerMessage(Answer::Yes);
-    runVersionCheck(host, actions());
+    runVersionCheck(host, actions(), AnswerDeadlineMs);
     EXPECT_EQ(prompts.asked().back().title, QStringLiteral("Version"));
     EXPECT_EQ(steps.value(1), "open " + QUrl::fromLocalFile(AppFolder() + "/verup_en.html").toString());
 }
@@ -259,6 +265,7 @@ TEST_F(VersionCheckTest, MainWindowControlsReachThePages)
         return true;
     };
     services.web.endProgram = [this] { steps << QStringLiteral("end"); };
+    services.web.versionCheckTimeoutMs = AnswerDeadlineMs;
     const auto document = std::make_unique<Document>();
     MainViewState windowState;
     AppSession session;

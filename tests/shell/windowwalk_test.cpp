@@ -306,6 +306,21 @@ TEST_F(WindowWalk, NavigationPanelShowsEveryTopicWhole)
                 EXPECT_LE(needed.height(), l->contentsRect().height()) << topic << name;
             }
         }
+        // No help text is long enough yet to get the marks that let a run without a blank
+        // wrap; these made-up ones are, one fitting its label and one cut short there.
+        const QString path = QStringLiteral("/home/joiner/designs/garden-bench-with-curved-backrest.kvd");
+        const struct {
+            QString text;
+            bool cutShort; // its whole words go to the tooltip too
+        } made[] = {{QStringLiteral("Saved as ") + path, false},
+                    {QStringLiteral("Saved as ") + QString(path).repeated(12), true}};
+        for (const auto& [text, cutShort] : made) {
+            window->showNavigationTexts({text, {}, {}});
+            auto* l = c<QLabel>("helptext0");
+            ASSERT_TRUE(l->text().contains(QChar(0x200B))) << "the run got no marks";
+            EXPECT_EQ(accessibleName(l).toStdString(), text.toStdString());
+            EXPECT_EQ(l->toolTip().toStdString(), cutShort ? text.toStdString() : std::string());
+        }
         window.reset();
     }
 }
