@@ -551,12 +551,24 @@ TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
         QTest::mouseClick(box, Qt::LeftButton, {}, arrow);
         QAbstractItemView* list = box->view();
         ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, EventWaitMs));
+        // The entry a click picks is the list's current one, which the pointer's move over
+        // it makes current. The list opens with the box's step current, or its first where
+        // the box shows none: another is made current here, so only the move makes it so.
+        if (list->currentIndex().row() == row)
+            list->setCurrentIndex(list->model()->index(row + 1, 0));
         list->scrollTo(list->model()->index(row, 0));
         // The open list ignores a release until the pointer has moved away from where it
         // was opened or a double click's time has passed: only the move is up to the test.
         const QPoint entry = list->visualRect(list->model()->index(row, 0)).center();
         ASSERT_GT((list->viewport()->mapToGlobal(entry) - box->mapToGlobal(arrow)).manhattanLength(), 9);
+        // On a display the move reaches the list when the window system sends it back, maybe
+        // after the click, and the list then takes the release for a click where it was
+        // opened: the click waits for the move, the entry under the pointer turning current.
+        // The pointer starts off the entries.
+        ASSERT_FALSE(list->viewport()->rect().contains(list->viewport()->mapFromGlobal(box->mapToGlobal(arrow))));
+        ASSERT_NE(list->currentIndex().row(), row);
         QTest::mouseMove(list->viewport(), entry);
+        ASSERT_TRUE(QTest::qWaitFor([list, row] { return list->currentIndex().row() == row; }, EventWaitMs));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
         ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, EventWaitMs));
         ASSERT_EQ(field->text(), step);
