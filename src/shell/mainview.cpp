@@ -152,6 +152,10 @@ bool MainView::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         activate();
+    // Shown on a screen, or moved to another: the pixel ratio may not be the one the grid
+    // steps were spaced for.
+    if (e->type() == QEvent::Show || e->type() == QEvent::ScreenChangeInternal)
+        keepGridStepsCrisp();
     return QWidget::event(e);
 }
 

@@ -103,6 +103,12 @@ private:
     void prepareTextureCanvases();
     void clearListsAndBoxes();
     void fillGridSteps();
+    // Spaces the grid steps' letters for the pixel ratio the box is drawn at, when that
+    // ratio is not the one they were spaced for; true when it spaced them anew.
+    bool spaceGridSteps();
+    // Spaces them anew where the window's pixel ratio changed since, and widens the box
+    // as far as the steps then need.
+    void keepGridStepsCrisp();
     void setUpViewScrollBars();
     bool passVersionGate();
     void openRequestedDesign();
@@ -129,6 +135,7 @@ private:
     const MainViewControls controls_;
     MainViewParts parts_;
     bool wheelBusy_ = false;
+    qreal gridStepsRatio_ = 0; // the pixel ratio the grid steps are spaced for
     // The last key event seen, so one press counts once while Qt hands it on from a
     // child to its parents.
     QPointer<QObject> lastReceiver_;

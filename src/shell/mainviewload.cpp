@@ -32,6 +32,9 @@
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -65,48 +68,77 @@ void showWholeSteps(QComboBox* steps, const QLabel* label, const QWidget* frontV
     steps->setGeometry(placed);
 }
 
-// True when each stroke of the "mm" that ends `step` stands in whole pixel columns: in the
-// rows below the arches every pixel is ink or paper, none of it grey. Glyphs lie at
-// fractions of a pixel, and the figures' widths decide where the "mm" starts.
-bool unitStrokesCrisp(const QFont& font, const QString& step)
+// The pixel columns of the "mm" that ends `step`, drawn at `ratio` device pixels to a
+// pixel from `left`, that hold grey in the rows below the arches: a stroke on whole pixel
+// columns is ink or paper there, one between two columns leaves grey in both. Glyphs lie
+// at fractions of a pixel, and the figures' widths decide where the "mm" starts.
+int blurredUnitColumns(const QFont& font, const QString& step, qreal ratio, int left)
 {
     const QFontMetricsF metrics(font);
     const int baseline = static_cast<int>(std::ceil(metrics.ascent())) + 1;
-    QImage image(static_cast<int>(std::ceil(metrics.horizontalAdvance(step))) + 4,
-                 baseline + static_cast<int>(std::ceil(metrics.descent())) + 1, QImage::Format_RGB32);
+    QImage image(static_cast<int>(std::ceil((left + metrics.horizontalAdvance(step) + 3) * ratio)),
+                 static_cast<int>(std::ceil((baseline + std::ceil(metrics.descent()) + 1) * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(1, baseline), step);
+    painter.drawText(QPoint(left, baseline), step);
     painter.end();
-    const int from = 1 + static_cast<int>(std::floor(metrics.horizontalAdvance(step.chopped(2))));
-    const int below = baseline - static_cast<int>(std::floor(metrics.xHeight() / 2));
-    for (int y = std::max(0, below); y < baseline; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = from; x < image.width(); ++x)
-            if (const int grey = qGray(row[x]); grey > 80 && grey < 200)
-                return false;
+    const int from = static_cast<int>(std::floor((left + metrics.horizontalAdvance(step.chopped(2))) * ratio));
+    const int top = std::max(0, static_cast<int>(std::ceil((baseline - std::floor(metrics.xHeight() / 2)) * ratio)));
+    const int bottom = std::min(image.height(), static_cast<int>(std::floor(baseline * ratio)));
+    int blurred = 0;
+    for (int x = from; x < image.width(); ++x) {
+        bool grey = false;
+        for (int y = top; y < bottom && !grey; ++y) {
+            const int level = qGray(image.pixel(x, y));
+            grey = level > 80 && level < 200;
+        }
+        blurred += grey ? 1 : 0;
     }
-    return true;
+    return blurred;
 }
 
-// The letter spacing, within half a pixel and as small as it can be, that sets the "mm" of
-// every grid step crisp. Without it the "mm" of a two-digit step falls between pixel
-// columns at the window's size, each stroke blurred over two, while the three-digit
-// steps happen to stand crisp. No spacing when none does it.
-qreal crispUnitSpacing(QFont font, const QStringList& steps)
+// The letter spacing, within half a pixel and as small as it can be, that blurs the "mm"
+// of the grid steps least at `ratio` device pixels to a pixel, blurring none more than no
+// spacing does; no spacing where none blurs less. At one device pixel to a pixel the "mm"
+// of a two-digit step falls between pixel columns, each stroke blurred over two, while
+// the three-digit steps stand crisp, and a spacing sets them all crisp. At another ratio
+// the figures' widths fall elsewhere: the spacing that helps at one ratio blurs both m's
+// at twice it and runs the figures together. The box's text starts at a whole pixel,
+// which at a ratio such as 1.5 may lie at a fraction of a device pixel: the steps are
+// drawn from each whole pixel that starts them at another fraction.
+qreal crispUnitSpacing(QFont font, const QStringList& steps, qreal ratio)
 {
+    int starts = 1;
+    while (starts < 4 && std::abs(ratio * starts - std::nearbyint(ratio * starts)) > 1e-6)
+        ++starts;
+    const auto blurred = [&font, &steps, ratio, starts](qreal spacing) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        std::vector<int> columns;
+        for (const QString& step : steps)
+            for (int left = 1; left <= starts; ++left)
+                columns.push_back(blurredUnitColumns(font, step, ratio, left));
+        return columns;
+    };
+    const std::vector<int> unspaced = blurred(0);
+    qreal best = 0;
+    int leastBlur = std::accumulate(unspaced.begin(), unspaced.end(), 0);
     constexpr int Sixtyfourths = 32;
-    for (int k = 0; k <= Sixtyfourths; ++k) {
+    for (int k = 1; k <= Sixtyfourths && leastBlur > 0; ++k) {
         for (const int sign : {-1, 1}) {
             const qreal spacing = sign * k / 64.0;
-            font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-            if (std::all_of(steps.begin(), steps.end(), [&font](const QString& step) { return unitStrokesCrisp(font, step); }))
-                return spacing;
+            const std::vector<int> columns = blurred(spacing);
+            if (!std::equal(columns.begin(), columns.end(), unspaced.begin(), std::less_equal<>()))
+                continue;
+            if (const int blur = std::accumulate(columns.begin(), columns.end(), 0); blur < leastBlur) {
+                best = spacing;
+                leastBlur = blur;
+            }
         }
     }
-    return 0;
+    return best;
 }
 
 QImage appPicture(const char* name) { return QImage(AppFolder() + QLatin1Char('/') + QLatin1String(name)); }
@@ -227,17 +259,39 @@ void MainView::fillGridSteps()
     QFont narrow;
     narrow.setFamilies(fontFamiliesFor(QStringLiteral("Arial Narrow")));
     narrow.setPixelSize(steps->font().pixelSize());
+    steps->setFont(narrow);
+    gridStepsRatio_ = 0;
+    spaceGridSteps();
+    steps->setEditText(QStringLiteral("50")); // raises the grid step's Change handling
+}
+
+bool MainView::spaceGridSteps()
+{
+    QComboBox* steps = controls_.Combo3;
+    // Before the window is shown this is the highest ratio of the screens; showing the
+    // window and moving it to another screen bring the ratio it is drawn at.
+    const qreal ratio = steps->devicePixelRatioF();
+    if (ratio == gridStepsRatio_)
+        return false;
+    gridStepsRatio_ = ratio;
     QStringList texts;
     for (int i = 0; i < steps->count(); ++i)
         texts << steps->itemText(i);
-    narrow.setLetterSpacing(QFont::AbsoluteSpacing, crispUnitSpacing(narrow, texts));
-    steps->setFont(narrow);
+    QFont font = steps->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, crispUnitSpacing(font, texts, ratio));
+    steps->setFont(font);
     // The box is narrower than its entries: its open list is as wide as the longest one
     // (with room for the list's bar), the box keeps its size.
     QAbstractItemView* list = steps->view();
     list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
                           list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
-    steps->setEditText(QStringLiteral("50")); // raises the grid step's Change handling
+    return true;
+}
+
+void MainView::keepGridStepsCrisp()
+{
+    if (state().LoadComplete != 0 && spaceGridSteps())
+        showWholeSteps(controls_.Combo3, controls_.Label15, controls_.Picture6);
 }
 
 void MainView::setUpViewScrollBars()

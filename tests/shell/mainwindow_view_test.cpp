@@ -22,12 +22,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <QtMath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -131,6 +139,24 @@ int blurredColumns(const QImage& image, int from, int to)
         blurred += isGrey ? 1 : 0;
     }
     return bottom < 0 ? to - from : blurred;
+}
+
+// The columns of the "mm" that ends `step` holding grey below its arches, drawn with `font`
+// at `ratio` device pixels to a pixel.
+int blurredUnit(const QFont& font, const QString& step, qreal ratio)
+{
+    const QFontMetricsF metrics(font);
+    QImage image(QSize(qCeil((metrics.horizontalAdvance(step) + 4) * ratio), qCeil((metrics.height() + 4) * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(2, 2 + qCeil(metrics.ascent())), step);
+    painter.end();
+    return blurredColumns(image, qFloor((2 + metrics.horizontalAdvance(step.chopped(2))) * ratio),
+                          qCeil((2 + metrics.horizontalAdvance(step)) * ratio));
 }
 
 } // namespace
@@ -525,12 +551,24 @@ TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
         QTest::mouseClick(box, Qt::LeftButton, {}, arrow);
         QAbstractItemView* list = box->view();
         ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, EventWaitMs));
+        // The entry a click picks is the list's current one, which the pointer's move over
+        // it makes current. The list opens with the box's step current, or its first where
+        // the box shows none: another is made current here, so only the move makes it so.
+        if (list->currentIndex().row() == row)
+            list->setCurrentIndex(list->model()->index(row + 1, 0));
         list->scrollTo(list->model()->index(row, 0));
         // The open list ignores a release until the pointer has moved away from where it
         // was opened or a double click's time has passed: only the move is up to the test.
         const QPoint entry = list->visualRect(list->model()->index(row, 0)).center();
         ASSERT_GT((list->viewport()->mapToGlobal(entry) - box->mapToGlobal(arrow)).manhattanLength(), 9);
+        // On a display the move reaches the list when the window system sends it back, maybe
+        // after the click, and the list then takes the release for a click where it was
+        // opened: the click waits for the move, the entry under the pointer turning current.
+        // The pointer starts off the entries.
+        ASSERT_FALSE(list->viewport()->rect().contains(list->viewport()->mapFromGlobal(box->mapToGlobal(arrow))));
+        ASSERT_NE(list->currentIndex().row(), row);
         QTest::mouseMove(list->viewport(), entry);
+        ASSERT_TRUE(QTest::qWaitFor([list, row] { return list->currentIndex().row() == row; }, EventWaitMs));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
         ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, EventWaitMs));
         ASSERT_EQ(field->text(), step);
@@ -553,6 +591,73 @@ TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
             // steps: on the two-digit ones every stroke blurred grey over two.
             const int unitFrom = inside + field->fontMetrics().horizontalAdvance(step.chopped(2));
             EXPECT_EQ(blurredColumns(field->grab().toImage(), unitFrom, inside + width), 0);
+        }
+    }
+}
+
+TEST_F(MainViewTest, GridStepsAreSpacedForThePixelRatioOfTheirScreen)
+{
+    // Screens of one, one and a half and two device pixels to a pixel. Where this run has
+    // none such, a child runs the test on offscreen screens made so, side by side.
+    const QList<qreal> ratios = {1, 1.5, 2};
+    QList<QScreen*> screens;
+    for (qreal ratio : ratios)
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->devicePixelRatio() == ratio && !screens.contains(screen)) {
+                screens << screen;
+                break;
+            }
+    if (screens.size() < ratios.size()) {
+        QTemporaryDir dir;
+        QFile config(dir.filePath(QStringLiteral("screens.json")));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(R"({"screens": [
+            {"name": "one", "x": 0, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96},
+            {"name": "half", "x": 1600, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 144, "logicalBaseDpi": 96},
+            {"name": "two", "x": 3200, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 192, "logicalBaseDpi": 96}]})");
+        config.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=%1.%2")
+                         .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
+        ASSERT_TRUE(child.waitForFinished(EventWaitMs));
+        const std::string output = child.readAll().toStdString();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
+        EXPECT_EQ(child.exitCode(), 0) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+        return;
+    }
+    // Spaced when loaded, before the window knows its screen; then shown on the first
+    // screen and moved to the others.
+    open().move(screens[0]->geometry().topLeft() + QPoint(20, 20));
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), EventWaitMs));
+    auto* box = c<QComboBox>("Combo3");
+    for (int i = 0; i < screens.size(); ++i) {
+        const qreal ratio = ratios[i];
+        SCOPED_TRACE(ratio);
+        window_->move(screens[i]->geometry().topLeft() + QPoint(20, 20));
+        ASSERT_TRUE(QTest::qWaitFor([box, ratio] { return box->devicePixelRatioF() == ratio; }, EventWaitMs));
+        QFont unspaced = box->font();
+        unspaced.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        const int room = box->lineEdit()->contentsRect().width() - 2 * 2 - 1;
+        for (int row = 0; row < box->count(); ++row) {
+            const QString step = box->itemText(row);
+            SCOPED_TRACE(step.toStdString());
+            // No step's "mm" blurs more than with no spacing; at one device pixel to a
+            // pixel every stroke stands crisp.
+            const int blurred = blurredUnit(box->font(), step, ratio);
+            EXPECT_LE(blurred, blurredUnit(unspaced, step, ratio));
+            if (ratio == 1) {
+                EXPECT_EQ(blurred, 0);
+            }
+            // The whole step still fits in the box.
+            EXPECT_LE(box->lineEdit()->fontMetrics().horizontalAdvance(step), room);
         }
     }
 }
