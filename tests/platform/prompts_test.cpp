@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -250,10 +251,14 @@ TEST(Prompts, WhatIsCopiedFromABoxIsItsTextAsWritten)
             shown = label->text();
             // The pointer selects the text from the start of its first line to past the
             // end of its last, and Ctrl+C copies it.
+            // The drag is sent to the label itself: a move of the X pointer could reach it
+            // after the release.
             const QRect inside = label->contentsRect();
+            const QPoint end = inside.bottomRight() - QPoint(1, 1);
             QTest::mousePress(label, Qt::LeftButton, {}, inside.topLeft() + QPoint(1, 2));
-            QTest::mouseMove(label, inside.bottomRight() - QPoint(1, 1));
-            QTest::mouseRelease(label, Qt::LeftButton, {}, inside.bottomRight() - QPoint(1, 1));
+            QMouseEvent drag(QEvent::MouseMove, end, label->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(label, &drag);
+            QTest::mouseRelease(label, Qt::LeftButton, {}, end);
             ASSERT_TRUE(label->hasSelectedText());
             QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
         });
