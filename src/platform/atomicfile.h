@@ -60,8 +60,9 @@ private:
 
 // The bytes of a regular file of at most `limit` bytes. Anything else is refused before it
 // is opened: a FIFO would hold the open until some writer came, a device such as
-// /dev/zero never ends, a socket cannot be opened at all. A file that grows past the limit while it is read, or that states
-// no size (as those under /proc), is refused once the limit is passed.
+// /dev/zero never ends, a socket cannot be opened at all. A file that grows past the
+// limit while it is read, or that states no size (as those under /proc), is refused once
+// the limit is passed.
 Result<QByteArray> readWholeFile(const QString& path, qint64 limit);
 
 // "Cannot read `path`: " and the cause of the system's error number `error`, in the
