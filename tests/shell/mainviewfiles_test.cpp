@@ -90,6 +90,8 @@ struct MainViewFilesTest : MainViewFixture {
     {
         MainViewFixture::TearDown();
         (void)deleteBackup(UserFolder());
+        // The tests that run after this one in the same process meet no material file of its.
+        QFile::remove(materialFilePath(UserFolder()));
     }
 
     // The main window as the main loop makes it for the session's request.
