@@ -41,6 +41,12 @@ int main(int argc, char* argv[])
     const auto document = std::make_unique<Document>();
     MainViewState windowState;
     AppSession session;
-    return runMainLoop(QApplication::arguments().mid(1), AppFolder(), texts, colours, *document, windowState, session,
+    // The arguments as the system gave them, Qt's own taken out by now: Qt reads them as
+    // UTF-8 and turns bytes that are not into U+FFFD, which loses a file name written in
+    // another code page.
+    QByteArrayList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    return runMainLoop(arguments, AppFolder(), texts, colours, *document, windowState, session,
                        services);
 }

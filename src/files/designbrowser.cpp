@@ -346,16 +346,26 @@ void DesignBrowser::openChosen()
     if (!written)
         prompts().message(written.error());
     const QString name = chosenName();
-    if (name.isEmpty())
+    if (name.isEmpty() || refuseForeignName(name))
         return;
     choice_ = DesignChoice{name, listing_.path()};
     accept();
 }
 
+bool DesignBrowser::refuseForeignName(const QString& name) const
+{
+    // Listed as Qt reads it, such a name opens no file: the browser stays, and the user
+    // learns why rather than being told that the file does not exist.
+    if (!isForeignEntryName(listing_.path(), name))
+        return false;
+    prompts().message(foreignNameText(listing_.filePath(name)), {}, MessageButtons::Ok, MessageIcon::Warning);
+    return true;
+}
+
 void DesignBrowser::deleteChosen()
 {
     const QString name = chosenName();
-    if (list_->topLevelItemCount() == 0 || name.isEmpty())
+    if (list_->topLevelItemCount() == 0 || name.isEmpty() || refuseForeignName(name))
         return;
     if (prompts().message(uiText(194, QStringLiteral("削除してよろしいですか？")), uiText(225, QString()),
                           MessageButtons::OkCancel) != Answer::Ok)

@@ -55,6 +55,9 @@ private:
     void sortByColumn(int column);
     void placeStrip(int value);
     QString chosenName() const;
+    // True, after telling the user, when `name` is listed for a file whose name is not
+    // written in the system's characters.
+    bool refuseForeignName(const QString& name) const;
     bool thumbnailsShown() const;
 
     const AppSession& session_;

@@ -1,6 +1,8 @@
 // Folder listing with Windows' case-blind name rules.
 #include "filelisting.h"
 
+#include "platform/folders.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -132,7 +134,13 @@ static QStringList listFolder(const QString& folder, const QString& pattern)
 {
     QStringList names;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files, QDir::NoSort))
+    // A name that is not UTF-8 is listed as Qt shows it, once, so the user can choose it
+    // and learn why it cannot be opened rather than miss the file.
+    QStringList entries = dir.entryList(QDir::Files, QDir::NoSort);
+    entries.removeIf([&dir](const QString& name) {
+        return name.contains(QChar::ReplacementCharacter) && !entryExists(dir.filePath(name));
+    });
+    for (const QString& name : entries + foreignFileNames(folder))
         if (matchesFilePattern(name, pattern))
             names << name;
     // Alphabetical without regard to case, as the old list box; the exact spelling

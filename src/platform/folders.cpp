@@ -1,6 +1,8 @@
 // Folder lookup through Qt, so tests can isolate it with QStandardPaths' test mode
-// and a temporary HOME.
+// and a temporary HOME; file names Qt cannot read, through the system's own listing.
 #include "folders.h"
+
+#include "textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +10,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <climits>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <memory>
 
 QString AppFolder() { return appFolderFor(QCoreApplication::applicationDirPath()); }
 
@@ -44,4 +49,49 @@ bool isOverlongPath(const QString& path)
     if (path.size() >= PATH_MAX)
         return true;
     return QFile::encodeName(path).size() >= PATH_MAX;
+}
+
+namespace {
+
+// Calls `take` with each entry name of `folder` that is not UTF-8, and the open folder.
+template <typename Take>
+void forEachForeignEntry(const QString& folder, Take take)
+{
+    // Qt's listing decodes every entry: only the bytes the system gives tell a name that
+    // holds U+FFFD itself from one that Qt could not read.
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(QFile::encodeName(folder).constData()), closedir);
+    if (!dir)
+        return;
+    while (const dirent* entry = readdir(dir.get()))
+        if (!QByteArrayView(entry->d_name).isValidUtf8())
+            take(dir.get(), entry->d_name);
+}
+
+} // namespace
+
+QStringList foreignFileNames(const QString& folder)
+{
+    QStringList names;
+    forEachForeignEntry(folder, [&names](DIR* dir, const char* name) {
+        struct stat info {};
+        if (name[0] != '.' && fstatat(dirfd(dir), name, &info, 0) == 0 && S_ISREG(info.st_mode))
+            names << QFile::decodeName(name);
+    });
+    return names;
+}
+
+bool isForeignEntryName(const QString& folder, const QString& name)
+{
+    if (!name.contains(QChar::ReplacementCharacter) || entryExists(QDir(folder).filePath(name)))
+        return false;
+    bool found = false;
+    forEachForeignEntry(folder, [&](DIR*, const char* entry) { found = found || QFile::decodeName(entry) == name; });
+    return found;
+}
+
+QString foreignNameText(const QString& path)
+{
+    return QCoreApplication::translate(
+               "files", "%1: the name is not written in the system's characters (UTF-8), so the file cannot be reached. Rename it and try again.")
+        .arg(shownName(path));
 }

@@ -52,6 +52,7 @@ constexpr EditionWord Words[] = {
     {"files", "Cannot write %1: no such folder", 267, "%1 に書き込めません。フォルダがありません。"},
     {"files", "Cannot read %1: no such file", 266, "%1 を読めません。ファイルがありません。"},
     {"files", "Cannot delete %1: %2", 265, "%1 を削除できません。(%2)"},
+    {"files", "%1: the name is not written in the system's characters (UTF-8), so the file cannot be reached. Rename it and try again.", NoNumber, "%1: 名前がシステムの文字 (UTF-8) で書かれていないため、このファイルを扱えません。ファイル名を付け直してから、もう一度試してください。"},
     {"web", "No reply in time", 264, "時間内に応答がありませんでした。"},
     {"web", "The server has no version file.", 168, "サーバーにバージョン情報のファイルがありません。"},
     {"web", "Cannot connect to the server.", 171, "サーバーに接続できません。"},

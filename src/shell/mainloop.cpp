@@ -60,7 +60,7 @@ void runMainWindow(Document& document, MainViewState& windowState, AppSession& s
     session.StartMode = 0;
 }
 
-int runMainLoop(const QStringList& arguments, const QString& appFolder, LanguageTexts& texts, ColourTable& colours,
+int runMainLoop(const QByteArrayList& arguments, const QString& appFolder, LanguageTexts& texts, ColourTable& colours,
                 Document& document, MainViewState& windowState, AppSession& session, const Services& services,
                 std::function<qint64()> splashTick)
 {

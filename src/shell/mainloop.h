@@ -6,7 +6,7 @@
 // its own.
 #pragma once
 
-#include <QStringList>
+#include <QByteArrayList>
 #include <functional>
 
 struct AppSession;
@@ -22,10 +22,10 @@ void runMainWindow(Document& document, MainViewState& windowState, AppSession& s
                    const Services& services);
 
 // Runs the program from the splash to the end; `arguments` are the command-line
-// arguments after the program's name, `appFolder` the folder of the program's own files
+// arguments after the program's name, as the system gives them, `appFolder` the folder of the program's own files
 // (the language files). The start-up reads `texts` and `colours`, the start window's
 // language list and the colour dialog change them. `splashTick` is the splash's
 // millisecond clock (a monotonic one when empty). Returns the process's exit code.
-int runMainLoop(const QStringList& arguments, const QString& appFolder, LanguageTexts& texts, ColourTable& colours,
+int runMainLoop(const QByteArrayList& arguments, const QString& appFolder, LanguageTexts& texts, ColourTable& colours,
                 Document& document, MainViewState& windowState, AppSession& session, const Services& services,
                 std::function<qint64()> splashTick = {});

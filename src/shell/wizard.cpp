@@ -92,7 +92,7 @@ Wizard::Wizard(Document& document, MainViewState& windowState, AppSession& sessi
     centreOnScreen(this);
 }
 
-bool Wizard::load(const QStringList& arguments, const QString& appFolder)
+bool Wizard::load(const QByteArrayList& arguments, const QString& appFolder)
 {
     if (!loadLanguageTexts(appFolder, texts_))
         return false;
@@ -175,15 +175,17 @@ void Wizard::offerBackup()
     runMainWindow(document_, windowState_, session_, colours_, services_);
 }
 
-bool Wizard::openCommandLineDesign(const QStringList& arguments)
+bool Wizard::openCommandLineDesign(const QByteArrayList& arguments)
 {
-    const CommandLineDesign design = parseCommandLine(arguments.join(QLatin1Char(' ')), QDir::currentPath());
+    const CommandLineDesign design = parseCommandLine(arguments.join(' '), QDir::currentPath());
     if (design.kind == CommandLineDesign::None)
         return true;
-    if (design.kind == CommandLineDesign::TooLong) {
-        // No file has such a name: told at once, as a failed read would be, and the start
-        // window waits for the user's choice.
-        prompts().message(readFailureText(design.path, ENAMETOOLONG), {}, MessageButtons::Ok, MessageIcon::Warning);
+    if (design.kind == CommandLineDesign::TooLong || design.kind == CommandLineDesign::ForeignName) {
+        // No path the program can make reaches the file: told at once, as a failed read
+        // would be, and the start window waits for the user's choice.
+        prompts().message(design.kind == CommandLineDesign::TooLong ? readFailureText(design.path, ENAMETOOLONG)
+                                                                    : foreignNameText(design.path),
+                          {}, MessageButtons::Ok, MessageIcon::Warning);
         return true;
     }
     if (design.kind == CommandLineDesign::NotADesign) {

@@ -6,7 +6,7 @@
 #include "document.h"
 #include "services.h"
 
-#include <QStringList>
+#include <QByteArrayList>
 #include <QWidget>
 
 struct AppSession;
@@ -23,8 +23,9 @@ public:
            ColourTable& colours, const Services& services, QWidget* parent = nullptr);
 
     // Runs once, before the window is first shown; it may show the main window itself
-    // (backup restore, command line). False when the program must end.
-    bool load(const QStringList& arguments, const QString& appFolder);
+    // (backup restore, command line: `arguments` as the system gives them). False when
+    // the program must end.
+    bool load(const QByteArrayList& arguments, const QString& appFolder);
 
     void newDesign();      // Command1
     void openDesign();     // Command2
@@ -41,7 +42,7 @@ private:
     void setTexts();
     void chooseLanguage(int index);
     void offerBackup();
-    bool openCommandLineDesign(const QStringList& arguments);
+    bool openCommandLineDesign(const QByteArrayList& arguments);
     void applySettings();
 
     Document& document_;

@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -203,6 +205,38 @@ TEST_F(BrowserTest, DeleteAsksAndRemovesOnlyTheDesignFile)
     EXPECT_TRUE(designs.exists(QStringLiteral("img/aimg0.bmp")));
     EXPECT_EQ(column(*b, 1), (QStringList{"Apple.dtf", "b.dtf"}));
     EXPECT_TRUE(b->isVisible());
+}
+
+TEST_F(BrowserTest, ANameInAnotherCodePageIsToldNotOpened)
+{
+    // "棚.dtf" as an archive made on Windows leaves it: its CP932 bytes are no UTF-8,
+    // and the list shows them as "�". Neither opening nor deleting can reach it.
+    const QByteArray raw = QFile::encodeName(designs.path()) + "/\x92I.dtf";
+    std::FILE* file = std::fopen(raw.constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    const QString shown = designs.file(QStringLiteral("\uFFFDI.dtf"));
+    auto b = openBrowser();
+    ASSERT_EQ(column(*b, 1), (QStringList{"a.dtf", "Apple.dtf", "b.dtf", "\uFFFDI.dtf"}));
+    for (const char* button : {"Command1", "Command3"}) {
+        SCOPED_TRACE(button);
+        clickRow(*b, 3);
+        prompts.answerMessage(Answer::Ok);
+        click(*b, button);
+        EXPECT_EQ(prompts.lastText(), QStringLiteral("%1: the name is not written in the system's characters (UTF-8), so the "
+                                                     "file cannot be reached. Rename it and try again.").arg(shown));
+        EXPECT_EQ(prompts.asked().back().icon, MessageIcon::Warning);
+        EXPECT_FALSE(b->choice());
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_EQ(access(raw.constData(), F_OK), 0);
+    }
+    // A name that holds U+FFFD in its own right opens as any other.
+    designs.write(QStringLiteral("x\uFFFD.dtf"), "x", day(4));
+    b = openBrowser();
+    clickRow(*b, 3);
+    click(*b, "Command1");
+    ASSERT_TRUE(b->choice());
+    EXPECT_EQ(b->choice()->fileName, QStringLiteral("x\uFFFD.dtf"));
 }
 
 TEST_F(BrowserTest, ThumbnailsSelectAndOpenADesign)

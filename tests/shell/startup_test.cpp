@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <climits>
+#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -102,10 +103,13 @@ TEST(StartChoices, CommandLineDesigns)
         {"another ending", "/work/notes.txt", CommandLineDesign::NotADesign, "", ""},
         {"a lone quote is kept", "\"/work/chair.dtf", CommandLineDesign::Open, "/home/u/\"/work", "chair.dtf"},
         {"four characters with the quotes", "\"ab\"", CommandLineDesign::NotADesign, "", ""},
+        {"a design named in another code page", "/work/\x92I.dtf", CommandLineDesign::ForeignName, "", ""},
+        {"another file named so", "/work/\x92I.txt", CommandLineDesign::NotADesign, "", ""},
+        {"a name that holds U+FFFD itself", "/work/x\xef\xbf\xbd.dtf", CommandLineDesign::Open, "/work", "x\xef\xbf\xbd.dtf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CommandLineDesign d = parseCommandLine(QString::fromUtf8(c.arguments), QStringLiteral("/home/u"));
+        const CommandLineDesign d = parseCommandLine(QByteArray(c.arguments), QStringLiteral("/home/u"));
         EXPECT_EQ(d.kind, c.kind);
         EXPECT_EQ(d.folder, QString::fromUtf8(c.folder));
         EXPECT_EQ(d.fileName, QString::fromUtf8(c.fileName));
@@ -114,13 +118,13 @@ TEST(StartChoices, CommandLineDesigns)
     // folder, names no file; one byte less is a path.
     const QString longest = QLatin1Char('/') + QString(PATH_MAX - 5, QLatin1Char('a')) + QStringLiteral(".dtf");
     ASSERT_EQ(longest.size(), PATH_MAX);
-    CommandLineDesign d = parseCommandLine(longest, QStringLiteral("/"));
+    CommandLineDesign d = parseCommandLine(longest.toUtf8(), QStringLiteral("/"));
     EXPECT_EQ(d.kind, CommandLineDesign::TooLong);
     EXPECT_EQ(d.path, longest);
-    d = parseCommandLine(longest.mid(6), QStringLiteral("/aaaa"));
+    d = parseCommandLine(longest.mid(6).toUtf8(), QStringLiteral("/aaaa"));
     EXPECT_EQ(d.kind, CommandLineDesign::TooLong);
     EXPECT_EQ(d.path, QStringLiteral("/aaaa/") + longest.mid(6));
-    d = parseCommandLine(QLatin1Char('/') + longest.mid(2), QStringLiteral("/"));
+    d = parseCommandLine((QLatin1Char('/') + longest.mid(2)).toUtf8(), QStringLiteral("/"));
     EXPECT_EQ(d.kind, CommandLineDesign::Open);
     EXPECT_EQ(d.fileName.size(), PATH_MAX - 2);
 }
@@ -316,7 +320,7 @@ TEST_F(StartWindowTest, DesignNamedOnTheCommandLine)
 {
     ScriptedPrompts script;
     script.answerMessage(Answer::Ok).answerMessage(Answer::Cancel).answerMessage(Answer::Ok);
-    ASSERT_TRUE(wizard.load({QStringLiteral("/work/my"), QStringLiteral("chair.DTF")}, appFolder.path()));
+    ASSERT_TRUE(wizard.load({"/work/my", "chair.DTF"}, appFolder.path()));
     ASSERT_EQ(script.asked().size(), 3u);
     EXPECT_EQ(script.asked()[0].text, QLatin1Char('(') + UserFolder() + QLatin1Char(')'));
     EXPECT_EQ(script.asked()[1].text, QStringLiteral("(my chair.DTF)"));
@@ -327,16 +331,36 @@ TEST_F(StartWindowTest, DesignNamedOnTheCommandLine)
     EXPECT_EQ(openings[0].DesignFileName, QStringLiteral("my chair.DTF"));
 }
 
+TEST_F(StartWindowTest, ADesignNamedInAnotherCodePageIsToldByWhatIsWrongWithItsName)
+{
+    // "棚.dtf" unpacked from an archive made on Windows keeps its CP932 bytes, no UTF-8.
+    // The file is there: the message is about its name, and no box names it missing.
+    QTemporaryDir folder;
+    const QByteArray raw = QFile::encodeName(folder.path()) + "/\x92I.dtf";
+    std::FILE* file = std::fopen(raw.constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    ScriptedPrompts script;
+    script.answerMessage(Answer::Ok);
+    EXPECT_TRUE(wizard.load({raw}, appFolder.path())) << "the start window waits";
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(script.lastText(), QStringLiteral("%1: the name is not written in the system's characters (UTF-8), so the "
+                                                "file cannot be reached. Rename it and try again.")
+                                     .arg(folder.filePath(QStringLiteral("\uFFFDI.dtf"))));
+    EXPECT_EQ(script.asked()[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(openings.empty());
+}
+
 TEST_F(StartWindowTest, LongArgumentsAreToldShortAtOnce)
 {
     // Fifteen arguments of 100 KB, or the designs of a whole folder, joined: the boxes
     // took a minute and more to appear, taller than the screen.
-    const QStringList hostile(15, QString(100 * 1024, QLatin1Char('x')) + QStringLiteral(".dtf"));
+    const QByteArrayList hostile(15, QByteArray(100 * 1024, 'x') + ".dtf");
     ScriptedPrompts script;
     script.answerMessage(Answer::Ok);
     EXPECT_TRUE(wizard.load(hostile, appFolder.path())) << "the start window waits";
     ASSERT_EQ(script.asked().size(), 1u);
-    const QString joined = hostile.join(QLatin1Char(' '));
+    const QString joined = QString::fromLatin1(hostile.join(' '));
     EXPECT_EQ(script.lastText(), QStringLiteral("Cannot read %1: The name is too long.").arg(joined.left(260) + QChar(0x2026)));
     EXPECT_TRUE(openings.empty());
 
@@ -344,7 +368,7 @@ TEST_F(StartWindowTest, LongArgumentsAreToldShortAtOnce)
     const QString name = QString(1000, QLatin1Char('n')) + QStringLiteral(".dtf");
     ScriptedPrompts again;
     again.answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
-    ASSERT_TRUE(wizard.load({QStringLiteral("/work/") + name}, appFolder.path()));
+    ASSERT_TRUE(wizard.load({(QStringLiteral("/work/") + name).toUtf8()}, appFolder.path()));
     ASSERT_EQ(again.asked().size(), 3u);
     const QString cut = name.left(260) + QChar(0x2026);
     EXPECT_EQ(again.asked()[1].text, QLatin1Char('(') + cut + QLatin1Char(')'));
@@ -386,7 +410,7 @@ TEST_F(StartWindowTest, OtherFileOnTheCommandLineEndsTheProgram)
 {
     ScriptedPrompts script;
     script.answerMessage(Answer::Ok);
-    EXPECT_FALSE(wizard.load({QStringLiteral("/work/notes.txt")}, appFolder.path()));
+    EXPECT_FALSE(wizard.load({"/work/notes.txt"}, appFolder.path()));
     EXPECT_EQ(script.lastText(), QStringLiteral("くるばすのデータではありません。\rプログラムを停止します。"));
     EXPECT_TRUE(openings.empty());
 }
@@ -435,7 +459,7 @@ TEST_F(StartWindowTest, StartUpTitlesTheUntitledBoxesByTheEdition)
         ScriptedPrompts script;
         script.answerMessage(Answer::No).answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
         qint64 splashClock = 0;
-        EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}, folder.path(), application.texts, application.colours,
+        EXPECT_EQ(runMainLoop({"/work/chair.dtf"}, folder.path(), application.texts, application.colours,
                               *document, windowState, session, services, [&] { return splashClock += 1000; }),
                   0);
         services.files.attach = noteOpening;
@@ -456,7 +480,7 @@ TEST_F(StartWindowTest, MainLoopRunsFromSplashToQuit)
     script.answerMessage(Answer::Ok).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
     // The splash's clock runs a second for each look at it, so the 2.5 s pass at once.
     qint64 splashClock = 0;
-    EXPECT_EQ(runMainLoop({QStringLiteral("/work/chair.dtf")}, AppFolder(), application.texts, application.colours, *document,
+    EXPECT_EQ(runMainLoop({"/work/chair.dtf"}, AppFolder(), application.texts, application.colours, *document,
                           windowState, session, services, [&] { return splashClock += 1000; }), 0);
     EXPECT_GT(splashClock, 2500) << "the splash stays until its clock has passed 2.5 s";
     ASSERT_EQ(openings.size(), 1u);
