@@ -139,19 +139,30 @@ private:
         return n;
     }
 
+    // CP932 has no U+FFFD: a text that holds one held a byte the code page could not read.
+    static bool undecoded(const QString& text) { return text.contains(QChar::ReplacementCharacter); }
+
     bool readMaterials(LoadedDesign& d)
     {
         const auto n = sectionCount(Capacity::MaterialSlots, QT_TRANSLATE_NOOP("designfile", "materials"));
-        for (int i = 0; n && i < *n && r_.ok(); ++i)
+        for (int i = 0; n && i < *n && r_.ok(); ++i) {
+            const int line = in_.line();
             d.materials.push_back(readMaterialLine(r_));
+            if (undecoded(d.materials.back().Name) || undecoded(d.materials.back().Type))
+                d.undecodedLines.push_back(line);
+        }
         return n && r_.ok();
     }
 
     bool readDimensions(LoadedDesign& d)
     {
         const auto m = sectionCount(Capacity::DimensionLines, QT_TRANSLATE_NOOP("designfile", "dimension lines"));
-        for (int i = 0; m && i < *m && r_.ok(); ++i)
+        for (int i = 0; m && i < *m && r_.ok(); ++i) {
+            const int line = in_.line();
             d.dimensions.push_back(readDimension(r_));
+            if (undecoded(d.dimensions.back().Axis))
+                d.undecodedLines.push_back(line);
+        }
         return m && r_.ok();
     }
 
@@ -186,9 +197,10 @@ private:
 
 } // namespace
 
-Result<QByteArray> designFileBytes(const Design& design, const DimensionTable& dimensions)
+namespace {
+
+void writeDesign(RecordWriter& out, const Design& design, const DimensionTable& dimensions)
 {
-    RecordWriter out;
     out.text(CurrentDesignTag).endLine();
     const int materials = std::clamp<int>(design.DesignMaterialCount, 0, Capacity::MaterialSlots);
     out.plainLine(QStringLiteral("[zairyo],"), materials);
@@ -209,7 +221,54 @@ Result<QByteArray> designFileBytes(const Design& design, const DimensionTable& d
     const int pieces = std::clamp<int>(design.PieceCount, 0, Capacity::Pieces);
     for (int i = 1; i <= pieces; ++i)
         writePiece(out, design.Pieces[i]);
+}
+
+// At most this many characters or lines in a message, then "…": a damaged file or a
+// pasted text can hold thousands of them.
+constexpr qsizetype ListedAtMost = 20;
+
+QString listed(const QStringList& items, const QString& separator)
+{
+    return items.size() <= ListedAtMost ? items.join(separator)
+                                        : items.first(ListedAtMost).join(separator) + separator + QChar(0x2026);
+}
+
+} // namespace
+
+Result<QByteArray> designFileBytes(const Design& design, const DimensionTable& dimensions)
+{
+    RecordWriter out;
+    writeDesign(out, design, dimensions);
     return out.bytes();
+}
+
+QStringList charactersTheDesignFileCannotHold(const Design& design, const DimensionTable& dimensions)
+{
+    RecordWriter out;
+    writeDesign(out, design, dimensions);
+    return out.unheldCharacters();
+}
+
+QString unheldCharactersQuestion(const QStringList& characters)
+{
+    QStringList shown;
+    for (const QString& c : characters) {
+        // A character that shows nothing (a zero-width space, a control) is named by its code.
+        const char32_t code = c.toUcs4().value(0);
+        const bool visible = QChar::isPrint(code) && QChar::category(code) != QChar::Separator_Space;
+        shown << (visible ? c : QStringLiteral("U+%1").arg(static_cast<uint>(code), 4, 16, QLatin1Char('0')).toUpper());
+    }
+    return tr("The characters %1 cannot be kept in a design file, which holds only those of the code page CP932: a save writes \"?\" for each of them. Save all the same?")
+        .arg(listed(shown, QStringLiteral(" ")));
+}
+
+QString undecodedLinesText(const QString& path, const std::vector<int>& lines)
+{
+    QStringList numbers;
+    for (int line : lines)
+        numbers << QString::number(line);
+    return tr("%1 holds bytes that are not characters of the code page CP932 (lines %2). They are shown as \"�\", and a save writes \"?\" for each of them.")
+        .arg(shownName(path), listed(numbers, QStringLiteral(", ")));
 }
 
 WriteStatus writeDesignFile(const QString& path, const Design& design, const DimensionTable& dimensions)

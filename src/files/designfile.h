@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -29,6 +30,9 @@ struct LoadedDesign {
     std::vector<MaterialRecord> materials;  // empty for untagged and "V105" files
     std::vector<DimensionLine> dimensions;  // renumbered 1, 2, 3 ... in file order
     std::vector<PieceRecord> pieces;        // Deleted 0, Selected false
+    // The lines, in file order, of the materials and notes whose texts held bytes that
+    // are not CP932: each such byte is read as U+FFFD, which a save writes as "?".
+    std::vector<int> undecodedLines;
 };
 
 // The bytes of the design file for the design and its dimension lines. Fails only when
@@ -37,6 +41,14 @@ Result<QByteArray> designFileBytes(const Design& design, const DimensionTable& d
 // Writes the design file atomically: on failure the previous file stays whole, and the
 // status tells why.
 WriteStatus writeDesignFile(const QString& path, const Design& design, const DimensionTable& dimensions);
+// The characters of the design's texts (material names and types, notes) that the
+// design file cannot hold, each once: the file holds "?" for each of them.
+QStringList charactersTheDesignFileCannotHold(const Design& design, const DimensionTable& dimensions);
+// The message that a save writes "?" for `characters`, with the question whether to save
+// all the same.
+QString unheldCharactersQuestion(const QStringList& characters);
+// The message that the design file at `path` held bytes that are not CP932 on `lines`.
+QString undecodedLinesText(const QString& path, const std::vector<int>& lines);
 
 // The file's first item (its version tag, or the first number of an untagged file).
 Result<QString> readFirstItem(const QString& path);

@@ -139,6 +139,11 @@ void applyRead(DesignFileContext& c, const LoadedDesign& loaded)
     if (c.ownDesignFile)
         *c.ownDesignFile = designPath(c);
     showSnapshots(c);
+    // The design opens as read; the user learns now, not after a save, which of its
+    // texts that save changes.
+    if (!loaded.undecodedLines.empty())
+        prompts().message(undecodedLinesText(designPath(c), loaded.undecodedLines), {}, MessageButtons::Ok,
+                          MessageIcon::Warning);
 }
 
 QString withoutDesignExtension(const QString& title)
@@ -198,6 +203,11 @@ SaveOutcome SaveDesignAs(DesignFileContext& c)
         tell(bytes.error());
         return SaveOutcome::NotSaved;
     }
+    // A character typed or pasted that the code page cannot hold is written as "?": the
+    // user may save so or go back and change the text.
+    if (const QStringList unheld = charactersTheDesignFileCannotHold(c.design, c.dimensions); !unheld.isEmpty())
+        if (prompts().message(unheldCharactersQuestion(unheld), {}, MessageButtons::OkCancel, MessageIcon::Warning) != Answer::Ok)
+            return SaveOutcome::NotSaved;
     // The Japanese edition carries no language table; its title is text 219's Japanese.
     const QString dialogTitle = c.texts.japanese() ? QStringLiteral("保管") : c.texts.table(219);
     for (;;) {

@@ -91,6 +91,8 @@ QString withDesignExtension(const QString& name);
 // user cancels, takes snapshot 0 when it never was, writes the design, and only then
 // stores the snapshots, so a design file that cannot be written leaves no photo behind. Every failure is told here
 // and the dialog comes back; a text the format cannot store is told and nothing is saved.
+// Characters the code page cannot hold are named before the dialog, and the user chooses
+// whether to save them as "?".
 enum class SaveOutcome {
     Declined, // the user did not want to save
     Saved,    // the design file was written
@@ -113,7 +115,8 @@ Result<bool> IsNewerFormatFile(DesignFileContext& c);
 // Reads the named file and only when it is whole replaces the pieces, materials and
 // dimension lines; a file without materials gets the default materials. Then the piece
 // list is refreshed and the snapshots found are shown, flagged and put in the buffers. On failure nothing
-// has changed. Does nothing when DesignTitle is empty.
+// has changed. Does nothing when DesignTitle is empty. A file whose texts held bytes that
+// are not CP932 opens all the same, and a message names their lines (as in the open below).
 Status LoadDesign(DesignFileContext& c);
 // Click of load_btn: the design browser, then the open. A browser closed without a
 // choice ends it: the open design may still be named, and reading its file again would

@@ -62,10 +62,15 @@ size_t utf8SequenceLength(const char* p, size_t left)
 
 } // namespace
 
-QByteArray toCp932(const QString& text)
+QByteArray toCp932(const QString& text, QStringList* unheld)
 {
     thread_local Converter conv("CP932", "UTF-8");
-    return conv.convert(text.toUtf8(), "?", utf8SequenceLength);
+    return conv.convert(text.toUtf8(), "?", [unheld](const char* p, size_t left) {
+        const size_t n = utf8SequenceLength(p, left);
+        if (unheld)
+            *unheld << QString::fromUtf8(p, static_cast<qsizetype>(n));
+        return n;
+    });
 }
 
 QString fromCp932(const QByteArray& bytes)

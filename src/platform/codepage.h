@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
-// A character that CP932 cannot hold becomes "?".
-QByteArray toCp932(const QString& text);
+// A character that CP932 cannot hold becomes "?"; each such character is appended to
+// `unheld` when given.
+QByteArray toCp932(const QString& text, QStringList* unheld = nullptr);
 // A byte sequence that is not CP932 becomes U+FFFD for each bad byte.
 QString fromCp932(const QByteArray& bytes);

@@ -83,12 +83,22 @@ void RecordWriter::separate()
     lineOpen_ = true;
 }
 
+QByteArray RecordWriter::cp932(const QString& text)
+{
+    QStringList unheld;
+    const QByteArray bytes = toCp932(text, &unheld);
+    for (const QString& c : unheld)
+        if (!unheld_.contains(c))
+            unheld_ << c;
+    return bytes;
+}
+
 RecordWriter& RecordWriter::text(const QString& value)
 {
     if (value.contains(QLatin1Char('"')) && error_.isEmpty())
         error_ = QCoreApplication::translate("RecordWriter", "The text %1 holds a double quote, which cannot be stored.").arg(quotedItem(value));
     separate();
-    out_.append('"').append(toCp932(value)).append('"');
+    out_.append('"').append(cp932(value)).append('"');
     return *this;
 }
 
@@ -131,7 +141,7 @@ RecordWriter& RecordWriter::plainLine(const QString& line)
 {
     if (lineOpen_)
         endLine();
-    out_.append(toCp932(line)).append("\r\n");
+    out_.append(cp932(line)).append("\r\n");
     return *this;
 }
 

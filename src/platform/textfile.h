@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // Numbers as the files hold them: integral values without a decimal point, a 32-bit
@@ -47,10 +48,15 @@ public:
     // The file's bytes, or the first error: a text holding a double quote cannot be
     // stored (the format has no escape), so it is refused rather than written wrongly.
     Result<QByteArray> bytes() const;
+    // The characters of the texts that CP932 cannot hold, each once in the order met:
+    // the bytes hold "?" for each of them.
+    const QStringList& unheldCharacters() const { return unheld_; }
 
 private:
     void separate();
+    QByteArray cp932(const QString& text);
     QByteArray out_;
+    QStringList unheld_;
     bool lineOpen_ = false;
     QString error_;
 };

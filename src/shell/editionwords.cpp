@@ -70,6 +70,8 @@ constexpr EditionWord Words[] = {
     {"designfile", "line %1: the material number %2 is outside 0..%3.", 253, "%1行目: 材料番号 %2 が 0..%3 の範囲外です。"},
     {"designfile", "line %1: the orientation %2 is outside 1..6.", 294, "%1行目: 向き %2 が 1..6 の範囲外です。"},
     {"designfile", "%1 cannot be opened: the file is empty.", 252, "%1 を開けません: ファイルが空です。"},
+    {"designfile", "The characters %1 cannot be kept in a design file, which holds only those of the code page CP932: a save writes \"?\" for each of them. Save all the same?", NoNumber, "文字 %1 は、コードページ CP932 の文字を収める図面ファイルには保存できないため、それぞれ「?」として書き込みます。このまま保存しますか？"},
+    {"designfile", "%1 holds bytes that are not characters of the code page CP932 (lines %2). They are shown as \"�\", and a save writes \"?\" for each of them.", NoNumber, "%1 には、コードページ CP932 の文字ではないバイトがあります (%2行目)。「�」と表示し、保存するとそれぞれ「?」として書き込みます。"},
 };
 // The words of Qt's dialogs that Qt's own Japanese translation lacks: the kind of a
 // folder in the file list and parts of the print dialog's options and printer properties.

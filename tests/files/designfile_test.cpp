@@ -107,6 +107,23 @@ TEST_F(DesignFileTest, FixtureReadsBackToTheSameBytes)
     EXPECT_EQ(bytes(), readWholeFile(fixture("v10g.dtf"), FileLimit::Design).value());
 }
 
+TEST_F(DesignFileTest, TextsWithBytesThatAreNotCp932AreReadAndTheirLinesNamed)
+{
+    // Line 3 holds FF in a material's name, line 5 80 as its type, line 8 a lead byte
+    // whose second byte no character has, in a note.
+    auto loaded = readDesignFile(fixture("notcp932.dtf"));
+    ASSERT_TRUE(loaded.ok()) << loaded.error().toStdString();
+    EXPECT_EQ(loaded.value().undecodedLines, (std::vector<int>{3, 5, 8}));
+    applyLoadedDesign(loaded.value(), *design, *dims);
+    EXPECT_EQ(design->DesignMaterials[0].Name, QStringLiteral("2x4\uFFFD"));
+    EXPECT_EQ(dims->DimensionLines[2].Axis, QStringLiteral("棚\uFFFD@のメモ"));
+    EXPECT_EQ(charactersTheDesignFileCannotHold(*design, *dims), QStringList{QStringLiteral("\uFFFD")});
+    QByteArray saved = readWholeFile(fixture("notcp932.dtf"), FileLimit::Design).value();
+    saved.replace("\xff", "?").replace("\x80", "?").replace("\x85", "?");
+    EXPECT_EQ(bytes(), saved);
+    EXPECT_TRUE(readDesignFile(fixture("v10g.dtf")).value().undecodedLines.empty());
+}
+
 TEST_F(DesignFileTest, EveryLayoutIsRead)
 {
     struct Case {

@@ -8,6 +8,7 @@
 #include "model/undo.h"
 
 #include "platform/atomicfile.h"
+#include "platform/codepage.h"
 
 #include "scripted_prompts.h"
 
@@ -211,6 +212,34 @@ TEST_F(FileCommandsTest, TextWithAQuoteIsRefusedBeforeTheDialog)
     EXPECT_TRUE(p.lastText().contains(QStringLiteral("6\" shelf")));
 }
 
+TEST_F(FileCommandsTest, CharactersTheCodePageCannotHoldAreNamedBeforeTheSave)
+{
+    // Typed or pasted: an accent, an emoji twice and a zero-width space, which shows nothing.
+    design->DesignMaterials[0].Name = QStringLiteral("2x4 é");
+    dims->DimensionLines[1].Value = 999;
+    dims->DimensionLines[1].Axis = QStringLiteral("棚😀\u200B😀");
+    dims->DimensionCount = 1;
+    const QString question = QStringLiteral("The characters é 😀 U+200B cannot be kept in a design file, which holds only those "
+                                            "of the code page CP932: a save writes \"?\" for each of them. Save all the same?");
+    {
+        ScriptedPrompts p;
+        p.answerMessage(Answer::Yes).answerMessage(Answer::Cancel);
+        EXPECT_EQ(SaveDesignAs(c), SaveOutcome::NotSaved);
+        ASSERT_EQ(p.asked().size(), 2u) << "no save dialog after a cancel";
+        EXPECT_EQ(p.asked()[1].text, question);
+        EXPECT_EQ(p.asked()[1].buttons, MessageButtons::OkCancel);
+        EXPECT_EQ(p.asked()[1].icon, MessageIcon::Warning);
+    }
+    ScriptedPrompts p;
+    p.answerMessage(Answer::Yes).answerMessage(Answer::Ok).answerSaveFile(path(QStringLiteral("shelf.dtf")));
+    EXPECT_EQ(SaveDesignAs(c), SaveOutcome::Saved);
+    ASSERT_EQ(p.asked().size(), 3u);
+    EXPECT_EQ(p.asked()[1].text, question);
+    const QByteArray saved = readWholeFile(path(QStringLiteral("shelf.dtf")), FileLimit::Design).value();
+    EXPECT_TRUE(saved.contains("\"2x4 ?\"")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(toCp932(QStringLiteral("\"棚???\"")))) << saved.toStdString();
+}
+
 TEST_F(FileCommandsTest, PhotoZeroIsTakenBeforeTheDesignAndStoredAfterIt)
 {
     c.hooks.takeFirstSnapshot = [this] {
@@ -400,6 +429,31 @@ TEST_F(FileCommandsTest, OpenReplacesTheDesignAndFindsSnapshotsInAnyCase)
     EXPECT_EQ(calls, (std::vector<std::string>{"quit3D", "clearDimensions", "refreshPieceList", "designOpened", "restart3D", "check3"}));
     EXPECT_EQ(undo->UndoLevel, 1);
     EXPECT_EQ(undo->UndoPieceCounts[1], 2);
+}
+
+TEST_F(FileCommandsTest, AFileWithBytesThatAreNotCp932OpensAndNamesTheirLines)
+{
+    const QString told = QStringLiteral("%1 holds bytes that are not characters of the code page CP932 (lines 3, 5, 8). "
+                                        "They are shown as \"\uFFFD\", and a save writes \"?\" for each of them.")
+                             .arg(path(QStringLiteral("old.dtf")));
+    // By the load button, then as the start-up opens a design.
+    browserChooses(fixture("notcp932.dtf"), QStringLiteral("old.dtf"));
+    ScriptedPrompts p;
+    p.answerMessage(Answer::Ok);
+    loadButtonClicked(c);
+    ASSERT_EQ(p.asked().size(), 1u);
+    EXPECT_EQ(p.lastText(), told);
+    EXPECT_EQ(p.asked()[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(design->PieceCount, 2);
+    EXPECT_EQ(design->DesignMaterials[0].Name, QStringLiteral("2x4\uFFFD"));
+
+    design->PieceCount = 1;
+    ScriptedPrompts start;
+    start.answerMessage(Answer::Ok);
+    ASSERT_TRUE(LoadDesign(c).ok());
+    ASSERT_EQ(start.asked().size(), 1u);
+    EXPECT_EQ(start.lastText(), told);
+    EXPECT_EQ(design->PieceCount, 2);
 }
 
 TEST_F(FileCommandsTest, OldFilesOpenWithTheDefaultMaterials)
