@@ -14,6 +14,7 @@
 #include "model/materialeditor.h"
 #include "model/materialfile.h"
 #include "model/undo.h"
+#include "platform/atomicfile.h"
 #include "shell/common/colourtable.h"
 #include "shell/common/appstate.h"
 #include "shell/common/language.h"
@@ -41,7 +42,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -214,13 +214,8 @@ TEST(HostileFiles, EveryReaderRefusesFifosEndlessFilesAndFilesOverItsLimit)
                  {"one byte over", Hostile::OneByteOver},
                  {"socket", Hostile::Socket},
                  {"chain of links that loops", Hostile::LinkLoop}};
-    // These look whether their file is there before they read it, and take a link that
-    // leads nowhere, a chain that loops included, for a missing file, as they take any.
-    const std::set<std::string> lookFirst = {"data copy", "material file", "material list editor", "settings"};
     for (const Reader& reader : Readers) {
         for (const auto& k : kinds) {
-            if (k.kind == Hostile::LinkLoop && lookFirst.contains(reader.name))
-                continue;
             SCOPED_TRACE(std::string(reader.name) + ", " + k.name);
             QTemporaryDir root;
             const QString path = root.filePath(QString::fromLatin1(reader.file));
@@ -232,6 +227,83 @@ TEST(HostileFiles, EveryReaderRefusesFifosEndlessFilesAndFilesOverItsLimit)
             EXPECT_EQ(told.toStdString(), (reader.tells ? refusal(k.kind, path, reader.limit) : QString()).toStdString());
             EXPECT_TRUE(leftAsItWas(k.kind, path, reader.limit));
         }
+    }
+}
+
+namespace {
+
+// A reader that looks whether its file is there, given a link to a name where nothing is.
+struct LinkReader {
+    const char* name;
+    const char* file; // the link, under the folder that serves as user and data folder
+    const char* told; // what the reader reports; %1 is the link's path
+    bool made;        // the file is made at the link's end
+    // Runs the reader on the folder `root`, answering what it asks through `prompts`.
+    std::function<QString(const QString& root, ScriptedPrompts& prompts)> read;
+};
+
+const LinkReader LinkReaders[] = {
+    {"settings", "app.sys", "", true,
+     [](const QString& root, ScriptedPrompts& prompts) {
+         SettingsValues values{QStringLiteral("/before"), 1};
+         prompts.answerMessage(Answer::No); // the question of a first start
+         LoadSettings(root, values, [] { ADD_FAILURE() << "no migration when it is declined"; });
+         return values.DesignFolder == data(root) ? QString() : values.DesignFolder;
+     }},
+    {"colour table", "color.tbl", "", true,
+     [](const QString& root, ScriptedPrompts&) {
+         ColourTable table;
+         ResetColorTable(table);
+         LoadColorTable(root, table);
+         return QString();
+     }},
+    {"material file", "Zairyo.dat", "", true,
+     [](const QString& root, ScriptedPrompts&) {
+         auto design = std::make_unique<Design>();
+         const QString told = LoadMaterialFile(*design, root).error();
+         return design->DesignMaterialCount == 6 ? told : QStringLiteral("no defaults");
+     }},
+    {"material list editor", "Zairyo.dat", "", true,
+     [](const QString& root, ScriptedPrompts&) {
+         auto design = std::make_unique<Design>();
+         auto defaults = std::make_unique<DefaultMaterialList>();
+         auto history = std::make_unique<UndoHistory>();
+         MaterialEditor editor(*design, *defaults, *history, root);
+         const MaterialOutcome loaded = editor.load();
+         return loaded.notice == MaterialNotice::None ? loaded.detail : QStringLiteral("told: ") + loaded.detail;
+     }},
+    {"data copy's source", "data/a.dtf", "Cannot read %1: no such file", false,
+     [](const QString& root, ScriptedPrompts&) {
+         const QString copy = root + QStringLiteral("/copy");
+         QDir().mkpath(copy);
+         return copyDesigns(data(root), copy, {QStringLiteral("a.dtf")}, false).failures.join(QLatin1Char('\n'));
+     }},
+    {"data copy's destination", "copy/a.dtf", "", true,
+     [](const QString& root, ScriptedPrompts&) {
+         QDir().mkpath(data(root));
+         EXPECT_TRUE(writeFileAtomically(data(root) + QStringLiteral("/a.dtf"), "design").ok());
+         return copyDesigns(data(root), root + QStringLiteral("/copy"), {QStringLiteral("a.dtf")}, false).failures.join(QLatin1Char('\n'));
+     }},
+};
+
+} // namespace
+
+// Only a name missing at the end of its links is missing: a link to a file not yet made
+// gets the file at its end, as a name with no entry at all gets it in its place.
+TEST(HostileFiles, ALinkToAFileNotYetMadeIsMissingAndTheFileIsMadeAtItsEnd)
+{
+    AppTables application;
+    for (const LinkReader& reader : LinkReaders) {
+        SCOPED_TRACE(reader.name);
+        QTemporaryDir root;
+        const QString path = root.filePath(QString::fromLatin1(reader.file));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        ASSERT_TRUE(QFile::link(QFileInfo(hostileLinkEnd(path)).fileName(), path));
+        ScriptedPrompts prompts;
+        const QString told = reader.read(root.path(), prompts);
+        EXPECT_EQ(told.toStdString(), QString::fromLatin1(reader.told).replace(QStringLiteral("%1"), path).toStdString());
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), hostileLinkEnd(path)) << "the link stays a link";
+        EXPECT_EQ(QFileInfo(hostileLinkEnd(path)).isFile(), reader.made);
     }
 }
 
