@@ -94,8 +94,10 @@ CopyRunResult copyDesigns(const QString& source, const QString& destination, con
         const QString existing = findEntryIgnoringCase(destination, name);
         CopyKind kind = CopyKind::Plain;
         if (newerOnly && !existing.isEmpty()) {
+            // A source without a date (a chain of links that loops) is no older: the copy
+            // tells why it cannot be read.
             const QDateTime sourceTime = fileChangeTime(from);
-            if (fileChangeTime(existing) >= sourceTime)
+            if (sourceTime.isValid() && fileChangeTime(existing) >= sourceTime)
                 continue;
             kind = CopyKind::Overwrite;
         }

@@ -36,11 +36,14 @@ QString findEntryIgnoringCase(const QString& folder, const QString& name)
     if (folder.isEmpty() || name.isEmpty())
         return {};
     const QDir dir(folder);
-    if (QFileInfo::exists(dir.filePath(name)))
+    if (!isMissingFile(dir.filePath(name)))
         return dir.filePath(name);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    // System: a chain of links that loops is listed only so, and is found as the exact
+    // spelling is; a link to nothing is passed over.
+    const QStringList entries =
+        dir.entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 && !isMissingFile(dir.filePath(entry)))
             return dir.filePath(entry);
     return {};
 }

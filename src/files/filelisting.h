@@ -11,8 +11,10 @@
 // characters and '?' for one, every other character for itself in either case.
 bool matchesFilePattern(const QString& name, const QString& patterns);
 
-// The path of the entry (file or folder) of `folder` whose name is `name` in any letter
-// case: the exact spelling first, else the first match by name. Empty when none.
+// The path of the entry of `folder` whose name is `name` in any letter case: the exact
+// spelling first, else the first match by name. Any entry counts but a name missing at
+// the end of its links (isMissingFile()): a chain of links that loops is found, to be
+// refused with its cause. Empty when none.
 QString findEntryIgnoringCase(const QString& folder, const QString& name);
 // The same, reaching through one sub-folder: findFileIgnoringCase(f, "img", "aimg0.bmp").
 QString findFileIgnoringCase(const QString& folder, const QString& subFolder, const QString& name);

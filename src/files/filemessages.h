@@ -34,7 +34,8 @@ WriteFailure classifyWriteFailure(const WriteStatus& failed, const QString& fold
 
 // The message for a failed write: the disk-full message, or the access failure's with a
 // second line that says the cause a user can act on (a folder of that name, no
-// permission, a read-only disk, a name too long, a missing folder).
+// permission, a read-only disk, a name too long, a missing folder, a FIFO, socket or
+// device in the file's place).
 QString writeFailureMessage(const FileTexts& texts, const WriteStatus& failed, const QString& folder,
                             qint64 bytesNeeded);
 

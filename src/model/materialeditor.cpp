@@ -1,6 +1,7 @@
 // The material list editor's operations on the design's and the default materials.
 #include "materialeditor.h"
 
+#include "platform/folders.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 
@@ -63,10 +64,10 @@ MaterialOutcome MaterialEditor::load()
     MaterialOutcome outcome;
     const Status read = ReadDefaultMaterials(defaults_, userFolder_);
     // A file that could not be created leaves the six defaults in memory; anything there
-    // that cannot be read locks the default list, a FIFO or a link to a device included,
-    // so a save never puts a file in its place.
-    const QFileInfo file(materialFilePath(userFolder_));
-    defaultsReadable_ = read.ok() || !file.exists() || file.isDir();
+    // that cannot be read locks the default list, a FIFO, a link to a device or a chain of
+    // links that loops included, so a save never puts a file in its place.
+    const QString path = materialFilePath(userFolder_);
+    defaultsReadable_ = read.ok() || isMissingFile(path) || QFileInfo(path).isDir();
     if (!read.ok())
         outcome = {defaultsReadable_ ? MaterialNotice::SaveFailed : MaterialNotice::DefaultsUnreadable, read.error()};
     selectDefault(0);

@@ -4,6 +4,7 @@
 #include "design.h"
 
 #include "platform/atomicfile.h"
+#include "platform/folders.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 
@@ -71,8 +72,9 @@ Status writeMaterials(const QString& path, const MaterialRecord* begin, const Ma
 Result<MaterialList> readOrCreate(const QString& userFolder, Status& createStatus)
 {
     const QString path = materialFilePath(userFolder);
-    const QFileInfo info(path);
-    if (info.exists() && !info.isDir())
+    // A chain of links that loops is there and is read, which tells why it cannot be; a
+    // folder in the way is told by the write.
+    if (!isMissingFile(path) && !QFileInfo(path).isDir())
         return readMaterialFile(path);
     const MaterialList defaults = builtInDefaultMaterials();
     QDir().mkpath(userFolder);

@@ -41,7 +41,8 @@ Result<std::vector<MaterialRecord>> readMaterialFile(const QString& path);
 // The same from the file's bytes; `pathForMessages` names the file in a failure.
 Result<std::vector<MaterialRecord>> parseMaterialFile(const QByteArray& bytes, const QString& pathForMessages);
 
-// Fills the design's list from the file. A missing file is created with the six
+// Fills the design's list from the file. A missing file (isMissingFile(): a chain of
+// links that loops is read, and refused with its cause) is created with the six
 // defaults (tried once; when it cannot be written the defaults are used in memory and
 // the returned status says why). A file that is refused, or that holds no material, is
 // left as it is and the design takes the six defaults; the status tells the refusal and

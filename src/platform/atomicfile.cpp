@@ -157,8 +157,9 @@ AtomicReplacement::AtomicReplacement(const QString& path) : path_(path)
     // A device, a FIFO or a socket is not a file to replace: the rename would put a
     // regular file in its place (as root, even in /dev).
     if (::lstat(target_.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-        status_ = WriteStatus::failure(
-            0, QCoreApplication::translate("files", "Cannot write %1: it is not a regular file.").arg(shownName(path_)));
+        status_ = WriteStatus::failure(FileCause::NotRegular,
+                                       QCoreApplication::translate("files", "Cannot write %1: %2")
+                                           .arg(shownName(path_), fileCauseText(FileCause::NotRegular, 0)));
         return;
     }
     const QDir dir(QFile::decodeName(folder_));

@@ -40,6 +40,7 @@ QString fileCauseText(FileCause cause, int error)
         {FileCause::Busy, QT_TRANSLATE_NOOP("files", "The file or the system is busy. Try again later.")},
         {FileCause::TooManyOpen, QT_TRANSLATE_NOOP("files", "Too many files are open. Close other programs and try again.")},
         {FileCause::DeviceError, QT_TRANSLATE_NOOP("files", "An error occurred while the disk was read or written.")},
+        {FileCause::NotRegular, QT_TRANSLATE_NOOP("files", "it is not a regular file.")},
     };
     for (const auto& [rowCause, source] : words)
         if (rowCause == cause)
@@ -48,11 +49,4 @@ QString fileCauseText(FileCause cause, int error)
     if (cause != FileCause::Other || error == 0)
         return {};
     return QCoreApplication::translate("files", "The system reported error %1.").arg(error);
-}
-
-FileCause WriteStatus::cause() const
-{
-    if (!failed_)
-        return FileCause::None;
-    return error_ == 0 ? FileCause::Other : fileCauseOf(error_);
 }

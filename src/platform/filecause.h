@@ -19,6 +19,7 @@ enum class FileCause {
     Busy,           // the file is busy or not available now
     TooManyOpen,    // the program or the system has too many files open
     DeviceError,    // the disk failed to read or write (an input/output error)
+    NotRegular,     // a FIFO, a socket or a device, or a link to one: no file to replace
     Other,          // any other error of the system, told by its number
 };
 
@@ -27,12 +28,13 @@ FileCause fileCauseOf(int error);
 
 // The cause as one sentence in the edition's words (through translate(), so the
 // edition's translator words it); `error` is named for Other only. Empty for None and
-// for Other without an error number.
+// for Other without an error number. NotRegular, which no error number of the system's
+// gives, is worded in lower case, as the end of a sentence ("Cannot write %1: %2").
 QString fileCauseText(FileCause cause, int error);
 
 // The outcome of a write: ok, or the text of the failure with the system's error number
-// that stopped it (0 when no system call failed). Converts to a Status for callers that
-// only pass the text on.
+// that stopped it (0 when no system call failed) or, where the writer refused on its own,
+// the cause it found. Converts to a Status for callers that only pass the text on.
 class [[nodiscard]] WriteStatus {
 public:
     WriteStatus() = default;
@@ -42,6 +44,14 @@ public:
         s.failed_ = true;
         s.error_ = error;
         s.text_ = std::move(text);
+        s.cause_ = error == 0 ? FileCause::Other : fileCauseOf(error);
+        return s;
+    }
+    // A refusal that no system call made, such as a FIFO in the file's place.
+    static WriteStatus failure(FileCause cause, QString text)
+    {
+        WriteStatus s = failure(0, std::move(text));
+        s.cause_ = cause;
         return s;
     }
 
@@ -49,7 +59,7 @@ public:
     explicit operator bool() const { return ok(); }
     const QString& error() const { return text_; }
     int errorNumber() const { return error_; }
-    FileCause cause() const;
+    FileCause cause() const { return cause_; }
     QString causeText() const { return fileCauseText(cause(), error_); }
     operator Status() const { return ok() ? Status() : Status::failure(text_); }
 
@@ -57,4 +67,5 @@ private:
     bool failed_ = false;
     int error_ = 0;
     QString text_;
+    FileCause cause_ = FileCause::None;
 };

@@ -9,10 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
 #include <climits>
 #include <dirent.h>
-#include <sys/stat.h>
 #include <memory>
+#include <sys/stat.h>
 
 QString AppFolder() { return appFolderFor(QCoreApplication::applicationDirPath()); }
 
@@ -20,6 +21,15 @@ bool entryExists(const QString& path)
 {
     const QFileInfo entry(path);
     return entry.exists() || entry.isSymLink();
+}
+
+bool isMissingFile(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        return false;
+    // ENOTDIR: a file stands where a folder of the path should be, so no such file is there.
+    return errno == ENOENT || errno == ENOTDIR;
 }
 
 QString appFolderFor(const QString& executableFolder)

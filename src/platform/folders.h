@@ -18,6 +18,12 @@ QString appFolderFor(const QString& executableFolder);
 // True for any entry at `path`, whatever its kind: a link that leads nowhere counts too.
 bool entryExists(const QString& path);
 
+// True when nothing is at the end of `path`'s links: no entry of that name, or a link (or
+// a chain of them) to a name that is not there, where the atomic write makes the file.
+// A chain that loops or holds too many links is there: a file that cannot be read, and
+// through which nothing can be written, not one to make.
+bool isMissingFile(const QString& path);
+
 // True for a path of 4,096 bytes or more in the file-name encoding: longer than any the
 // system takes, so it names no file and is refused where it is read, before a message
 // or a file call has to deal with it.

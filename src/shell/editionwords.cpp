@@ -44,7 +44,7 @@ constexpr EditionWord Words[] = {
     {"files", "The file or the system is busy. Try again later.", 93, "ファイルまたはシステムが使用中です。しばらくしてから再度試してください。"},
     {"files", "An error occurred while the disk was read or written.", 234, "ディスクの読み書き中にエラーが発生しました。"},
     {"files", "Too many files are open. Close other programs and try again.", NoNumber, "開いているファイルが多すぎます。ほかのプログラムを閉じてから再度試してください。"},
-    {"files", "Cannot write %1: it is not a regular file.", NoNumber, "%1 に書き込めません。通常のファイルではありません。"},
+    {"files", "it is not a regular file.", NoNumber, "通常のファイルではありません。"},
     {"files", "The system reported error %1.", 146, "システムエラー %1 が発生しました。"},
     {"files", "Cannot read %1: it is not a regular file.", 288, "%1 を読めません。通常のファイルではありません。"},
     {"files", "Cannot read %1: it is larger than %2 MB.", 235, "%1 を読めません。%2 MB を超えています。"},

@@ -3,6 +3,7 @@
 #include "browser_fixture.h"
 #include "files/datacopy.h"
 #include "files/datacopydialog.h"
+#include "platform/filecause.h"
 #include "platform/folders.h"
 #include "scripted_prompts.h"
 #include "shell/common/appstate.h"
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 
 namespace {
 
@@ -98,6 +100,23 @@ TEST_F(CopyRunTest, FailedCopiesAreReportedNotCountedAndDestroyNothing)
     EXPECT_EQ(nowhere.copies, 0);
     EXPECT_EQ(nowhere.failures.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/good.dtf")));
+}
+
+TEST_F(CopyRunTest, ADesignThatIsALoopOfLinksIsToldAsOneInAnyCaseAndWhenOnlyNewerOnesAreCopied)
+{
+    // "Desk.dtf" -> "other" -> "Desk.dtf": there, but without a date or a byte to read.
+    ASSERT_TRUE(QFile::link(QStringLiteral("other"), source.file(QStringLiteral("Desk.dtf"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Desk.dtf"), source.file(QStringLiteral("other"))));
+    destination.write(QStringLiteral("desk.dtf"), "kept", day(4));
+    const QString told = QStringLiteral("Cannot read %1: %2")
+                             .arg(source.file(QStringLiteral("Desk.dtf")), fileCauseText(FileCause::LinkLoop, ELOOP));
+    for (const bool newerOnly : {false, true}) {
+        SCOPED_TRACE(newerOnly);
+        const CopyRunResult r = copyDesigns(source.path(), destination.path(), {"desk.dtf"}, newerOnly);
+        EXPECT_EQ(r.copies + r.overwrites, 0);
+        EXPECT_EQ(r.failures.join(QLatin1Char('\n')).toStdString(), told.toStdString());
+        EXPECT_EQ(destination.read(QStringLiteral("desk.dtf")), "kept");
+    }
 }
 
 TEST(CopyFolders, SameFolderIsRecognisedThroughOtherSpellings)

@@ -244,6 +244,7 @@ TEST(AtomicFile, AFifoASocketOrADeviceIsNotReplaced)
         const WriteStatus status = writeFileAtomically(c.path, "new");
         ASSERT_FALSE(status.ok());
         EXPECT_EQ(status.error(), QStringLiteral("Cannot write %1: it is not a regular file.").arg(c.path));
+        EXPECT_EQ(status.cause(), FileCause::NotRegular) << "the cause goes with the refusal to the message";
         struct stat st {};
         ASSERT_EQ(::lstat(c.end.constData(), &st), 0);
         EXPECT_EQ(st.st_mode & S_IFMT, c.type);

@@ -1,6 +1,8 @@
 // Entries that a reader of a file must refuse without waiting or reading without end:
 // a FIFO, a link to /dev/zero, a sparse file one byte over the reader's limit, a socket
-// (which cannot be opened at all) and a link whose chain loops back to itself.
+// (which cannot be opened at all) and a link whose chain loops back to itself. And for
+// the writers, which must not put a file in their place: a link to a FIFO and a link to
+// a device of the test's own.
 #pragma once
 
 #include <QDir>
@@ -10,10 +12,24 @@
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-enum class Hostile { Fifo, LinkToZero, OneByteOver, Socket, LinkLoop };
+enum class Hostile { Fifo, LinkToZero, OneByteOver, Socket, LinkLoop, LinkToFifo, LinkToDevice };
+
+// The entry a link of those kinds leads to, beside it.
+inline QString hostileLinkEnd(const QString& path) { return path + QStringLiteral(".end"); }
+
+// True when this process may make a device (as root): the null device's numbers, under
+// `folder`, so that no write is ever aimed at a device of the system.
+inline bool devicesCanBeMade(const QString& folder)
+{
+    const QByteArray probe = QFile::encodeName(folder + QStringLiteral("/probe.device"));
+    const bool made = ::mknod(probe.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    ::unlink(probe.constData());
+    return made;
+}
 
 // Puts an entry of that kind at `path`, making its folder first.
 inline void makeHostile(Hostile kind, const QString& path, long long limit)
@@ -54,5 +70,13 @@ inline void makeHostile(Hostile kind, const QString& path, long long limit)
         ASSERT_TRUE(QFile::link(QFileInfo(other).fileName(), path));
         break;
     }
+    case Hostile::LinkToFifo:
+        ASSERT_EQ(::mkfifo(QFile::encodeName(hostileLinkEnd(path)).constData(), 0600), 0);
+        ASSERT_TRUE(QFile::link(QFileInfo(hostileLinkEnd(path)).fileName(), path));
+        break;
+    case Hostile::LinkToDevice:
+        ASSERT_EQ(::mknod(QFile::encodeName(hostileLinkEnd(path)).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+        ASSERT_TRUE(QFile::link(QFileInfo(hostileLinkEnd(path)).fileName(), path));
+        break;
     }
 }

@@ -1,29 +1,37 @@
 // Every reader of a file from outside, given a FIFO, a link to /dev/zero, a file one
 // byte over its limit, a socket and a chain of links that loops: none waits, none reads
 // without end, each refuses the file the way it refuses any unreadable one, with its
-// cause in words, and leaves it as it was.
+// cause in words, and leaves it as it was. Every writer of the design's files, given a
+// FIFO, a socket or a link to one or to a device, leaves it as it was and says why.
 #include "files/backup.h"
 #include "files/browsermodel.h"
 #include "files/datacopy.h"
 #include "files/designfile.h"
 #include "files/filecommands.h"
 #include "files/filelisting.h"
+#include "cutlist/snapshots.h"
 #include "model/design.h"
 #include "model/materialeditor.h"
 #include "model/materialfile.h"
 #include "model/undo.h"
+#include "platform/atomicfile.h"
 #include "shell/common/colourtable.h"
 #include "shell/common/appstate.h"
 #include "shell/common/language.h"
 #include "shell/common/settings.h"
+#include "shell/editionwords.h"
+#include "shell/mainviewfiles.h"
 
 #include "hostile_files.h"
 #include "scripted_prompts.h"
 #include "app_tables.h"
+#include "scoped.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,11 +42,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -99,6 +107,13 @@ bool leftAsItWas(Hostile kind, const QString& path, long long limit)
         return S_ISSOCK(st.st_mode);
     case Hostile::LinkLoop:
         return S_ISLNK(st.st_mode) && QFileInfo(path).symLinkTarget().endsWith(QStringLiteral(".loop"));
+    case Hostile::LinkToFifo:
+    case Hostile::LinkToDevice: {
+        struct stat end {};
+        const mode_t type = kind == Hostile::LinkToFifo ? S_IFIFO : S_IFCHR;
+        return S_ISLNK(st.st_mode) && ::stat(QFile::encodeName(path).constData(), &end) == 0
+               && (end.st_mode & S_IFMT) == type;
+    }
     }
     return false;
 }
@@ -199,13 +214,8 @@ TEST(HostileFiles, EveryReaderRefusesFifosEndlessFilesAndFilesOverItsLimit)
                  {"one byte over", Hostile::OneByteOver},
                  {"socket", Hostile::Socket},
                  {"chain of links that loops", Hostile::LinkLoop}};
-    // These look whether their file is there before they read it, and take a link that
-    // leads nowhere, a chain that loops included, for a missing file, as they take any.
-    const std::set<std::string> lookFirst = {"data copy", "material file", "material list editor", "settings"};
     for (const Reader& reader : Readers) {
         for (const auto& k : kinds) {
-            if (k.kind == Hostile::LinkLoop && lookFirst.contains(reader.name))
-                continue;
             SCOPED_TRACE(std::string(reader.name) + ", " + k.name);
             QTemporaryDir root;
             const QString path = root.filePath(QString::fromLatin1(reader.file));
@@ -216,6 +226,199 @@ TEST(HostileFiles, EveryReaderRefusesFifosEndlessFilesAndFilesOverItsLimit)
             EXPECT_FALSE(rescue && rescue->stop()) << "the reader waited for a writer";
             EXPECT_EQ(told.toStdString(), (reader.tells ? refusal(k.kind, path, reader.limit) : QString()).toStdString());
             EXPECT_TRUE(leftAsItWas(k.kind, path, reader.limit));
+        }
+    }
+}
+
+namespace {
+
+// A reader that looks whether its file is there, given a link to a name where nothing is.
+struct LinkReader {
+    const char* name;
+    const char* file; // the link, under the folder that serves as user and data folder
+    const char* told; // what the reader reports; %1 is the link's path
+    bool made;        // the file is made at the link's end
+    // Runs the reader on the folder `root`, answering what it asks through `prompts`.
+    std::function<QString(const QString& root, ScriptedPrompts& prompts)> read;
+};
+
+const LinkReader LinkReaders[] = {
+    {"settings", "app.sys", "", true,
+     [](const QString& root, ScriptedPrompts& prompts) {
+         SettingsValues values{QStringLiteral("/before"), 1};
+         prompts.answerMessage(Answer::No); // the question of a first start
+         LoadSettings(root, values, [] { ADD_FAILURE() << "no migration when it is declined"; });
+         return values.DesignFolder == data(root) ? QString() : values.DesignFolder;
+     }},
+    {"colour table", "color.tbl", "", true,
+     [](const QString& root, ScriptedPrompts&) {
+         ColourTable table;
+         ResetColorTable(table);
+         LoadColorTable(root, table);
+         return QString();
+     }},
+    {"material file", "Zairyo.dat", "", true,
+     [](const QString& root, ScriptedPrompts&) {
+         auto design = std::make_unique<Design>();
+         const QString told = LoadMaterialFile(*design, root).error();
+         return design->DesignMaterialCount == 6 ? told : QStringLiteral("no defaults");
+     }},
+    {"material list editor", "Zairyo.dat", "", true,
+     [](const QString& root, ScriptedPrompts&) {
+         auto design = std::make_unique<Design>();
+         auto defaults = std::make_unique<DefaultMaterialList>();
+         auto history = std::make_unique<UndoHistory>();
+         MaterialEditor editor(*design, *defaults, *history, root);
+         const MaterialOutcome loaded = editor.load();
+         return loaded.notice == MaterialNotice::None ? loaded.detail : QStringLiteral("told: ") + loaded.detail;
+     }},
+    {"data copy's source", "data/a.dtf", "Cannot read %1: no such file", false,
+     [](const QString& root, ScriptedPrompts&) {
+         const QString copy = root + QStringLiteral("/copy");
+         QDir().mkpath(copy);
+         return copyDesigns(data(root), copy, {QStringLiteral("a.dtf")}, false).failures.join(QLatin1Char('\n'));
+     }},
+    {"data copy's destination", "copy/a.dtf", "", true,
+     [](const QString& root, ScriptedPrompts&) {
+         QDir().mkpath(data(root));
+         EXPECT_TRUE(writeFileAtomically(data(root) + QStringLiteral("/a.dtf"), "design").ok());
+         return copyDesigns(data(root), root + QStringLiteral("/copy"), {QStringLiteral("a.dtf")}, false).failures.join(QLatin1Char('\n'));
+     }},
+};
+
+} // namespace
+
+// Only a name missing at the end of its links is missing: a link to a file not yet made
+// gets the file at its end, as a name with no entry at all gets it in its place.
+TEST(HostileFiles, ALinkToAFileNotYetMadeIsMissingAndTheFileIsMadeAtItsEnd)
+{
+    AppTables application;
+    for (const LinkReader& reader : LinkReaders) {
+        SCOPED_TRACE(reader.name);
+        QTemporaryDir root;
+        const QString path = root.filePath(QString::fromLatin1(reader.file));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        ASSERT_TRUE(QFile::link(QFileInfo(hostileLinkEnd(path)).fileName(), path));
+        ScriptedPrompts prompts;
+        const QString told = reader.read(root.path(), prompts);
+        EXPECT_EQ(told.toStdString(), QString::fromLatin1(reader.told).replace(QStringLiteral("%1"), path).toStdString());
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), hostileLinkEnd(path)) << "the link stays a link";
+        EXPECT_EQ(QFileInfo(hostileLinkEnd(path)).isFile(), reader.made);
+    }
+}
+
+namespace {
+
+// What the save, the automatic backup and a photo put before the cause, in each edition;
+// %1 is the file's path.
+struct Writer {
+    const char* name;
+    const char* file; // under the folder that serves as user and data folder
+    const char* japanese;
+    const char* english;
+    // Writes onto the file as the program does; the text it tells.
+    std::function<QString(const QString& root, const QString& path)> write;
+};
+
+// A design of one piece, as the save and the backup write it.
+struct OnePiece {
+    std::unique_ptr<Design> design = std::make_unique<Design>();
+    std::unique_ptr<DimensionTable> dimensions = std::make_unique<DimensionTable>();
+    OnePiece()
+    {
+        design->DesignMaterials[0] = {89, 38, 1820, 298, QStringLiteral("2x4"), QStringLiteral("2")};
+        design->DesignMaterialCount = 1;
+        design->Pieces[1].Length = 600;
+        design->Pieces[1].Orientation = 1;
+        design->PieceCount = 1;
+        design->CurrentPiece = 1;
+    }
+};
+
+QString saveOnto(const QString& root, const QString& path)
+{
+    OnePiece d;
+    auto undo = std::make_unique<UndoHistory>();
+    auto defaults = std::make_unique<DefaultMaterialList>();
+    QString folder = data(root), fileName, title = QStringLiteral("a");
+    int16_t startMode = 2, keepRunning = 0;
+    std::array<bool, 3> photos{};
+    DesignFileContext c{*d.design, *d.dimensions, *undo, *defaults, folder, fileName, title, startMode, keepRunning,
+                        photos, root, shellFileTexts(), DesignFileHooks{}};
+    ScriptedPrompts p;
+    // The entry is there: the overwrite question, then the failure; the dialog comes back.
+    p.answerMessage(Answer::Yes).answerSaveFile(path).answerMessage(Answer::Ok).answerMessage(Answer::Ok);
+    p.answerSaveFile(std::nullopt);
+    EXPECT_EQ(SaveDesignAs(c), SaveOutcome::NotSaved);
+    return p.asked().size() == 5 ? p.asked()[3].text : QStringLiteral("asked %1 questions").arg(p.asked().size());
+}
+
+QString backUpOnto(const QString& root, const QString&)
+{
+    OnePiece d;
+    AutoBackup backup(*d.design, *d.dimensions, root, shellFileTexts());
+    ScriptedPrompts p;
+    p.answerMessage(Answer::Ok);
+    backup.tick();
+    return p.lastText();
+}
+
+QString photographOnto(const QString&, const QString& path)
+{
+    QImage photo(8, 8, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    return writeSnapshotFile(path, photo).error();
+}
+
+const char* const NotWritten = "ディスクに書き込めませんでした。";
+const char* const NotWrittenEnglish = "The file could not be written to the disk.";
+
+const Writer Writers[] = {
+    {"save", "data/a.dtf", NotWritten, NotWrittenEnglish, saveOnto},
+    {"backup", "bkp/bkp.dtf", NotWritten, NotWrittenEnglish, backUpOnto},
+    {"photo", "data/img/aimg0.bmp", "写真を保存できませんでした。\n%1", "The picture could not be saved.\n%1", photographOnto},
+};
+
+} // namespace
+
+TEST(HostileFiles, EveryWriterLeavesASpecialFileAsItWasAndSaysItIsNoRegularFile)
+{
+    AppTables application;
+    EditionTranslator words;
+    QCoreApplication::installTranslator(&words);
+    const OnScopeExit uninstall{[&words] { QCoreApplication::removeTranslator(&words); }};
+    struct Kind {
+        const char* name;
+        Hostile kind;
+    };
+    std::vector<Kind> kinds = {
+        {"FIFO", Hostile::Fifo}, {"socket", Hostile::Socket}, {"link to a FIFO", Hostile::LinkToFifo}};
+    if (QTemporaryDir probe; devicesCanBeMade(probe.path()))
+        kinds.push_back({"link to a device", Hostile::LinkToDevice});
+    for (const bool japanese : {true, false}) {
+        application.texts = LanguageTexts{};
+        if (japanese) {
+            application.texts.LanguageCode = QStringLiteral("JP");
+        } else {
+            application.texts.LanguageIndex = 1;
+            ASSERT_TRUE(LoadLanguageUk(QStringLiteral(KURVAST_RESOURCES_DIR), application.texts).ok());
+        }
+        for (const Writer& writer : Writers) {
+            for (const Kind& k : kinds) {
+                SCOPED_TRACE(std::string(japanese ? "Japanese, " : "English, ") + writer.name + ", " + k.name);
+                QTemporaryDir root;
+                const QString path = root.filePath(QString::fromLatin1(writer.file));
+                makeHostile(k.kind, path, 0);
+                const QString message = QString::fromUtf8(japanese ? writer.japanese : writer.english)
+                                            .replace(QStringLiteral("%1"), path);
+                const char* const cause = japanese ? "通常のファイルではありません。" : "it is not a regular file.";
+                EXPECT_EQ(writer.write(root.path(), path).toStdString(),
+                          (message + QLatin1Char('\n') + QString::fromUtf8(cause)).toStdString());
+                EXPECT_TRUE(leftAsItWas(k.kind, path, 0));
+                const QStringList left =
+                    QDir(QFileInfo(path).path()).entryList({QStringLiteral("~kurvast-*")}, QDir::Files | QDir::Hidden);
+                EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
+            }
         }
     }
 }

@@ -4,9 +4,9 @@
 #include "model/capacities.h"
 
 #include "platform/atomicfile.h"
+#include "platform/folders.h"
 #include "platform/textfile.h"
 
-#include <QFileInfo>
 
 namespace {
 
@@ -69,7 +69,7 @@ void ResetColorTable(ColourTable& table)
 void LoadColorTable(const QString& userFolder, ColourTable& table)
 {
     const QString path = tablePath(userFolder);
-    if (!QFileInfo::exists(path)) {
+    if (isMissingFile(path)) {
         (void)SaveColorTable(userFolder, table);
         return;
     }

@@ -15,8 +15,9 @@ constexpr WinColor MissingTextColor = 0;
 
 // The generated default table: fills 0..200, texts 1..200 (text 0 is left alone).
 void ResetColorTable(ColourTable& table);
-// Reads entries 1..200; writes the file from the table when it is missing. A line that
-// is not two numbers ends the reading quietly, later entries keep what they held.
+// Reads entries 1..200; writes the file from the table when it is missing at the end of
+// its links (isMissingFile()). A line that is not two numbers ends the reading quietly,
+// later entries keep what they held.
 void LoadColorTable(const QString& userFolder, ColourTable& table);
 // The reading of LoadColorTable from the file's bytes.
 void readColorTableBytes(const QByteArray& bytes, ColourTable& table);

@@ -100,7 +100,9 @@ void LoadSettings(const QString& userFolder, SettingsValues& values, const std::
 {
     const QString path = settingsPath(userFolder);
     bool rewritten = false;
-    if (!QFileInfo::exists(path)) {
+    // Only a file missing at the end of its links is a first start: a chain of links that
+    // loops is a settings file that cannot be read, told by the default design folder.
+    if (isMissingFile(path)) {
         if (askForMigration() && showDataCopy)
             showDataCopy();
         (void)SaveSettings(userFolder, values.TextureCheck);

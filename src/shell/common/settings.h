@@ -18,12 +18,13 @@ struct SettingsValues {
 // "#texture_on" and the check value. The folder line never follows DesignFolder.
 Status SaveSettings(const QString& userFolder, int16_t textureCheck);
 
-// Reads "app.sys" into `values`. A missing file brings the migration question (Yes runs
-// `showDataCopy`) and is then written; a one-line file (a lone folder) or one that ends
-// before a needed item is written anew in the full form and read again, at most once per
-// call. Any other failure stops quietly with what was read so far. When the file cannot
-// be read at all, or names a folder longer than any path the system takes, DesignFolder
-// becomes `userFolder` + "/data".
+// Reads "app.sys" into `values`. A missing file (isMissingFile(): a link to a file not
+// yet made included, a chain of links that loops not) brings the migration question
+// (Yes runs `showDataCopy`) and is then written; a one-line file (a lone folder) or one
+// that ends before a needed item is written anew in the full form and read again, at
+// most once per call. Any other failure stops quietly with what was read so far. When
+// the file cannot be read at all, or names a folder longer than any path the system
+// takes, DesignFolder becomes `userFolder` + "/data".
 void LoadSettings(const QString& userFolder, SettingsValues& values, const std::function<void()>& showDataCopy);
 
 // Reads the items of "app.sys" from its bytes into `values`; false when they end early
