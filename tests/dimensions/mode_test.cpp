@@ -4,6 +4,8 @@
 // and the refusal of a control the window left out.
 #include "mode_fixture.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -245,7 +247,8 @@ TEST_F(ModeTest, ANewNoteIsPlacedWithTheNextClick)
 
 TEST_F(ModeTest, ANoteThatBeginsLikeATagIsShownAsWritten)
 {
-    const QString note = QStringLiteral("<h1 style=font-size:150px>Oak & ash");
+    // Drawn as markup, the note stands 900 pixels high without its tag.
+    const QString note = QStringLiteral("<p style=font-size:900px>Oak & ash");
     w.enter();
     prompts.answerInput(note);
     w.control("Command16")->click();
@@ -254,6 +257,11 @@ TEST_F(ModeTest, ANoteThatBeginsLikeATagIsShownAsWritten)
     EXPECT_EQ(label->text(), note);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_LT(label->sizeHint().height(), 3 * label->fontMetrics().lineSpacing());
+    // What it draws is what the same label draws when told outright to show plain text.
+    const QImage drawn = label->grab().toImage();
+    label->setTextFormat(Qt::PlainText);
+    label->setText(note);
+    EXPECT_TRUE(label->grab().toImage() == drawn) << "the note is drawn as markup";
 }
 
 TEST_F(ModeTest, ANoteTakesNoMoreThanTheDesignFileReadsBack)

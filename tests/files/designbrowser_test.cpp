@@ -300,6 +300,39 @@ TEST_F(BrowserTest, NamesStandClearOfThePlaceholderCard)
     }
 }
 
+TEST_F(BrowserTest, NamesThatLookLikeMarkupAreShownAsWritten)
+{
+    // Drawn as markup, the first two stood 150 and 900 pixels high without their tags.
+    // In the order they sort in.
+    const QStringList names{QStringLiteral("<h1 style=font-size:150px>Big"), QStringLiteral("<p style=font-size:900px>X"),
+                            QStringLiteral("a&b && c")};
+    DesignFolder odd;
+    for (const QString& name : names)
+        odd.write(name + QStringLiteral(".dtf"), "x");
+    session.DesignFolder = odd.path();
+    auto b = openBrowser();
+    QStringList listed = column(*b, 1);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{names[0] + ".dtf", names[1] + ".dtf", names[2] + ".dtf"}));
+    click(*b, "Check2");
+    QStringList shown;
+    for (int k = 1; k <= names.size(); ++k) {
+        auto* caption = find<QLabel>(*b, QStringLiteral("Label2(%1)").arg(k).toUtf8().constData());
+        ASSERT_TRUE(caption);
+        SCOPED_TRACE(caption->text().toStdString());
+        shown << caption->text();
+        EXPECT_EQ(caption->textFormat(), Qt::PlainText);
+        EXPECT_LE(caption->sizeHint().height(), 2 * caption->fontMetrics().lineSpacing());
+        // What it draws is what the same label draws when told outright to show plain text.
+        const QImage drawn = caption->grab().toImage();
+        caption->setTextFormat(Qt::PlainText);
+        caption->setText(caption->text());
+        EXPECT_TRUE(caption->grab().toImage() == drawn) << "the name is drawn as markup";
+    }
+    shown.sort();
+    EXPECT_EQ(shown, names);
+}
+
 TEST_F(BrowserTest, ScrollPositionHoldsThroughARebuild)
 {
     for (int i = 0; i < 22; ++i)

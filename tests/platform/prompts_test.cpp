@@ -6,6 +6,7 @@
 #include "platform/textfile.h"
 #include "event_wait.h"
 #include "scripted_prompts.h"
+#include "unexpected_boxes.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -33,11 +34,13 @@
 
 namespace {
 
-// Runs `ask`, a prompt that opens a modal box, and hands the box, once it is up, to
-// `look`; then closes it with Esc. The box is read and closed from the event loop it runs.
+// Runs `ask`, a prompt that opens a modal box of the Qt prompts, and hands the box, once
+// it is up, to `look`; then closes it with Esc. The box is read and closed from the event
+// loop it runs.
 template <class Ask>
 void whenShown(Ask ask, const std::function<void(QWidget&)>& look)
 {
+    const RealBoxes real;
     QObject scope; // no pending look outlives a prompt that opened nothing
     QTimer::singleShot(0, &scope, [&] {
         QWidget* box = QApplication::activeModalWidget();
@@ -272,6 +275,7 @@ TEST(Prompts, WhatIsCopiedFromABoxIsItsTextAsWritten)
 
 TEST(Prompts, ABoxThatNamesNoTitleShowsTheDefaultTitle)
 {
+    const RealBoxes real;
     struct Case {
         const char* name;
         const char* defaultTitle;
@@ -302,6 +306,7 @@ TEST(Prompts, ABoxThatNamesNoTitleShowsTheDefaultTitle)
 
 TEST(Prompts, ABoxShowingTheLongestShownPathFitsTheScreen)
 {
+    const RealBoxes real;
     // A path of a megabyte, unbroken or of full-width characters, as a failure names it:
     // its box comes at once, fits the screen, and shows every line of its text whole.
     for (const QString& path : {QString(1024 * 1024, QLatin1Char('a')), QStringLiteral("棚").repeated(1024 * 1024)}) {
@@ -344,6 +349,7 @@ TEST(Prompts, ABoxShowingTheLongestShownPathFitsTheScreen)
 
 TEST(Prompts, TheInputBoxTakesNoMoreThanItsLength)
 {
+    const RealBoxes real;
     // Typed past the length, or offered a longer text, the box keeps the first characters.
     const struct {
         const char* name;
@@ -427,6 +433,7 @@ namespace {
 std::optional<QString> answered(const std::function<std::optional<QString>()>& ask,
                                 const std::function<void(QFileDialog&)>& act)
 {
+    const RealBoxes real;
     // Gone with this call, so that a prompt that opened nothing leaves no pending look.
     QObject scope;
     QTimer::singleShot(0, &scope, [&] {

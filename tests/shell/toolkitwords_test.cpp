@@ -10,6 +10,7 @@
 #include "scoped.h"
 #include "scripted_prompts.h"
 #include "startup_support.h"
+#include "unexpected_boxes.h"
 
 #include "platform/printdocument.h"
 #include "platform/printers.h"
@@ -132,6 +133,7 @@ bool leavesEnglish(const QString& text, const QStringList& names)
 
 TEST_F(FreshStart, ToolkitDialogsOfTheJapaneseEditionLeaveNoEnglishWord)
 {
+    const RealBoxes real;
     // As the program starts: the edition's translator, then the language file.
     EditionTranslator words;
     QCoreApplication::installTranslator(&words);
@@ -187,6 +189,7 @@ TEST_F(FreshStart, ToolkitDialogsOfTheJapaneseEditionLeaveNoEnglishWord)
 
 TEST_F(FreshStart, TheQuestionBeforeAPdfIsReplacedIsAskedInJapanese)
 {
+    const RealBoxes real;
     EditionTranslator words;
     QCoreApplication::installTranslator(&words);
     const OnScopeExit uninstall{[&words] { QCoreApplication::removeTranslator(&words); }};

@@ -92,8 +92,18 @@ struct WindowWalk : MainViewFixture {
         MaterialForm materials(nullptr, *design, *defaults, *history, app.path());
         materials.load();
         visit(materials);
-        DesignBrowser browser(session);
+        // A design whose name begins like a tag, its picture shown under its name.
+        QTemporaryDir designs;
+        QFile named(designs.filePath(QStringLiteral("<b>B.dtf")));
+        ASSERT_TRUE(named.open(QIODevice::WriteOnly));
+        AppSession browsing = session;
+        browsing.DesignFolder = designs.path();
+        DesignBrowser browser(browsing);
         browser.load();
+        auto* pictures = browser.findChild<QAbstractButton*>(QStringLiteral("Check2"));
+        ASSERT_TRUE(pictures);
+        pictures->click();
+        ASSERT_TRUE(browser.findChild<QLabel*>(QStringLiteral("Label2(1)")));
         visit(browser);
         DataCopyDialog copyData;
         copyData.load();

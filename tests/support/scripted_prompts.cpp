@@ -2,6 +2,7 @@
 #include "scripted_prompts.h"
 
 #include "platform/printers.h"
+#include "unexpected_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,11 @@ const char* kindName(ScriptedPrompts::Kind k)
 }
 } // namespace
 
-ScriptedPrompts::ScriptedPrompts() { setPrompts(this); }
+ScriptedPrompts::ScriptedPrompts() : previous_(installTestPrompts(this)) {}
 
 ScriptedPrompts::~ScriptedPrompts()
 {
-    setPrompts(nullptr);
+    installTestPrompts(previous_);
     for (const Reply& r : replies_)
         ADD_FAILURE() << "unused scripted " << kindName(r.kind) << " answer";
 }

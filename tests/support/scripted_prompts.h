@@ -24,7 +24,8 @@ public:
         std::optional<QPoint> place = {}; // where an input box was to open, screen pixels
     };
 
-    // Installs itself as the program's prompts until destroyed.
+    // Installs itself as the program's prompts until destroyed, then puts back those it
+    // found (in a test, the ones that fail it on any question).
     ScriptedPrompts();
     ~ScriptedPrompts() override;
 
@@ -79,6 +80,7 @@ private:
         std::optional<PrintChoice> print = {};
     };
     std::optional<Reply> take(Kind kind, const Question& q);
+    Prompts* previous_;
     std::deque<Reply> replies_;
     std::vector<Question> asked_;
     std::vector<QString> proposedInputs_;

@@ -32,17 +32,16 @@ namespace {
 
 void nameBy(QWidget* control, QWidget* label)
 {
-    const QString words = shownWords(label);
-    control->setAccessibleName(words);
-    auto* box = qobject_cast<QComboBox*>(control);
-    if (!box)
-        return;
     // On Linux Qt reads a combo box's value as its name and reaches the words beside it
     // only through the label relation; the field inside an editable box has no name of
-    // its own.
-    if (auto* caption = qobject_cast<QLabel*>(label))
+    // its own. A label that points at a box shows its "&" as a shortcut mark, so it points
+    // there before its words are taken.
+    auto* box = qobject_cast<QComboBox*>(control);
+    if (auto* caption = qobject_cast<QLabel*>(label); box && caption)
         caption->setBuddy(box);
-    if (QLineEdit* field = box->lineEdit())
+    const QString words = shownWords(label);
+    control->setAccessibleName(words);
+    if (QLineEdit* field = box ? box->lineEdit() : nullptr)
         field->setAccessibleName(words);
 }
 

@@ -1,0 +1,15 @@
+// main() of the test programs that build widgets: a QApplication, each test in a home of
+// its own, and no box that a test did not ask for left waiting for a click.
+#include "test_run.h"
+#include "unexpected_boxes.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    setUpTestRun(argc, argv);
+    QApplication app(argc, argv);
+    refuseUnexpectedBoxes();
+    return RUN_ALL_TESTS();
+}
