@@ -38,6 +38,9 @@
 #include <QtMath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <signal.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -157,6 +160,66 @@ int blurredUnit(const QFont& font, const QString& step, qreal ratio)
     painter.end();
     return blurredColumns(image, qFloor((2 + metrics.horizontalAdvance(step.chopped(2))) * ratio),
                           qCeil((2 + metrics.horizontalAdvance(step)) * ratio));
+}
+
+// Set in the child that runs a test on screens made for it.
+constexpr const char* ScreensChildMark = "KURVAST_TEST_SCREENS_CHILD";
+
+std::string screenRatios()
+{
+    std::string ratios;
+    for (const QScreen* screen : QGuiApplication::screens())
+        ratios += ' ' + std::to_string(screen->devicePixelRatio());
+    return ratios;
+}
+
+// Runs the current test in a child on three offscreen screens of one, one and a half and
+// two device pixels to a pixel, and passes on its result. The child's scaling is set here,
+// not inherited: a desktop's rounding of the scale factor (QT_SCALE_FACTOR_ROUNDING_POLICY
+// set to Round takes 1.5 to 2) or its forced factors and dpi would give it other ratios.
+// It runs in its own process group, so a child that does not end is ended with all it
+// started.
+void runOnScreensOfEveryRatio()
+{
+    QTemporaryDir dir;
+    QFile config(dir.filePath(QStringLiteral("screens.json")));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(R"({"screens": [
+        {"name": "one", "x": 0, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96},
+        {"name": "half", "x": 1600, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 144, "logicalBaseDpi": 96},
+        {"name": "two", "x": 3200, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 192, "logicalBaseDpi": 96}]})");
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                             "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI",
+                             "QT_DEVICE_PIXEL_RATIO"})
+        environment.remove(QLatin1String(name));
+    // Nor does it take the run's test options: it would write the run's output file.
+    for (const QString& name : environment.keys())
+        if (name.startsWith(QLatin1String("GTEST_")))
+            environment.remove(name);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR_ROUNDING_POLICY"), QStringLiteral("PassThrough"));
+    environment.insert(QLatin1String(ScreensChildMark), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setChildProcessModifier([] { ::setpgid(0, 0); });
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QStringLiteral("--gtest_filter=%1.%2")
+                               .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
+    child.start(QCoreApplication::applicationFilePath(), {filter});
+    ASSERT_TRUE(child.waitForStarted(EventWaitMs)) << child.errorString().toStdString();
+    const bool finished = child.waitForFinished(EventWaitMs);
+    if (!finished) {
+        ::kill(-static_cast<pid_t>(child.processId()), SIGKILL);
+        child.waitForFinished(EventWaitMs);
+    }
+    const std::string output = child.readAll().toStdString();
+    ASSERT_TRUE(finished) << output;
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }
 
 } // namespace
@@ -608,28 +671,11 @@ TEST_F(MainViewTest, GridStepsAreSpacedForThePixelRatioOfTheirScreen)
                 break;
             }
     if (screens.size() < ratios.size()) {
-        QTemporaryDir dir;
-        QFile config(dir.filePath(QStringLiteral("screens.json")));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(R"({"screens": [
-            {"name": "one", "x": 0, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96},
-            {"name": "half", "x": 1600, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 144, "logicalBaseDpi": 96},
-            {"name": "two", "x": 3200, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 192, "logicalBaseDpi": 96}]})");
-        config.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=%1.%2")
-                         .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
-        ASSERT_TRUE(child.waitForFinished(EventWaitMs));
-        const std::string output = child.readAll().toStdString();
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
-        EXPECT_EQ(child.exitCode(), 0) << output;
-        EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+        // The child never starts one of its own: were its screens not what it was given,
+        // each copy would start another.
+        ASSERT_TRUE(qEnvironmentVariableIsEmpty(ScreensChildMark))
+            << "the screens made for the child lack one of the ratios 1, 1.5 and 2; their ratios:" << screenRatios();
+        runOnScreensOfEveryRatio();
         return;
     }
     // Spaced when loaded, before the window knows its screen; then shown on the first
