@@ -607,33 +607,19 @@ TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
     for (int row = 0; row < box->count(); ++row) {
         const QString step = box->itemText(row);
         SCOPED_TRACE(step.toStdString());
-        // Chosen from the open list, as the user does: the pointer goes to the arrow, clicks,
-        // and moves onto the entry.
-        const QPoint arrow(box->width() - 4, box->height() / 2);
-        QTest::mouseMove(box, arrow);
-        QTest::mouseClick(box, Qt::LeftButton, {}, arrow);
+        // Chosen from the open list, as a user does with the keys once the arrow opened it.
+        // Nothing here lets the event loop run while the list is open: on an X display Qt
+        // takes the application for inactive for a moment after a focus change it did not
+        // ask for and closes every popup, and a busy machine may leave that moment anywhere.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
         QAbstractItemView* list = box->view();
-        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, EventWaitMs));
-        // The entry a click picks is the list's current one, which the pointer's move over
-        // it makes current. The list opens with the box's step current, or its first where
-        // the box shows none: another is made current here, so only the move makes it so.
-        if (list->currentIndex().row() == row)
-            list->setCurrentIndex(list->model()->index(row + 1, 0));
-        list->scrollTo(list->model()->index(row, 0));
-        // The open list ignores a release until the pointer has moved away from where it
-        // was opened or a double click's time has passed: only the move is up to the test.
-        const QPoint entry = list->visualRect(list->model()->index(row, 0)).center();
-        ASSERT_GT((list->viewport()->mapToGlobal(entry) - box->mapToGlobal(arrow)).manhattanLength(), 9);
-        // On a display the move reaches the list when the window system sends it back, maybe
-        // after the click, and the list then takes the release for a click where it was
-        // opened: the click waits for the move, the entry under the pointer turning current.
-        // The pointer starts off the entries.
-        ASSERT_FALSE(list->viewport()->rect().contains(list->viewport()->mapFromGlobal(box->mapToGlobal(arrow))));
-        ASSERT_NE(list->currentIndex().row(), row);
-        QTest::mouseMove(list->viewport(), entry);
-        ASSERT_TRUE(QTest::qWaitFor([list, row] { return list->currentIndex().row() == row; }, EventWaitMs));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
-        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, EventWaitMs));
+        ASSERT_TRUE(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int down = 0; down < row; ++down)
+            QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentIndex().row(), row);
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_FALSE(list->isVisible());
         ASSERT_EQ(field->text(), step);
         for (bool focused : {false, true}) {
             SCOPED_TRACE(focused ? "focused" : "not focused");
