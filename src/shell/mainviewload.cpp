@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -67,6 +68,48 @@ void showWholeSteps(QComboBox* steps, const QLabel* label, const QWidget* frontV
     placed.setRight(placed.right() + std::clamp(frontView->x() - 2 - placed.right(), 0, more));
     steps->setGeometry(placed);
 }
+
+// The window is laid out in pixels as at 96 dots per inch, and the grid-step box's field
+// has just the room its widest step needs. Qt's style widens a combo box's arrow and
+// frame with the dpi of the box's text: where a desktop sets its text larger while its
+// pixel ratio stays 1 (120 dpi with the scale factor rounded to 1), the arrow took four
+// pixels from the field and the step scrolled, its first figure cut. The box's parts keep
+// the sizes of the dpi the window is laid out for; its text keeps its pixel size anyway.
+class LayoutDpiComboStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        const QStyleOptionComboBox laidOut = atLayoutDpi(option, widget);
+        return QProxyStyle::subControlRect(control, isBox(option, widget) ? &laidOut : option, part, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const QStyleOptionComboBox laidOut = atLayoutDpi(option, widget);
+        QProxyStyle::drawComplexControl(control, isBox(option, widget) ? &laidOut : option, painter, widget);
+    }
+
+private:
+    static bool isBox(const QStyleOptionComplex* option, const QWidget* widget)
+    {
+        return widget && qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    }
+    // The box's option with the metrics of its font at 96 dpi, which the style's sizes follow.
+    static QStyleOptionComboBox atLayoutDpi(const QStyleOptionComplex* option, const QWidget* widget)
+    {
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (!box || !widget)
+            return {};
+        QImage layoutDpi(1, 1, QImage::Format_RGB32);
+        layoutDpi.setDotsPerMeterX(3780); // 96 dpi
+        layoutDpi.setDotsPerMeterY(3780);
+        QStyleOptionComboBox laidOut(*box);
+        laidOut.fontMetrics = QFontMetrics(widget->font(), &layoutDpi);
+        return laidOut;
+    }
+};
 
 // The pixel columns of the "mm" that ends `step`, drawn at `ratio` device pixels to a
 // pixel from `left`, that hold grey in the rows below the arches: a stroke on whole pixel
@@ -256,6 +299,11 @@ void MainView::fillGridSteps()
     }
     // The steps' own face, legible where the box is narrow; the box widens once the
     // front view has its place.
+    if (!dynamic_cast<const LayoutDpiComboStyle*>(steps->style())) {
+        auto* style = new LayoutDpiComboStyle(steps->style()->name());
+        style->setParent(steps);
+        steps->setStyle(style);
+    }
     QFont narrow;
     narrow.setFamilies(fontFamiliesFor(QStringLiteral("Arial Narrow")));
     narrow.setPixelSize(steps->font().pixelSize());

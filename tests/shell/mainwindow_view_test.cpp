@@ -123,7 +123,9 @@ Status openTwoPieces(MainView& w, int16_t materials)
 
 // In the columns [from, to) of a line of text in `image`, the columns that hold grey in the
 // lower half of the ink: the stems below the arches, where a stroke on whole pixels is ink
-// or paper and one between two columns leaves grey in both.
+// or paper and one between two columns leaves grey in both. The lowest row of ink is left
+// out: at a pixel ratio such as 1.25 the baseline may fall inside a device pixel, which
+// every stroke then covers in part.
 int blurredColumns(const QImage& image, int from, int to)
 {
     const auto grey = [&image](int x, int y) { return qGray(image.pixel(x, y)); };
@@ -137,29 +139,39 @@ int blurredColumns(const QImage& image, int from, int to)
     int blurred = 0;
     for (int x = from; x < to; ++x) {
         bool isGrey = false;
-        for (int y = (top + bottom + 1) / 2; y <= bottom; ++y)
+        for (int y = (top + bottom + 1) / 2; y < bottom; ++y)
             isGrey = isGrey || (grey(x, y) > 80 && grey(x, y) < 200);
         blurred += isGrey ? 1 : 0;
     }
     return bottom < 0 ? to - from : blurred;
 }
 
-// The columns of the "mm" that ends `step` holding grey below its arches, drawn with `font`
-// at `ratio` device pixels to a pixel.
-int blurredUnit(const QFont& font, const QString& step, qreal ratio)
+// The device pixel columns of the "mm" that ends `step`, drawn from `left` pixels with
+// `font`: [first, last). The first is the one its start is nearest: the figure before it
+// may reach into the column its start falls in, and its first stroke stands clear of that.
+std::pair<int, int> unitColumns(const QFont& font, const QString& step, int left, qreal ratio)
 {
     const QFontMetricsF metrics(font);
-    QImage image(QSize(qCeil((metrics.horizontalAdvance(step) + 4) * ratio), qCeil((metrics.height() + 4) * ratio)),
+    return {qRound((left + metrics.horizontalAdvance(step.chopped(2))) * ratio),
+            qCeil((left + metrics.horizontalAdvance(step)) * ratio)};
+}
+
+// The columns of the "mm" that ends `step` holding grey below its arches, drawn with `font`
+// from `left` pixels at `ratio` device pixels to a pixel.
+int blurredUnit(const QFont& font, const QString& step, qreal ratio, int left = 2)
+{
+    const QFontMetricsF metrics(font);
+    QImage image(QSize(qCeil((metrics.horizontalAdvance(step) + left + 2) * ratio), qCeil((metrics.height() + 4) * ratio)),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(2, 2 + qCeil(metrics.ascent())), step);
+    painter.drawText(QPoint(left, 2 + qCeil(metrics.ascent())), step);
     painter.end();
-    return blurredColumns(image, qFloor((2 + metrics.horizontalAdvance(step.chopped(2))) * ratio),
-                          qCeil((2 + metrics.horizontalAdvance(step)) * ratio));
+    const auto [first, last] = unitColumns(font, step, left, ratio);
+    return blurredColumns(image, first, last);
 }
 
 // Set in the child that runs a test on screens made for it.
@@ -173,21 +185,20 @@ std::string screenRatios()
     return ratios;
 }
 
-// Runs the current test in a child on three offscreen screens of one, one and a half and
-// two device pixels to a pixel, and passes on its result. The child's scaling is set here,
-// not inherited: a desktop's rounding of the scale factor (QT_SCALE_FACTOR_ROUNDING_POLICY
-// set to Round takes 1.5 to 2) or its forced factors and dpi would give it other ratios.
-// It runs in its own process group, so a child that does not end is ended with all it
-// started.
-void runOnScreensOfEveryRatio()
+bool isScreensChild() { return !qEnvironmentVariableIsEmpty(ScreensChildMark); }
+
+// Runs the current test in a child on the offscreen screens `screens` (their JSON list),
+// Qt's scale factors rounded by `rounding`, and passes on its result. The child's scaling
+// is set here, not inherited: a desktop's rounding of the scale factor
+// (QT_SCALE_FACTOR_ROUNDING_POLICY set to Round takes 1.5 to 2) or its forced factors and
+// dpi would give it other ratios. It runs in its own process group, so a child that does
+// not end is ended with all it started.
+void runOnScreens(const QByteArray& screens, const char* rounding)
 {
     QTemporaryDir dir;
     QFile config(dir.filePath(QStringLiteral("screens.json")));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(R"({"screens": [
-        {"name": "one", "x": 0, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96},
-        {"name": "half", "x": 1600, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 144, "logicalBaseDpi": 96},
-        {"name": "two", "x": 3200, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 192, "logicalBaseDpi": 96}]})");
+    config.write(R"({"screens": )" + screens + '}');
     config.close();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
@@ -199,7 +210,7 @@ void runOnScreensOfEveryRatio()
         if (name.startsWith(QLatin1String("GTEST_")))
             environment.remove(name);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR_ROUNDING_POLICY"), QStringLiteral("PassThrough"));
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR_ROUNDING_POLICY"), QLatin1String(rounding));
     environment.insert(QLatin1String(ScreensChildMark), QStringLiteral("1"));
     QProcess child;
     child.setProcessEnvironment(environment);
@@ -593,6 +604,24 @@ TEST_F(MainViewTest, GridStepListOpensAsWideAsItsLongestEntry)
 
 TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
 {
+    // Also, each in a child on a screen made so, where a desktop sets its text larger at one
+    // device pixel to a pixel (120 dpi, its scale factor rounded to 1) and at ratios of
+    // 1.25 and 1.5.
+    const struct {
+        const char* name;
+        int dpi;
+        const char* rounding;
+    } screens[] = {{"larger text", 120, "Round"}, {"ratio 1.25", 120, "PassThrough"}, {"ratio 1.5", 144, "PassThrough"}};
+    for (const auto& screen : screens) {
+        if (isScreensChild())
+            break;
+        SCOPED_TRACE(screen.name);
+        runOnScreens(QStringLiteral(R"([{"name": "screen", "x": 0, "y": 0, "width": 1600, "height": 1200, )"
+                                    R"("logicalDpi": %1, "logicalBaseDpi": 96}])")
+                         .arg(screen.dpi)
+                         .toLatin1(),
+                     screen.rounding);
+    }
     open().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), EventWaitMs));
     auto* box = c<QComboBox>("Combo3");
@@ -637,9 +666,19 @@ TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
             EXPECT_LE(width, room);
             EXPECT_NEAR(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), inside + width, 1);
             // Each stroke of the "mm" stands in one pixel column, as on the three-digit
-            // steps: on the two-digit ones every stroke blurred grey over two.
-            const int unitFrom = inside + field->fontMetrics().horizontalAdvance(step.chopped(2));
-            EXPECT_EQ(blurredColumns(field->grab().toImage(), unitFrom, inside + width), 0);
+            // steps: on the two-digit ones every stroke blurred grey over two. At another
+            // ratio a stroke may be wider than a device pixel: the "mm" the field draws
+            // blurs no more than the same step without the box's spacing drawn there.
+            const qreal ratio = field->devicePixelRatioF();
+            const auto [first, last] = unitColumns(field->font(), step, inside, ratio);
+            const int blurred = blurredColumns(field->grab().toImage(), first, last);
+            if (ratio == 1) {
+                EXPECT_EQ(blurred, 0);
+            } else {
+                QFont unspaced = field->font();
+                unspaced.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+                EXPECT_LE(blurred, blurredUnit(unspaced, step, ratio, inside));
+            }
         }
     }
 }
@@ -659,9 +698,13 @@ TEST_F(MainViewTest, GridStepsAreSpacedForThePixelRatioOfTheirScreen)
     if (screens.size() < ratios.size()) {
         // The child never starts one of its own: were its screens not what it was given,
         // each copy would start another.
-        ASSERT_TRUE(qEnvironmentVariableIsEmpty(ScreensChildMark))
+        ASSERT_FALSE(isScreensChild())
             << "the screens made for the child lack one of the ratios 1, 1.5 and 2; their ratios:" << screenRatios();
-        runOnScreensOfEveryRatio();
+        runOnScreens(R"([
+            {"name": "one", "x": 0, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96},
+            {"name": "half", "x": 1600, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 144, "logicalBaseDpi": 96},
+            {"name": "two", "x": 3200, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 192, "logicalBaseDpi": 96}])",
+                     "PassThrough");
         return;
     }
     // Spaced when loaded, before the window knows its screen; then shown on the first
