@@ -9,6 +9,7 @@
 #include "views2d/views2d.h"
 
 #include "platform/folders.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 
 #include "model/design.h"
@@ -48,6 +49,8 @@ class MainViewTest : public testing::Test {
 protected:
     MainViewTest()
     {
+        // The fonts the program uses, whether or not another test in the run installed them.
+        installFontSubstitutions();
         services_ = quietServices();
         services_.view3d.RestartScene3D = [this](MainView&) { ++restarts_; };
     }
@@ -668,15 +671,19 @@ TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
             // Each stroke of the "mm" stands in one pixel column, as on the three-digit
             // steps: on the two-digit ones every stroke blurred grey over two. At another
             // ratio a stroke may be wider than a device pixel: the "mm" the field draws
-            // blurs no more than the same step without the box's spacing drawn there.
+            // blurs no more than the same step without the box's spacing drawn there,
+            // unless the widest step needs a spacing to fit.
             const qreal ratio = field->devicePixelRatioF();
             const auto [first, last] = unitColumns(field->font(), step, inside, ratio);
             const int blurred = blurredColumns(field->grab().toImage(), first, last);
+            QFont unspaced = field->font();
+            unspaced.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+            int widestUnspaced = 0;
+            for (int i = 0; i < box->count(); ++i)
+                widestUnspaced = std::max(widestUnspaced, QFontMetrics(unspaced).horizontalAdvance(box->itemText(i)));
             if (ratio == 1) {
                 EXPECT_EQ(blurred, 0);
-            } else {
-                QFont unspaced = field->font();
-                unspaced.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+            } else if (widestUnspaced <= room) {
                 EXPECT_LE(blurred, blurredUnit(unspaced, step, ratio, inside));
             }
         }
