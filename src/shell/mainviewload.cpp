@@ -27,16 +27,52 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace {
+
+int widestStep(const QComboBox* steps, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (int i = 0; i < steps->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(steps->itemText(i)));
+    return widest;
+}
+
+// The room for text in the box's field when the box is `width` pixels wide: a line edit
+// keeps 2 pixels on either side of its text and one for the cursor.
+int textRoom(const QComboBox* steps, int width)
+{
+    QStyleOptionComboBox box;
+    box.initFrom(steps);
+    box.editable = true;
+    box.frame = true;
+    box.rect.setWidth(width);
+    return steps->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, steps).width() -
+           (2 * 2 + 1);
+}
+
+// The most of its row the box may take: to the left up to a pixel clear of its label's
+// text, to the right up to a pixel clear of the front view.
+QRect widestPlace(const QComboBox* steps, const QLabel* label, const QWidget* frontView)
+{
+    QRect placed = steps->geometry();
+    const int labelTextEnd =
+        label->x() + label->contentsRect().left() + label->fontMetrics().horizontalAdvance(label->text());
+    placed.setLeft(std::min(placed.left(), labelTextEnd + 1));
+    placed.setRight(std::max(placed.right(), frontView->x() - 2));
+    return placed;
+}
 
 // The closed box shows the whole of the widest step. The window's proportional Gothic sets
 // "150mm" here nearly twice as wide as the system the window was drawn for did, and the
@@ -47,26 +83,59 @@ namespace {
 // of the front view.
 void showWholeSteps(QComboBox* steps, const QLabel* label, const QWidget* frontView)
 {
-    int widest = 0;
-    for (int i = 0; i < steps->count(); ++i)
-        widest = std::max(widest, steps->fontMetrics().horizontalAdvance(steps->itemText(i)));
-    QStyleOptionComboBox box;
-    box.initFrom(steps);
-    box.editable = true;
-    box.frame = true;
-    const int field = steps->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, steps).width();
-    // A line edit keeps 2 pixels on either side of its text and one for the cursor.
-    int more = widest + 2 * 2 + 1 - field;
+    QRect placed = steps->geometry();
+    int more = widestStep(steps, steps->fontMetrics()) - textRoom(steps, placed.width());
     if (more <= 0)
         return;
-    QRect placed = steps->geometry();
-    const int labelTextEnd = label->x() + label->contentsRect().left() + label->fontMetrics().horizontalAdvance(label->text());
-    const int left = std::clamp(placed.left() - (labelTextEnd + 1), 0, more);
+    const QRect widest = widestPlace(steps, label, frontView);
+    const int left = std::clamp(placed.left() - widest.left(), 0, more);
     placed.setLeft(placed.left() - left);
     more -= left;
-    placed.setRight(placed.right() + std::clamp(frontView->x() - 2 - placed.right(), 0, more));
+    placed.setRight(placed.right() + std::clamp(widest.right() - placed.right(), 0, more));
     steps->setGeometry(placed);
 }
+
+// The window is laid out in pixels as at 96 dots per inch, and the grid-step box's field
+// has just the room its widest step needs. Qt's style widens a combo box's arrow and
+// frame with the dpi of the box's text: where a desktop sets its text larger while its
+// pixel ratio stays 1 (120 dpi with the scale factor rounded to 1), the arrow took four
+// pixels from the field and the step scrolled, its first figure cut. The box's parts keep
+// the sizes of the dpi the window is laid out for; its text keeps its pixel size anyway.
+class LayoutDpiComboStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        const QStyleOptionComboBox laidOut = atLayoutDpi(option, widget);
+        return QProxyStyle::subControlRect(control, isBox(option, widget) ? &laidOut : option, part, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const QStyleOptionComboBox laidOut = atLayoutDpi(option, widget);
+        QProxyStyle::drawComplexControl(control, isBox(option, widget) ? &laidOut : option, painter, widget);
+    }
+
+private:
+    static bool isBox(const QStyleOptionComplex* option, const QWidget* widget)
+    {
+        return widget && qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    }
+    // The box's option with the metrics of its font at 96 dpi, which the style's sizes follow.
+    static QStyleOptionComboBox atLayoutDpi(const QStyleOptionComplex* option, const QWidget* widget)
+    {
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (!box || !widget)
+            return {};
+        QImage layoutDpi(1, 1, QImage::Format_RGB32);
+        layoutDpi.setDotsPerMeterX(3780); // 96 dpi
+        layoutDpi.setDotsPerMeterY(3780);
+        QStyleOptionComboBox laidOut(*box);
+        laidOut.fontMetrics = QFontMetrics(widget->font(), &layoutDpi);
+        return laidOut;
+    }
+};
 
 // The pixel columns of the "mm" that ends `step`, drawn at `ratio` device pixels to a
 // pixel from `left`, that hold grey in the rows below the arches: a stroke on whole pixel
@@ -102,43 +171,58 @@ int blurredUnitColumns(const QFont& font, const QString& step, qreal ratio, int 
 
 // The letter spacing, within half a pixel and as small as it can be, that blurs the "mm"
 // of the grid steps least at `ratio` device pixels to a pixel, blurring none more than no
-// spacing does; no spacing where none blurs less. At one device pixel to a pixel the "mm"
-// of a two-digit step falls between pixel columns, each stroke blurred over two, while
-// the three-digit steps stand crisp, and a spacing sets them all crisp. At another ratio
-// the figures' widths fall elsewhere: the spacing that helps at one ratio blurs both m's
-// at twice it and runs the figures together. The box's text starts at a whole pixel,
-// which at a ratio such as 1.5 may lie at a fraction of a device pixel: the steps are
-// drawn from each whole pixel that starts them at another fraction.
-qreal crispUnitSpacing(QFont font, const QStringList& steps, qreal ratio)
+// spacing does, among those with which the widest step fits `room` pixels; no spacing
+// where none blurs less. At one device pixel to a pixel the "mm" of a two-digit step
+// falls between pixel columns, each stroke blurred over two, while the three-digit steps
+// stand crisp, and a spacing sets them all crisp. At another ratio the figures' widths
+// fall elsewhere: the spacing that helps at one ratio blurs both m's at twice it and runs
+// the figures together. The box's text starts at a whole pixel, which at a ratio such as
+// 1.5 may lie at a fraction of a device pixel: the steps are drawn from each whole pixel
+// that starts them at another fraction. Where the window's fonts leave the box too little
+// room for "100mm" without spacing, the whole step comes first: of the spacings with which
+// it fits, the one that blurs least.
+qreal crispUnitSpacing(QFont font, const QComboBox* steps, qreal ratio, int room)
 {
+    QStringList texts;
+    for (int i = 0; i < steps->count(); ++i)
+        texts << steps->itemText(i);
     int starts = 1;
     while (starts < 4 && std::abs(ratio * starts - std::nearbyint(ratio * starts)) > 1e-6)
         ++starts;
-    const auto blurred = [&font, &steps, ratio, starts](qreal spacing) {
+    const auto spaced = [&font](qreal spacing) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        return font;
+    };
+    const auto blurred = [&spaced, &texts, ratio, starts](qreal spacing) {
+        const QFont font = spaced(spacing);
         std::vector<int> columns;
-        for (const QString& step : steps)
+        for (const QString& step : texts)
             for (int left = 1; left <= starts; ++left)
                 columns.push_back(blurredUnitColumns(font, step, ratio, left));
         return columns;
     };
     const std::vector<int> unspaced = blurred(0);
-    qreal best = 0;
-    int leastBlur = std::accumulate(unspaced.begin(), unspaced.end(), 0);
+    std::optional<qreal> best, bestFitting;
+    int leastBlur = std::numeric_limits<int>::max(), leastFittingBlur = leastBlur;
     constexpr int Sixtyfourths = 32;
-    for (int k = 1; k <= Sixtyfourths && leastBlur > 0; ++k) {
+    for (int k = 0; k <= Sixtyfourths && leastBlur > 0; ++k) {
         for (const int sign : {-1, 1}) {
             const qreal spacing = sign * k / 64.0;
-            const std::vector<int> columns = blurred(spacing);
-            if (!std::equal(columns.begin(), columns.end(), unspaced.begin(), std::less_equal<>()))
+            if (widestStep(steps, QFontMetrics(spaced(spacing))) > room || (k == 0 && sign > 0))
                 continue;
-            if (const int blur = std::accumulate(columns.begin(), columns.end(), 0); blur < leastBlur) {
+            const std::vector<int> columns = blurred(spacing);
+            const int blur = std::accumulate(columns.begin(), columns.end(), 0);
+            if (blur < leastFittingBlur) {
+                bestFitting = spacing;
+                leastFittingBlur = blur;
+            }
+            if (blur < leastBlur && std::equal(columns.begin(), columns.end(), unspaced.begin(), std::less_equal<>())) {
                 best = spacing;
                 leastBlur = blur;
             }
         }
     }
-    return best;
+    return best.value_or(bestFitting.value_or(0));
 }
 
 QImage appPicture(const char* name) { return QImage(AppFolder() + QLatin1Char('/') + QLatin1String(name)); }
@@ -179,6 +263,7 @@ void MainView::load()
                              "Picture1", "Frame9", "Frame3", "HELP_Frame", "kokoku"})
         applyGeometry(QLatin1String(name));
     // Where the front view now stands bounds the grid-step box.
+    spaceGridSteps();
     showWholeSteps(controls_.Combo3, controls_.Label15, controls_.Picture6);
     s.DispSCY.setValue(0);
     s.Top.Width = s.Front.Width = firstScale.ScaleWidth;
@@ -256,12 +341,16 @@ void MainView::fillGridSteps()
     }
     // The steps' own face, legible where the box is narrow; the box widens once the
     // front view has its place.
+    if (!dynamic_cast<const LayoutDpiComboStyle*>(steps->style())) {
+        auto* style = new LayoutDpiComboStyle(steps->style()->name());
+        style->setParent(steps);
+        steps->setStyle(style);
+    }
     QFont narrow;
     narrow.setFamilies(fontFamiliesFor(QStringLiteral("Arial Narrow")));
     narrow.setPixelSize(steps->font().pixelSize());
     steps->setFont(narrow);
-    gridStepsRatio_ = 0;
-    spaceGridSteps();
+    gridStepsRatio_ = 0; // spaced once the front view has its place
     steps->setEditText(QStringLiteral("50")); // raises the grid step's Change handling
 }
 
@@ -274,11 +363,10 @@ bool MainView::spaceGridSteps()
     if (ratio == gridStepsRatio_)
         return false;
     gridStepsRatio_ = ratio;
-    QStringList texts;
-    for (int i = 0; i < steps->count(); ++i)
-        texts << steps->itemText(i);
+    const MainViewControls& c = controls_;
     QFont font = steps->font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, crispUnitSpacing(font, texts, ratio));
+    const int room = textRoom(steps, widestPlace(steps, c.Label15, c.Picture6).width());
+    font.setLetterSpacing(QFont::AbsoluteSpacing, crispUnitSpacing(font, steps, ratio, room));
     steps->setFont(font);
     // The box is narrower than its entries: its open list is as wide as the longest one
     // (with room for the list's bar), the box keeps its size.

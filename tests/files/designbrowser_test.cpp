@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTransform>
 #include <QTreeWidget>
 #include <cstdio>
 #include <unistd.h>
@@ -280,11 +281,15 @@ TEST_F(BrowserTest, NamesStandClearOfThePlaceholderCard)
         auto* picture = find<QLabel>(*b, ("picture_btn" + cell).constData());
         auto* name = find<QLabel>(*b, ("Label2" + cell).constData());
         const QImage card = picture->grab().toImage();
-        // Where the name's letters fall on the picture under it.
-        const QRect letters = name->fontMetrics()
-                                  .boundingRect(name->contentsRect(), int(name->alignment()), name->text())
-                                  .intersected(name->contentsRect())
-                                  .translated(name->pos() - picture->pos())
+        // Where the name's letters fall on the picture under it, in the grab's device pixels.
+        const qreal ratio = card.devicePixelRatio();
+        const QRect letters = QTransform::fromScale(ratio, ratio)
+                                  .mapRect(QRectF(name->fontMetrics()
+                                                      .boundingRect(name->contentsRect(), int(name->alignment()),
+                                                                    name->text())
+                                                      .intersected(name->contentsRect())
+                                                      .translated(name->pos() - picture->pos())))
+                                  .toRect()
                                   .intersected(card.rect());
         ASSERT_FALSE(letters.isEmpty());
         EXPECT_GE(name->contentsRect().height(), name->fontMetrics().height()) << "no letter cut off";

@@ -9,6 +9,7 @@
 #include "views2d/views2d.h"
 
 #include "platform/folders.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 
 #include "model/design.h"
@@ -38,6 +39,9 @@
 #include <QtMath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <signal.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +49,8 @@ class MainViewTest : public testing::Test {
 protected:
     MainViewTest()
     {
+        // The fonts the program uses, whether or not another test in the run installed them.
+        installFontSubstitutions();
         services_ = quietServices();
         services_.view3d.RestartScene3D = [this](MainView&) { ++restarts_; };
     }
@@ -120,7 +126,9 @@ Status openTwoPieces(MainView& w, int16_t materials)
 
 // In the columns [from, to) of a line of text in `image`, the columns that hold grey in the
 // lower half of the ink: the stems below the arches, where a stroke on whole pixels is ink
-// or paper and one between two columns leaves grey in both.
+// or paper and one between two columns leaves grey in both. The lowest row of ink is left
+// out: at a pixel ratio such as 1.25 the baseline may fall inside a device pixel, which
+// every stroke then covers in part.
 int blurredColumns(const QImage& image, int from, int to)
 {
     const auto grey = [&image](int x, int y) { return qGray(image.pixel(x, y)); };
@@ -134,29 +142,98 @@ int blurredColumns(const QImage& image, int from, int to)
     int blurred = 0;
     for (int x = from; x < to; ++x) {
         bool isGrey = false;
-        for (int y = (top + bottom + 1) / 2; y <= bottom; ++y)
+        for (int y = (top + bottom + 1) / 2; y < bottom; ++y)
             isGrey = isGrey || (grey(x, y) > 80 && grey(x, y) < 200);
         blurred += isGrey ? 1 : 0;
     }
     return bottom < 0 ? to - from : blurred;
 }
 
-// The columns of the "mm" that ends `step` holding grey below its arches, drawn with `font`
-// at `ratio` device pixels to a pixel.
-int blurredUnit(const QFont& font, const QString& step, qreal ratio)
+// The device pixel columns of the "mm" that ends `step`, drawn from `left` pixels with
+// `font`: [first, last). The first is the one its start is nearest: the figure before it
+// may reach into the column its start falls in, and its first stroke stands clear of that.
+std::pair<int, int> unitColumns(const QFont& font, const QString& step, int left, qreal ratio)
 {
     const QFontMetricsF metrics(font);
-    QImage image(QSize(qCeil((metrics.horizontalAdvance(step) + 4) * ratio), qCeil((metrics.height() + 4) * ratio)),
+    return {qRound((left + metrics.horizontalAdvance(step.chopped(2))) * ratio),
+            qCeil((left + metrics.horizontalAdvance(step)) * ratio)};
+}
+
+// The columns of the "mm" that ends `step` holding grey below its arches, drawn with `font`
+// from `left` pixels at `ratio` device pixels to a pixel.
+int blurredUnit(const QFont& font, const QString& step, qreal ratio, int left = 2)
+{
+    const QFontMetricsF metrics(font);
+    QImage image(QSize(qCeil((metrics.horizontalAdvance(step) + left + 2) * ratio), qCeil((metrics.height() + 4) * ratio)),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(2, 2 + qCeil(metrics.ascent())), step);
+    painter.drawText(QPoint(left, 2 + qCeil(metrics.ascent())), step);
     painter.end();
-    return blurredColumns(image, qFloor((2 + metrics.horizontalAdvance(step.chopped(2))) * ratio),
-                          qCeil((2 + metrics.horizontalAdvance(step)) * ratio));
+    const auto [first, last] = unitColumns(font, step, left, ratio);
+    return blurredColumns(image, first, last);
+}
+
+// Set in the child that runs a test on screens made for it.
+constexpr const char* ScreensChildMark = "KURVAST_TEST_SCREENS_CHILD";
+
+std::string screenRatios()
+{
+    std::string ratios;
+    for (const QScreen* screen : QGuiApplication::screens())
+        ratios += ' ' + std::to_string(screen->devicePixelRatio());
+    return ratios;
+}
+
+bool isScreensChild() { return !qEnvironmentVariableIsEmpty(ScreensChildMark); }
+
+// Runs the current test in a child on the offscreen screens `screens` (their JSON list),
+// Qt's scale factors rounded by `rounding`, and passes on its result. The child's scaling
+// is set here, not inherited: a desktop's rounding of the scale factor
+// (QT_SCALE_FACTOR_ROUNDING_POLICY set to Round takes 1.5 to 2) or its forced factors and
+// dpi would give it other ratios. It runs in its own process group, so a child that does
+// not end is ended with all it started.
+void runOnScreens(const QByteArray& screens, const char* rounding)
+{
+    QTemporaryDir dir;
+    QFile config(dir.filePath(QStringLiteral("screens.json")));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(R"({"screens": )" + screens + '}');
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                             "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI",
+                             "QT_DEVICE_PIXEL_RATIO"})
+        environment.remove(QLatin1String(name));
+    // Nor does it take the run's test options: it would write the run's output file.
+    for (const QString& name : environment.keys())
+        if (name.startsWith(QLatin1String("GTEST_")))
+            environment.remove(name);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR_ROUNDING_POLICY"), QLatin1String(rounding));
+    environment.insert(QLatin1String(ScreensChildMark), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setChildProcessModifier([] { ::setpgid(0, 0); });
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QStringLiteral("--gtest_filter=%1.%2")
+                               .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
+    child.start(QCoreApplication::applicationFilePath(), {filter});
+    ASSERT_TRUE(child.waitForStarted(EventWaitMs)) << child.errorString().toStdString();
+    const bool finished = child.waitForFinished(EventWaitMs);
+    if (!finished) {
+        ::kill(-static_cast<pid_t>(child.processId()), SIGKILL);
+        child.waitForFinished(EventWaitMs);
+    }
+    const std::string output = child.readAll().toStdString();
+    ASSERT_TRUE(finished) << output;
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }
 
 } // namespace
@@ -530,6 +607,24 @@ TEST_F(MainViewTest, GridStepListOpensAsWideAsItsLongestEntry)
 
 TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
 {
+    // Also, each in a child on a screen made so, where a desktop sets its text larger at one
+    // device pixel to a pixel (120 dpi, its scale factor rounded to 1) and at ratios of
+    // 1.25 and 1.5.
+    const struct {
+        const char* name;
+        int dpi;
+        const char* rounding;
+    } screens[] = {{"larger text", 120, "Round"}, {"ratio 1.25", 120, "PassThrough"}, {"ratio 1.5", 144, "PassThrough"}};
+    for (const auto& screen : screens) {
+        if (isScreensChild())
+            break;
+        SCOPED_TRACE(screen.name);
+        runOnScreens(QStringLiteral(R"([{"name": "screen", "x": 0, "y": 0, "width": 1600, "height": 1200, )"
+                                    R"("logicalDpi": %1, "logicalBaseDpi": 96}])")
+                         .arg(screen.dpi)
+                         .toLatin1(),
+                     screen.rounding);
+    }
     open().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), EventWaitMs));
     auto* box = c<QComboBox>("Combo3");
@@ -544,33 +639,19 @@ TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
     for (int row = 0; row < box->count(); ++row) {
         const QString step = box->itemText(row);
         SCOPED_TRACE(step.toStdString());
-        // Chosen from the open list, as the user does: the pointer goes to the arrow, clicks,
-        // and moves onto the entry.
-        const QPoint arrow(box->width() - 4, box->height() / 2);
-        QTest::mouseMove(box, arrow);
-        QTest::mouseClick(box, Qt::LeftButton, {}, arrow);
+        // Chosen from the open list, as a user does with the keys once the arrow opened it.
+        // Nothing here lets the event loop run while the list is open: on an X display Qt
+        // takes the application for inactive for a moment after a focus change it did not
+        // ask for and closes every popup, and a busy machine may leave that moment anywhere.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
         QAbstractItemView* list = box->view();
-        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, EventWaitMs));
-        // The entry a click picks is the list's current one, which the pointer's move over
-        // it makes current. The list opens with the box's step current, or its first where
-        // the box shows none: another is made current here, so only the move makes it so.
-        if (list->currentIndex().row() == row)
-            list->setCurrentIndex(list->model()->index(row + 1, 0));
-        list->scrollTo(list->model()->index(row, 0));
-        // The open list ignores a release until the pointer has moved away from where it
-        // was opened or a double click's time has passed: only the move is up to the test.
-        const QPoint entry = list->visualRect(list->model()->index(row, 0)).center();
-        ASSERT_GT((list->viewport()->mapToGlobal(entry) - box->mapToGlobal(arrow)).manhattanLength(), 9);
-        // On a display the move reaches the list when the window system sends it back, maybe
-        // after the click, and the list then takes the release for a click where it was
-        // opened: the click waits for the move, the entry under the pointer turning current.
-        // The pointer starts off the entries.
-        ASSERT_FALSE(list->viewport()->rect().contains(list->viewport()->mapFromGlobal(box->mapToGlobal(arrow))));
-        ASSERT_NE(list->currentIndex().row(), row);
-        QTest::mouseMove(list->viewport(), entry);
-        ASSERT_TRUE(QTest::qWaitFor([list, row] { return list->currentIndex().row() == row; }, EventWaitMs));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
-        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, EventWaitMs));
+        ASSERT_TRUE(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int down = 0; down < row; ++down)
+            QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentIndex().row(), row);
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_FALSE(list->isVisible());
         ASSERT_EQ(field->text(), step);
         for (bool focused : {false, true}) {
             SCOPED_TRACE(focused ? "focused" : "not focused");
@@ -588,9 +669,23 @@ TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
             EXPECT_LE(width, room);
             EXPECT_NEAR(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), inside + width, 1);
             // Each stroke of the "mm" stands in one pixel column, as on the three-digit
-            // steps: on the two-digit ones every stroke blurred grey over two.
-            const int unitFrom = inside + field->fontMetrics().horizontalAdvance(step.chopped(2));
-            EXPECT_EQ(blurredColumns(field->grab().toImage(), unitFrom, inside + width), 0);
+            // steps: on the two-digit ones every stroke blurred grey over two. At another
+            // ratio a stroke may be wider than a device pixel: the "mm" the field draws
+            // blurs no more than the same step without the box's spacing drawn there,
+            // unless the widest step needs a spacing to fit.
+            const qreal ratio = field->devicePixelRatioF();
+            const auto [first, last] = unitColumns(field->font(), step, inside, ratio);
+            const int blurred = blurredColumns(field->grab().toImage(), first, last);
+            QFont unspaced = field->font();
+            unspaced.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+            int widestUnspaced = 0;
+            for (int i = 0; i < box->count(); ++i)
+                widestUnspaced = std::max(widestUnspaced, QFontMetrics(unspaced).horizontalAdvance(box->itemText(i)));
+            if (ratio == 1) {
+                EXPECT_EQ(blurred, 0);
+            } else if (widestUnspaced <= room) {
+                EXPECT_LE(blurred, blurredUnit(unspaced, step, ratio, inside));
+            }
         }
     }
 }
@@ -608,28 +703,15 @@ TEST_F(MainViewTest, GridStepsAreSpacedForThePixelRatioOfTheirScreen)
                 break;
             }
     if (screens.size() < ratios.size()) {
-        QTemporaryDir dir;
-        QFile config(dir.filePath(QStringLiteral("screens.json")));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(R"({"screens": [
+        // The child never starts one of its own: were its screens not what it was given,
+        // each copy would start another.
+        ASSERT_FALSE(isScreensChild())
+            << "the screens made for the child lack one of the ratios 1, 1.5 and 2; their ratios:" << screenRatios();
+        runOnScreens(R"([
             {"name": "one", "x": 0, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96},
             {"name": "half", "x": 1600, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 144, "logicalBaseDpi": 96},
-            {"name": "two", "x": 3200, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 192, "logicalBaseDpi": 96}]})");
-        config.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=%1.%2")
-                         .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
-        ASSERT_TRUE(child.waitForFinished(EventWaitMs));
-        const std::string output = child.readAll().toStdString();
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
-        EXPECT_EQ(child.exitCode(), 0) << output;
-        EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+            {"name": "two", "x": 3200, "y": 0, "width": 1600, "height": 1200, "logicalDpi": 192, "logicalBaseDpi": 96}])",
+                     "PassThrough");
         return;
     }
     // Spaced when loaded, before the window knows its screen; then shown on the first

@@ -42,9 +42,11 @@ struct SurfacePictureTest : ViewsTest {
         views.RedrawViews();
     }
 
-    QImage paint(ViewId v, QSize size = ViewSize)
+    // A painting of `size` pixels at `ratio` device pixels to a pixel.
+    QImage paint(ViewId v, QSize size = ViewSize, qreal ratio = 1)
     {
-        QImage image(size, QImage::Format_RGB32);
+        QImage image(size * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
         QPainter p(&image);
         const ViewTransform t = viewTransform(s, v, ViewSize);
         v == ViewId::Front ? paintFrontView(p, views, t, grain) : paintTopView(p, views, t, grain);
@@ -134,7 +136,8 @@ TEST_F(SurfacePictureTest, TheKeptPictureShowsWhatPaintingStraightOntoTheDeviceS
     }
 }
 
-// The widgets copy their kept pictures in, before and after an edit.
+// The widgets copy their kept pictures in, before and after an edit. On a screen of
+// another pixel ratio they paint at that ratio, as a painting made at it does.
 TEST_F(SurfacePictureTest, TheViewWidgetsShowWhatAPaintingShows)
 {
     QWidget window;
@@ -149,7 +152,9 @@ TEST_F(SurfacePictureTest, TheViewWidgetsShowWhatAPaintingShows)
             OrthoView* view = v == ViewId::Front ? controls.Front : controls.Top;
             const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
             views.surfacePicture(v).drop();
-            EXPECT_EQ(differingPixels(shown, paint(v)), 0);
+            const QImage painted = paint(v, ViewSize, view->devicePixelRatioF());
+            ASSERT_EQ(shown.size(), painted.size());
+            EXPECT_EQ(differingPixels(shown, painted), 0);
         }
     }
 }
