@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -18,15 +17,22 @@
 #include <QMimeDatabase>
 #include <QInputDialog>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <QWindow>
+#include <QtMath>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -125,10 +131,7 @@ std::optional<QString> chosen(QFileDialog* dialog)
     return QDir::fromNativeSeparators(owned->selectedFiles().constFirst());
 }
 
-// The invisible mark that lets a long run wrap in a box's text.
-constexpr QChar WrapMark(0x200B);
-
-// The text with its line breaks as a box shows them, before any wrap marks.
+// The text with its line breaks as a box shows them.
 QString lineBreaks(const QString& text)
 {
     QString t = text;
@@ -137,19 +140,192 @@ QString lineBreaks(const QString& text)
     return t;
 }
 
+// How a box's text wraps: at its blanks, and anywhere in a run too long for its line.
+QTextOption boxWrap()
+{
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return wrap;
+}
+
+// A box's text, in place of the label Qt gives the box: shown, selected, copied and read as
+// it is written. A label wraps at blanks only, so a run without one (a long path, a name)
+// ran past the box's edge unless invisible marks were put into it, and those reached what
+// was copied. This text wraps such a run where its line is full with nothing put into it,
+// and otherwise looks, sizes and takes the pointer and the keys as the label did.
+class BoxText final : public QTextEdit {
+public:
+    explicit BoxText(QLabel& label) : QTextEdit(label.parentWidget())
+    {
+        setReadOnly(true);
+        setUndoRedoEnabled(false);
+        setAcceptDrops(false);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setLineWrapMode(QTextEdit::WidgetWidth);
+        setWordWrapMode(boxWrap().wrapMode());
+        document()->setDocumentMargin(0);
+        measure_.setDocumentMargin(0);
+        measure_.setDefaultTextOption(boxWrap());
+        // The label's colour on the box's own background.
+        viewport()->setAutoFillBackground(false);
+        QPalette look = label.palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            look.setBrush(group, QPalette::Text, look.brush(group, QPalette::WindowText));
+        setPalette(look);
+        setFont(label.font());
+        measure_.setDefaultFont(font());
+        setContentsMargins(label.contentsMargins());
+        QSizePolicy policy = label.sizePolicy();
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        takePlaceOf(label);
+        [[maybe_unused]] static const bool readAsALabel = (QAccessible::installFactory(reading), true);
+    }
+
+    // Stands where `label` stood in its box's layout, selectable and taking the focus as
+    // it did; `label` is hidden. The box may lay itself out again with its label.
+    void takePlaceOf(QLabel& label)
+    {
+        setTextInteractionFlags(label.textInteractionFlags());
+        setFocusPolicy(label.focusPolicy());
+        viewport()->setCursor(label.textInteractionFlags() & Qt::TextSelectableByMouse ? Qt::IBeamCursor
+                                                                                       : Qt::ArrowCursor);
+        QLayout* layout = label.parentWidget()->layout();
+        if (layout && layout->indexOf(&label) >= 0) {
+            delete layout->replaceWidget(&label, this);
+            // A label centres its lines in a taller place beside the box's icon.
+            layout->setAlignment(this, label.alignment() & Qt::AlignVertical_Mask);
+        }
+        label.hide();
+    }
+
+    void setText(const QString& text)
+    {
+        text_ = text;
+        setPlainText(text);
+        measure_.setPlainText(text);
+        updateGeometry();
+    }
+    const QString& text() const { return text_; }
+
+    // As a label's word wrap: off, the text asks for the room of its lines unwrapped; on,
+    // for a width of its own choosing, and for little at least.
+    void setWordWrap(bool on)
+    {
+        wordWrap_ = on;
+        updateGeometry();
+    }
+    bool wordWrap() const { return wordWrap_; }
+
+    // The width its lines are laid out at.
+    int lineWidth() const { return viewport()->width(); }
+
+    QSize sizeHint() const override
+    {
+        if (!wordWrap_)
+            return laidOut(-1);
+        // As a word-wrapped label chooses its width: room for 80 characters, or for half or
+        // a quarter of that where the text takes few lines.
+        const int columns = 80 * fontMetrics().averageCharWidth();
+        const int line = fontMetrics().lineSpacing();
+        QSize hint = laidOut(columns);
+        if (hint.height() < 4 * line && hint.width() > columns / 2)
+            hint = laidOut(columns / 2);
+        if (hint.height() < 2 * line && hint.width() > columns / 4)
+            hint = laidOut(columns / 4);
+        return hint;
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        QSize least = laidOut(-1);
+        // A wrapped text needs no more room than a few characters, as a run too long for
+        // its line is broken anywhere.
+        if (wordWrap_)
+            least.setWidth(std::min(least.width(), MinimumColumns * fontMetrics().averageCharWidth()));
+        return least;
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+
+    int heightForWidth(int width) const override
+    {
+        const QMargins m = contentsMargins();
+        return laidOut(std::max(width - m.left() - m.right(), 0)).height();
+    }
+
+protected:
+    // Only the keys a label's text takes: copying and selecting all. Every other key (Enter,
+    // Space, the arrows) goes on to the box, as it went past the label.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll))
+            QTextEdit::keyPressEvent(event);
+        else
+            event->ignore();
+    }
+
+    // The text never scrolls: it is as tall as its lines.
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
+    // What is copied, dragged or put in the X selection: the text selected, as written. Qt's
+    // own copy would turn a no-break space into a blank.
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        QString selected = textCursor().selectedText();
+        selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+        auto* data = new QMimeData;
+        data->setText(selected);
+        return data;
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QTextEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange) {
+            measure_.setDefaultFont(font());
+            updateGeometry();
+        }
+    }
+
+private:
+    static constexpr int MinimumColumns = 20;
+
+    // The room the text takes laid out at `width` (unwrapped at -1): its widest line and
+    // its height, with the margins around it.
+    QSize laidOut(int width) const
+    {
+        measure_.setTextWidth(width);
+        const QMargins m = contentsMargins();
+        return {qCeil(measure_.idealWidth()) + m.left() + m.right(), qCeil(measure_.size().height()) + m.top() + m.bottom()};
+    }
+
+    // A screen reader reads the text as a label: by its name, the words as written.
+    static QAccessibleInterface* reading(const QString& className, QObject* object)
+    {
+        auto* text = className == QLatin1String("QTextEdit") ? dynamic_cast<BoxText*>(object) : nullptr;
+        return text ? new QAccessibleWidget(text, QAccessible::StaticText) : nullptr;
+    }
+
+    QString text_;
+    bool wordWrap_ = false;
+    // The text laid out at the widths it is asked about, apart from the one shown.
+    mutable QTextDocument measure_;
+};
+
 // A line as a box shows it: where it starts in the shown text and where it ends.
 struct ShownLine {
     qsizetype start;
     qsizetype end;
 };
 
-// The lines of `shown` in `font` wrapped at `width` pixels, as a word-wrapped label
-// breaks them: each line break, and each place a line is full.
+// The lines of `shown` in `font` wrapped at `width` pixels, as a box's text breaks them:
+// each line break, and each place a line is full.
 std::vector<ShownLine> shownLines(const QString& shown, const QFont& font, int width)
 {
     std::vector<ShownLine> lines;
-    QTextOption wrap;
-    wrap.setWrapMode(QTextOption::WordWrap);
     for (qsizetype start = 0;;) {
         qsizetype end = shown.indexOf(QLatin1Char('\n'), start);
         if (end < 0)
@@ -158,7 +334,7 @@ std::vector<ShownLine> shownLines(const QString& shown, const QFont& font, int w
             lines.push_back({start, end});
         } else {
             QTextLayout layout(shown.mid(start, end - start), font);
-            layout.setTextOption(wrap);
+            layout.setTextOption(boxWrap());
             layout.beginLayout();
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
                 line.setLineWidth(width);
@@ -188,8 +364,8 @@ QString keptLines(const QString& shown, const std::vector<ShownLine>& lines, int
     tail = std::max(tail, count - (most - 2));
     const int head = most - 1 - (count - tail);
     QString kept = shown.left(lines[static_cast<size_t>(head - 1)].end);
-    // What ends the last line kept is a blank or a wrap mark, neither of which is seen.
-    while (!kept.isEmpty() && (kept.back().isSpace() || kept.back() == WrapMark))
+    // The blank that ends the last line kept is not seen.
+    while (!kept.isEmpty() && kept.back().isSpace())
         kept.chop(1);
     // A text that marks lines it leaves out itself (the data copy's list of failures ends
     // so) keeps one mark where lines are left out, not two in a row.
@@ -239,11 +415,11 @@ QSize neededSize(const QWidget& box, int width)
     return {w, box.hasHeightForWidth() ? box.heightForWidth(w) : box.height()};
 }
 
-// Fits `box`, just sized by its own rules to show `shown` on `label`, into the free area
-// of its screen: narrower where it is wider, and with lines of the text left out where it
-// is still taller, as keptLines leaves them out. `show` puts a text on the label and
+// Fits `box`, just sized by its own rules to show `shown` as `text`, into the free area of
+// its screen: narrower where it is wider, and with lines of the text left out where it is
+// still taller, as keptLines leaves them out. `show` gives the text a text to show and
 // sizes the box to it by the box's own rules again. True when the box was changed.
-bool fitScreen(QWidget& box, QLabel& label, const QString& shown, const std::function<void(const QString&)>& show)
+bool fitScreen(QWidget& box, BoxText& text, const QString& shown, const std::function<void(const QString&)>& show)
 {
     const QSize room = roomOnScreen(box);
     const QSize before = box.size();
@@ -253,12 +429,11 @@ bool fitScreen(QWidget& box, QLabel& label, const QString& shown, const std::fun
     // its width with its text may need another.
     for (int round = 0; round < 5 && needed.height() > room.height(); ++round) {
         box.setFixedSize(needed);
-        const QFontMetrics metrics(label.font());
-        const int width = label.contentsRect().width() - 2 * label.margin();
-        const auto lines = static_cast<int>(shownLines(label.text(), label.font(), width).size());
+        const QFontMetrics metrics(text.font());
+        const auto lines = static_cast<int>(shownLines(text.text(), text.font(), text.lineWidth()).size());
         const int over = (needed.height() - room.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing();
-        const QString kept = keptLines(shown, shownLines(shown, label.font(), width), lines - over);
-        if (kept == label.text())
+        const QString kept = keptLines(shown, shownLines(shown, text.font(), text.lineWidth()), lines - over);
+        if (kept == text.text())
             break;
         show(kept);
         cut = true;
@@ -269,46 +444,9 @@ bool fitScreen(QWidget& box, QLabel& label, const QString& shown, const std::fun
     return cut || box.size() != before;
 }
 
-// Puts what is selected on `label` on the clipboard and in the X selection as it is
-// written. The label copies what it shows, wrap marks and all, and a path pasted from
-// there into a terminal or a file manager names no file. The label's own copying (keys,
-// its menu, the pointer's selection) is left to it and its result mended as it lands.
-class CopyAsWritten final : public QObject {
-public:
-    static inline const QString Name = QStringLiteral("kurvastCopyAsWritten");
-
-    explicit CopyAsWritten(QLabel* label) : QObject(label), label_(label)
-    {
-        setObjectName(Name);
-        connect(QGuiApplication::clipboard(), &QClipboard::changed, this, &CopyAsWritten::mend);
-    }
-
-private:
-    void mend(QClipboard::Mode mode)
-    {
-        if (!label_->hasSelectedText())
-            return;
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        QString copied = clipboard->text(mode);
-        if (!copied.contains(WrapMark))
-            return;
-        // The selection as the clipboard holds it: a label's selection breaks its lines
-        // with the paragraph and line separators, a copy with line feeds.
-        QString selected = label_->selectedText();
-        selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
-        selected.replace(QChar::Nbsp, QLatin1Char(' '));
-        if (copied != selected)
-            return; // copied from elsewhere while the label keeps a selection
-        // Setting the text again raises this once more, when it holds no mark.
-        clipboard->setText(copied.remove(WrapMark), mode);
-    }
-
-    QLabel* label_;
-};
-
 // What a screen reader reads of a message box: Qt reads the box's text as its value, and
-// the box's text is its label's, marks and all, and in a box cut to fit its screen, not
-// the whole message.
+// the box's text is its label's, which is empty, and in a box cut to fit its screen would
+// not be the whole message.
 class MessageBoxReading final : public QAccessibleWidget {
 public:
     MessageBoxReading(QWidget* box, QString words)
@@ -332,38 +470,90 @@ private:
 class MessageBox final : public QMessageBox {
 public:
     MessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent)
-        : QMessageBox(icon, title, QString(), buttons, parent), shown_(messageText(text)), words_(lineBreaks(text))
+        : QMessageBox(icon, title, QString(), buttons, parent), words_(lineBreaks(text))
     {
-        // A message quotes names and paths, which may begin like a tag.
-        setTextFormat(Qt::PlainText);
-        setText(shown_);
+        text_ = new BoxText(*label());
+        text_->setText(words_);
+        text_->setAccessibleName(words_);
         [[maybe_unused]] static const bool readAsAMessage = (QAccessible::installFactory(reading), true);
-        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-            readAsWritten(label, text);
     }
 
 protected:
     void showEvent(QShowEvent* event) override
     {
-        // Sizes the box to its text, up to a width the screen has but to any height.
+        // Qt sizes and places the box for its label, which the text stands in for.
         QMessageBox::showEvent(event);
-        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        if (label && fitScreen(*this, *label, shown_, [this](const QString& kept) { setText(kept); })) {
-            // Where a smaller box stands, as where the box was placed for its own size.
+        const QSize placed = size();
+        fit();
+        if (size() != placed) {
+            // Where a box of its final size stands, as Qt placed it for the size it had.
             adjustPosition(parentWidget());
             setAttribute(Qt::WA_Moved, false);
         }
     }
 
+    bool event(QEvent* event) override
+    {
+        // Qt sizes the box for its label at each layout request (a new font, a new style).
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && text_ && isVisible())
+            fit();
+        return done;
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        // A new style lays the box out again with its label.
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::StyleChange && text_)
+            text_->takePlaceOf(*label());
+    }
+
 private:
+    QLabel* label() const { return findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); }
+
+    // Sizes the box to its text and fits it into the free area of its screen.
+    void fit()
+    {
+        sizeToText();
+        fitScreen(*this, *text_, words_, [this](const QString& kept) {
+            text_->setText(kept);
+            sizeToText();
+        });
+        // Qt would size the box for its label again at the layout request this posted.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+
+    // Sizes the box by Qt's rules for its message boxes: as wide as its text on one line,
+    // up to half its screen's width (500 px at most), wrapped at that width past it; wide
+    // enough for its buttons, and for its title as far as a wrapped text would be wide.
+    void sizeToText()
+    {
+        const int screenWidth = freeArea(*this).width();
+        const int soft = std::min(screenWidth / 2, 500);
+        const int hard = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+        text_->setWordWrap(false);
+        layout()->activate();
+        int width = layout()->totalMinimumSize().width();
+        if (width > soft) {
+            text_->setWordWrap(true);
+            layout()->activate();
+            width = std::min(std::max(soft, layout()->totalMinimumSize().width()), hard);
+        }
+        const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+        width = std::max(width, std::min(title.horizontalAdvance(windowTitle()) + 50, hard));
+        layout()->activate();
+        setFixedSize(width, layout()->totalHeightForWidth(width));
+    }
+
     static QAccessibleInterface* reading(const QString& className, QObject* object)
     {
         auto* box = className == QLatin1String("QMessageBox") ? dynamic_cast<MessageBox*>(object) : nullptr;
         return box ? new MessageBoxReading(box, box->words_) : nullptr;
     }
 
-    QString shown_;
     QString words_;
+    BoxText* text_ = nullptr;
 };
 
 // Where a box whose frame's corner is asked at `place` stands: moved only as far as it
@@ -385,15 +575,17 @@ QPoint placeOnScreen(const QWidget& box, QPoint place)
 class InputBox final : public QInputDialog {
 public:
     InputBox(const QString& prompt, QWidget* parent, std::optional<QPoint> place)
-        : QInputDialog(parent), shown_(messageText(prompt)), place_(place)
+        : QInputDialog(parent), words_(lineBreaks(prompt)), place_(place)
     {
         setInputMode(QInputDialog::TextInput);
-        setLabelText(shown_); // which makes the label
-        label_ = asWritten(findChild<QLabel*>());
-        readAsWritten(label_, prompt);
-        // The box names its field by the label beside it, which would hold the marks.
+        setLabelText(QString()); // which makes the label
+        (void)sizeHint();        // and this the layout the text takes the label's place in
+        text_ = new BoxText(*findChild<QLabel*>());
+        text_->setText(words_);
+        text_->setAccessibleName(words_);
+        // The box's field is named by its question, as the label beside it named it.
         if (auto* edit = findChild<QLineEdit*>())
-            edit->setAccessibleName(label_->accessibleName());
+            edit->setAccessibleName(words_);
         // A dialog that was moved is not centred on its parent when shown, and the box
         // is fitted to the room of the screen it then stands on.
         if (place_)
@@ -404,14 +596,13 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QInputDialog::showEvent(event);
-        // The box's label does not wrap, and a long question made it wider than the
-        // screen; a question that fits stays on the lines it has.
-        if (!label_->wordWrap() && width() > roomOnScreen(*this).width()) {
-            label_->setWordWrap(true);
+        // The question keeps its lines unless it made the box wider than the screen.
+        if (!text_->wordWrap() && width() > roomOnScreen(*this).width()) {
+            text_->setWordWrap(true);
             adjustSize();
         }
-        const bool fitted = fitScreen(*this, *label_, shown_, [this](const QString& kept) {
-            setLabelText(kept);
+        const bool fitted = fitScreen(*this, *text_, words_, [this](const QString& kept) {
+            text_->setText(kept);
             adjustSize();
         });
         if (place_) {
@@ -424,8 +615,8 @@ protected:
     }
 
 private:
-    QString shown_;
-    QLabel* label_ = nullptr;
+    QString words_;
+    BoxText* text_ = nullptr;
     std::optional<QPoint> place_;
 };
 
@@ -569,13 +760,11 @@ void setPrompts(Prompts* p) { installed = p; }
 QString messageText(const QString& text)
 {
     const QString t = lineBreaks(text);
-    // A box wraps its text at blanks only, and Qt's own wrapping of a longer word does not
-    // take: a path of a few hundred characters without a blank ran off the box's right
-    // edge. A zero-width space every 40 characters of such a run lets it wrap there. A
-    // text that holds such a space of its own gets none, so that the marks alone can be
-    // taken out again of what is copied from it.
-    if (t.contains(WrapMark))
-        return t;
+    // A label wraps its text at blanks only: a path of a few hundred characters without a
+    // blank ran off its right edge. A zero-width space every 40 characters of such a run
+    // lets it wrap there, whatever the text holds itself: such a label's text is neither
+    // selected nor copied, and a reader gets its words (readAsWritten).
+    constexpr QChar WrapMark(0x200B);
     constexpr qsizetype Run = 40;
     QString wrapped;
     wrapped.reserve(t.size() + t.size() / Run);
@@ -597,8 +786,6 @@ void readAsWritten(QLabel* label, const QString& text)
 {
     const QString words = lineBreaks(text);
     label->setAccessibleName(words);
-    if (!label->findChild<QObject*>(CopyAsWritten::Name, Qt::FindDirectChildrenOnly))
-        new CopyAsWritten(label);
     // A label shown cut short holds its whole words in its tooltip, which a reader gives
     // as its description. A tooltip does not wrap, so the marks do nothing there.
     if (!label->toolTip().isEmpty())

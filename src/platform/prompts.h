@@ -77,8 +77,10 @@ Prompts& prompts();
 // Installs `p` (not owned); nullptr goes back to the Qt dialogs.
 void setPrompts(Prompts* p);
 
-// "\r\n" and a lone "\r" become "\n", as the old message boxes broke lines; a run of
-// more than 40 characters with no place to wrap (a long path) gets one every 40.
+// A text for a label that shows it wrapped but cannot be selected: "\r\n" and a lone "\r"
+// become "\n", as the old message boxes broke lines, and a run of more than 40 characters
+// with no place to wrap (a long path) gets an invisible one every 40. The Qt boxes wrap
+// such a run without putting anything into their text, which is copied as it is written.
 QString messageText(const QString& text);
 // Has a screen reader or braille display read `label`, which shows messageText(text),
 // as the text itself: without the invisible marks that let a long run wrap, which it

@@ -1,5 +1,5 @@
-// Message texts break at a lone CR as the old boxes did; a box fits its screen and is
-// read out as its message is written; the scripted prompts answer in order; the user folder lies in the documents folder; the file prompts' dialogs list
+// Message texts break at a lone CR as the old boxes did; a box fits its screen, shows its
+// text whole and is copied and read out as its message is written; the scripted prompts answer in order; the user folder lies in the documents folder; the file prompts' dialogs list
 // files by their names and give back what the user chose.
 #include "platform/folders.h"
 #include "platform/prompts.h"
@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
@@ -51,12 +53,27 @@ void whenShown(Ask ask, const std::function<void(QWidget&)>& look)
     ask();
 }
 
-// The text a box's label shows: the message box's, or the one label of the input box.
-QLabel* textLabel(QWidget& box)
+// The text a box shows, read-only in the place of the label Qt gives the box.
+QTextEdit* shownText(QWidget& box)
 {
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        return label;
-    return box.findChild<QLabel*>();
+    return box.findChild<QTextEdit*>();
+}
+
+// Whether `text` shows its text whole within `box`: every line within its width, every
+// line within its height, and itself within the box.
+testing::AssertionResult shownWhole(QWidget& box, QTextEdit& text)
+{
+    const QWidget& view = *text.viewport();
+    if (!box.rect().contains(QRect(view.mapTo(&box, QPoint()), view.size())))
+        return testing::AssertionFailure() << "the text stands outside its box";
+    for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next())
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            if (std::ceil(block.layout()->lineAt(i).naturalTextWidth()) > view.width())
+                return testing::AssertionFailure() << "line " << i << " of \"" << block.text().toStdString()
+                                                   << "\" runs past the edge at " << view.width() << " px";
+    if (std::ceil(text.document()->size().height()) > view.height())
+        return testing::AssertionFailure() << "the lines run past the bottom at " << view.height() << " px";
+    return testing::AssertionSuccess();
 }
 
 // Every text a screen reader or braille display gets of `box` and of what is inside it.
@@ -74,6 +91,10 @@ QStringList readTexts(QWidget& box)
 
 const QChar wrapMark(0x200B);
 
+// A design's name that holds a zero-width space of its own, too long to wrap at a blank.
+const QString zeroWidthName =
+    QStringLiteral("zw\u200Bname_") + QString(220, QLatin1Char('a')) + QStringLiteral(".dtf");
+
 } // namespace
 
 TEST(Prompts, LineBreaksInMessages)
@@ -85,6 +106,8 @@ TEST(Prompts, LineBreaksInMessages)
     EXPECT_EQ(messageText(words), words);
     const QString japanese = QStringLiteral("ディスクに書き込めませんでした。").repeated(5);
     EXPECT_EQ(messageText(japanese), japanese);
+    // A label's run wraps by marks even where it holds such a mark of its own.
+    EXPECT_GT(messageText(zeroWidthName).count(wrapMark), 1);
     QLabel label;
     label.setText(messageText(QStringLiteral("a\r") + QString(100, QLatin1Char('a'))));
     readAsWritten(&label, QStringLiteral("a\r") + QString(100, QLatin1Char('a')));
@@ -93,8 +116,9 @@ TEST(Prompts, LineBreaksInMessages)
 
 TEST(Prompts, AReaderGetsABoxsTextAsItIsWritten)
 {
-    // A path too long to wrap at a blank, as a failure names it: the box shows it wrapped
-    // within its edges, and every text a reader gets of the box holds it whole, with no
+    // A path too long to wrap at a blank, as a failure names it, and a name that holds a
+    // zero-width space of its own: the box shows the text wrapped within its edges and
+    // nothing put into it, and every text a reader gets of the box holds it whole, with no
     // mark of where it wraps.
     const QString path = QStringLiteral("/home/someone/Documents/kurvast/") +
                          QStringLiteral("designs-of-the-workshop-").repeated(4) + QStringLiteral("/Zairyo.dat");
@@ -102,27 +126,33 @@ TEST(Prompts, AReaderGetsABoxsTextAsItIsWritten)
     const QString written = QStringLiteral("The design was not opened.\nCannot read %1: The file is locked.").arg(path);
     // A message taller than any screen, cut to fit it, is still read whole.
     const QString tall = QStringLiteral("line\r").repeated(2000) + text;
+    const QString missing = QStringLiteral("%1 was not found.").arg(zeroWidthName);
     const struct {
         const char* name;
         std::function<void()> ask;
         QString written;
+        bool cut;
     } cases[] = {
-        {"message", [&] { prompts().message(text); }, written},
-        {"input box", [&] { prompts().input(text); }, written},
+        {"message", [&] { prompts().message(text); }, written, false},
+        {"input box", [&] { prompts().input(text); }, written, false},
         {"message cut to fit the screen", [&] { prompts().message(tall); },
-         QStringLiteral("line\n").repeated(2000) + written},
+         QStringLiteral("line\n").repeated(2000) + written, true},
+        {"message naming a name with a zero-width space", [&] { prompts().message(missing); }, missing, false},
+        {"input box naming a name with a zero-width space", [&] { prompts().input(missing); }, missing, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         whenShown(c.ask, [&](QWidget& box) {
-            QLabel* label = textLabel(box);
-            ASSERT_TRUE(label);
-            EXPECT_TRUE(label->text().contains(wrapMark)) << "the path is shown wrapped";
-            EXPECT_EQ(label->accessibleName(), c.written);
+            QTextEdit* text = shownText(box);
+            ASSERT_TRUE(text);
+            EXPECT_TRUE(shownWhole(box, *text));
+            if (!c.cut) {
+                EXPECT_EQ(text->toPlainText(), c.written);
+            }
+            EXPECT_EQ(text->accessibleName(), c.written);
             const QStringList read = readTexts(box);
             for (const QString& t : read)
-                EXPECT_FALSE(t.contains(wrapMark)) << t.toStdString();
-            EXPECT_TRUE(read.join(QLatin1Char('\n')).contains(path));
+                EXPECT_LE(t.count(wrapMark), c.written.count(wrapMark)) << t.toStdString();
             EXPECT_TRUE(read.contains(c.written)) << "the box is read as its whole text";
         });
     }
@@ -159,14 +189,11 @@ TEST(Prompts, ABoxTallerThanTheScreenKeepsItsFirstLinesAndItsLast)
             const QRect screen = box.screen()->availableGeometry();
             EXPECT_TRUE(screen.contains(box.frameGeometry()))
                 << box.frameGeometry().height() << " px high on a screen of " << screen.height();
-            QLabel* label = textLabel(box);
-            ASSERT_TRUE(label);
-            // Every line the label is given is shown, within its edges.
-            EXPECT_LE(label->hasHeightForWidth() ? label->heightForWidth(label->width()) : label->sizeHint().height(),
-                      label->height());
-            QString shown = label->text();
-            shown.remove(wrapMark);
-            const QStringList lines = shown.split(QLatin1Char('\n'));
+            QTextEdit* text = shownText(box);
+            ASSERT_TRUE(text);
+            // Every line the box keeps is shown, within its edges.
+            EXPECT_TRUE(shownWhole(box, *text));
+            const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
             EXPECT_EQ(lines.constFirst(), c.first);
             EXPECT_EQ(lines.constLast(), c.last);
             EXPECT_TRUE(lines.contains(QStringLiteral("\u2026"))) << "no mark of the lines left out";
@@ -192,12 +219,11 @@ TEST(Prompts, ABoxShowsANameAsWrittenNotAsMarkup)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         whenShown(c.ask, [&](QWidget& box) {
-            QLabel* label = textLabel(box);
-            ASSERT_TRUE(label);
-            EXPECT_EQ(label->textFormat(), Qt::PlainText);
-            EXPECT_EQ(label->text(), text);
+            QTextEdit* shown = shownText(box);
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->toPlainText(), text);
             // Drawn as markup, the text stood 900 pixels high.
-            EXPECT_LT(label->sizeHint().height(), 6 * label->fontMetrics().lineSpacing());
+            EXPECT_LT(shown->document()->size().height(), 6 * shown->fontMetrics().lineSpacing());
             EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
             ASSERT_TRUE(box.windowHandle());
             EXPECT_EQ(box.windowHandle()->title(), title);
@@ -216,7 +242,9 @@ TEST(Prompts, ABoxCutToFitItsScreenMarksTheLinesLeftOutOnce)
     for (const QString& end : {QStringLiteral("\r\u2026"), QStringLiteral("\r\u2026\r3 designs were copied.")}) {
         SCOPED_TRACE(end.toStdString());
         whenShown([&] { prompts().message(text + end); }, [&](QWidget& box) {
-            const QStringList lines = textLabel(box)->text().split(QLatin1Char('\n'));
+            QTextEdit* text = shownText(box);
+            ASSERT_TRUE(text);
+            const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
             ASSERT_GT(lines.size(), 2);
             EXPECT_LT(lines.size(), many) << "the box was not cut";
             EXPECT_EQ(lines.count(QStringLiteral("\u2026")), 1) << lines.join(QLatin1Char('|')).toStdString();
@@ -227,18 +255,22 @@ TEST(Prompts, ABoxCutToFitItsScreenMarksTheLinesLeftOutOnce)
 
 TEST(Prompts, WhatIsCopiedFromABoxIsItsTextAsWritten)
 {
-    // A path long enough to be shown wrapped by marks, and a message too tall for the
-    // screen, which copies what it shows.
+    // A path too long to wrap at a blank, a name that holds a zero-width space of its own,
+    // and a message too tall for the screen, which copies what it shows.
     const QString path = QStringLiteral("/home/someone/Documents/kurvast/") +
                          QStringLiteral("designs-of-the-workshop-").repeated(4) + QStringLiteral("/Zairyo.dat");
     const QString text = QStringLiteral("Cannot read %1: The file is locked.").arg(path);
+    const QString missing = QStringLiteral("%1 was not found.").arg(zeroWidthName);
     QClipboard* clipboard = QGuiApplication::clipboard();
     const struct {
         const char* name;
         std::function<void()> ask;
+        QString written; // empty where the box is cut short
     } cases[] = {
-        {"message", [&] { prompts().message(text); }},
-        {"message cut to fit the screen", [&] { prompts().message(QStringLiteral("line\r").repeated(2000) + text); }},
+        {"message", [&] { prompts().message(text); }, text},
+        {"a name with a zero-width space", [&] { prompts().message(missing); }, missing},
+        {"message cut to fit the screen", [&] { prompts().message(QStringLiteral("line\r").repeated(2000) + text); },
+         QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,29 +279,74 @@ TEST(Prompts, WhatIsCopiedFromABoxIsItsTextAsWritten)
             clipboard->clear(QClipboard::Selection);
         QString shown;
         whenShown(c.ask, [&](QWidget& box) {
-            QLabel* label = textLabel(box);
-            ASSERT_TRUE(label);
-            ASSERT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse) << "the text cannot be selected";
-            ASSERT_TRUE(label->text().contains(wrapMark)) << "the path is shown wrapped";
-            shown = label->text();
+            QTextEdit* text = shownText(box);
+            ASSERT_TRUE(text);
+            ASSERT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse) << "the text cannot be selected";
+            shown = text->toPlainText();
             // The pointer selects the text from the start of its first line to past the
             // end of its last, and Ctrl+C copies it.
-            // The drag is sent to the label itself: a move of the X pointer could reach it
+            // The drag is sent to the text itself: a move of the X pointer could reach it
             // after the release.
-            const QRect inside = label->contentsRect();
-            const QPoint end = inside.bottomRight() - QPoint(1, 1);
-            QTest::mousePress(label, Qt::LeftButton, {}, inside.topLeft() + QPoint(1, 2));
-            QMouseEvent drag(QEvent::MouseMove, end, label->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(label, &drag);
-            QTest::mouseRelease(label, Qt::LeftButton, {}, end);
-            ASSERT_TRUE(label->hasSelectedText());
-            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            QWidget* view = text->viewport();
+            const QPoint end = view->rect().bottomRight() - QPoint(1, 1);
+            QTest::mousePress(view, Qt::LeftButton, {}, QPoint(1, 2));
+            QMouseEvent drag(QEvent::MouseMove, end, view->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &drag);
+            QTest::mouseRelease(view, Qt::LeftButton, {}, end);
+            ASSERT_TRUE(text->textCursor().hasSelection());
+            QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
         });
-        const QString written = shown.remove(wrapMark);
-        EXPECT_EQ(clipboard->text(), written);
-        if (clipboard->supportsSelection()) {
-            EXPECT_EQ(clipboard->text(QClipboard::Selection), written);
+        const QString copied = c.written.isEmpty() ? shown : c.written;
+        if (c.written.isEmpty()) {
+            EXPECT_EQ(shown.split(QLatin1Char('\n')).count(QStringLiteral("\u2026")), 1) << "the box was not cut";
         }
+        EXPECT_EQ(clipboard->text(), copied);
+        if (clipboard->supportsSelection()) {
+            EXPECT_EQ(clipboard->text(QClipboard::Selection), copied);
+        }
+    }
+}
+
+TEST(Prompts, ABoxAnswersItsKeysWhileItsTextHasTheFocus)
+{
+    // A click on the text gives it the focus, as it gave the label; the box's keys answer
+    // all the same.
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Answer answer;
+    } cases[] = {
+        {"Enter, its default button", Qt::Key_Return, Qt::NoModifier, Answer::Yes},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, Answer::Cancel},
+        {"a button's shortcut", Qt::Key_N, Qt::AltModifier, Answer::No},
+        {"a button's letter alone", Qt::Key_Y, Qt::NoModifier, Answer::Yes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_TRUE(box);
+            QTextEdit* text = shownText(*box);
+            if (!text) {
+                ADD_FAILURE() << "the box shows no text";
+                box->close();
+                return;
+            }
+            QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+            EXPECT_EQ(box->focusWidget(), text);
+            // A button's shortcut takes in the active window, which the window system may
+            // not have made the box yet.
+            QApplication::setActiveWindow(box);
+            QTest::keyClick(text, c.key, c.modifiers);
+            // A shortcut presses its button as the user sees it pressed, a moment later.
+            if (!QTest::qWaitFor([box] { return !box->isVisible(); }, EventWaitMs)) {
+                ADD_FAILURE() << "the box stayed open";
+                box->close();
+            }
+        });
+        EXPECT_EQ(prompts().message(QStringLiteral("Keep the changes?"), {}, MessageButtons::YesNoCancel), c.answer);
     }
 }
 
@@ -312,8 +389,7 @@ TEST(Prompts, ABoxShowingTheLongestShownPathFitsTheScreen)
     for (const QString& path : {QString(1024 * 1024, QLatin1Char('a')), QStringLiteral("棚").repeated(1024 * 1024)}) {
         const QString text = QStringLiteral("Cannot write %1: The name is too long.").arg(shownName(path));
         QRect shown, screen;
-        QString shownText;
-        int widestLine = 0, room = 0;
+        QString shownWords;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_TRUE(box);
@@ -321,29 +397,20 @@ TEST(Prompts, ABoxShowingTheLongestShownPathFitsTheScreen)
             // aside.
             shown = box->geometry();
             screen = box->screen()->availableGeometry();
-            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            ASSERT_TRUE(label);
-            room = label->contentsRect().width();
-            shownText = label->text();
-            QTextLayout layout(label->text(), label->font());
-            QTextOption wrap;
-            wrap.setWrapMode(QTextOption::WordWrap);
-            layout.setTextOption(wrap);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(room);
-                widestLine = std::max(widestLine, static_cast<int>(std::ceil(line.naturalTextWidth())));
+            if (QTextEdit* words = shownText(*box)) {
+                shownWords = words->toPlainText();
+                EXPECT_TRUE(shownWhole(*box, *words));
+            } else {
+                ADD_FAILURE() << "the box shows no text";
             }
-            layout.endLayout();
             QTest::keyClick(box, Qt::Key_Escape);
         });
         prompts().message(text);
         // A megabyte of text would take the box minutes to lay out: it is given the
         // path as failures name it, cut short.
-        EXPECT_LT(shownText.size(), 1000);
+        EXPECT_LT(shownWords.size(), 1000);
         EXPECT_LE(shown.width(), screen.width());
         EXPECT_LE(shown.height(), screen.height());
-        EXPECT_LE(widestLine, room) << "a line runs past the box's edge";
     }
 }
 

@@ -33,6 +33,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <functional>
 
 namespace {
@@ -90,6 +91,8 @@ QStringList readableTexts(const QWidget& dialog)
         texts << w->toolTip();
         if (auto* label = qobject_cast<const QLabel*>(w))
             texts << label->text();
+        if (auto* text = qobject_cast<const QTextEdit*>(w))
+            texts << text->toPlainText();
         if (auto* button = qobject_cast<const QAbstractButton*>(w))
             texts << button->text();
         if (auto* group = qobject_cast<const QGroupBox*>(w))
