@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -36,6 +37,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -378,22 +380,38 @@ QString keptLines(const QString& shown, const std::vector<ShownLine>& lines, int
     return kept + QLatin1Char('\n') + mark + QLatin1Char('\n') + rest;
 }
 
-// The free area of the screen a box stands on.
-QRect freeArea(const QWidget& box)
+// The free area of the screen at `point`, or of the screen `box` is on.
+QRect freeArea(const QWidget& box, QPoint point)
 {
-    QScreen* screen = QGuiApplication::screenAt(box.geometry().center());
+    QScreen* screen = QGuiApplication::screenAt(point);
     if (!screen)
         screen = box.screen();
     return screen->availableGeometry();
 }
 
-// The frame the window manager draws around a box, which is known once the box is up
-// and guessed before.
+// The free area of the screen a box stands on.
+QRect freeArea(const QWidget& box)
+{
+    return freeArea(box, box.geometry().center());
+}
+
+// The frame the window manager draws around a box, which is known once it has framed the
+// box. Before, it is guessed as the frame it drew around the window the box stands over,
+// or around another of the program's windows, and from the style where it drew none (no
+// window manager draws one).
 QMargins frameOf(const QWidget& box)
 {
-    QMargins frame;
-    if (const QWindow* window = box.windowHandle())
-        frame = window->frameMargins();
+    const auto drawn = [](const QWidget* w) {
+        const QWindow* window = w ? w->windowHandle() : nullptr;
+        return window && w->isVisible() ? window->frameMargins() : QMargins();
+    };
+    if (box.windowHandle() && !box.windowHandle()->frameMargins().isNull())
+        return box.windowHandle()->frameMargins();
+    QMargins frame = drawn(box.parentWidget() ? box.parentWidget()->window() : nullptr);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto w = windows.begin(); frame.isNull() && w != windows.end(); ++w)
+        if (*w != &box)
+            frame = drawn(*w);
     if (frame.isNull()) {
         const int border = box.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &box);
         const int title = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
@@ -561,7 +579,7 @@ private:
 // counts as guessed, so a box shown where no window manager draws one keeps room for it.
 QPoint placeOnScreen(const QWidget& box, QPoint place)
 {
-    const QRect free = freeArea(box);
+    const QRect free = freeArea(box, place);
     QRect outer(place, box.size().grownBy(frameOf(box)));
     outer.moveRight(std::min(outer.right(), free.right()));
     outer.moveBottom(std::min(outer.bottom(), free.bottom()));
@@ -607,17 +625,39 @@ protected:
         });
         if (place_) {
             // At its place, as its final size lets it stand there: never centred again.
-            move(placeOnScreen(*this, *place_));
+            // The place is the frame's, and the window manager is asked to put the frame
+            // there as it frames the box. A box moved once its window is made asks for its
+            // inside there instead: its window, still at the size it was made at, is given
+            // the box's geometry, and then asked for the frame's place.
+            asked_ = placeOnScreen(*this, *place_);
+            move(*asked_);
+            windowHandle()->setGeometry(geometry());
+            windowHandle()->setFramePosition(*asked_);
         } else if (fitted) {
             adjustPosition(parentWidget());
             setAttribute(Qt::WA_Moved, false);
         }
     }
 
+    void moveEvent(QMoveEvent* event) override
+    {
+        QInputDialog::moveEvent(event);
+        // Once a window manager has framed the placed box, its real frame says how far in
+        // the box must stand where a guessed one said it; the box moves only where the
+        // guess was wrong, and is the user's to move after.
+        if (!asked_ || !isVisible() || windowHandle()->frameMargins().isNull())
+            return;
+        const QPoint at = placeOnScreen(*this, *place_);
+        if (at != *std::exchange(asked_, std::nullopt))
+            move(at);
+    }
+
 private:
     QString words_;
     BoxText* text_ = nullptr;
     std::optional<QPoint> place_;
+    // Where the placed box asked its frame to stand, until its real frame is known.
+    std::optional<QPoint> asked_;
 };
 
 class QtPrompts final : public Prompts {
