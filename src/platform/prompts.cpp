@@ -42,11 +42,13 @@
 
 namespace {
 
+// The title a box shows, as written: the default title (from the language file) too.
 QString titleOrDefault(const Prompts& prompts, const QString& title)
 {
     if (!title.isEmpty())
         return titleAsWritten(title);
-    return prompts.defaultTitle().isEmpty() ? QCoreApplication::applicationName() : prompts.defaultTitle();
+    return titleAsWritten(prompts.defaultTitle().isEmpty() ? QCoreApplication::applicationName()
+                                                           : prompts.defaultTitle());
 }
 
 // Icons and type names of the listed files from their names alone. Qt's own provider
@@ -96,7 +98,7 @@ QFileIconProvider& nameOnlyIcons()
 // types from the content again.
 QFileDialog* newFileDialog(QWidget* parent, const QString& title, const QString& start)
 {
-    auto* dialog = new QFileDialog(parent, title, start);
+    auto* dialog = new QFileDialog(parent, titleAsWritten(title), start);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setIconProvider(&nameOnlyIcons());
     return dialog;
@@ -720,7 +722,7 @@ public:
 
     std::optional<QColor> colour(const QString& title, const QColor& initial) override
     {
-        QColor c = QColorDialog::getColor(initial, QApplication::activeWindow(), title);
+        QColor c = QColorDialog::getColor(initial, QApplication::activeWindow(), titleAsWritten(title));
         if (!c.isValid())
             return std::nullopt;
         return c;

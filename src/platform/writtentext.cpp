@@ -49,6 +49,14 @@ QString titleAsWritten(const QString& text)
     return title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
 }
 
+void setTitleAsWritten(QWidget* w, const QString& text) { w->setWindowTitle(titleAsWritten(text)); }
+
+QString writtenTitle(const QWidget& w)
+{
+    QString title = w.windowTitle();
+    return title.replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
+}
+
 QString withoutShortcutMarks(const QString& caption)
 {
     QString words;

@@ -359,6 +359,8 @@ TEST(Prompts, ABoxThatNamesNoTitleShowsTheDefaultTitle)
         {"before start-up sets one", "", "", QCoreApplication::applicationName()},
         {"the edition's", "Kurvast", "", QStringLiteral("Kurvast")},
         {"a title of its own", "Kurvast", "Calculator", QStringLiteral("Calculator")},
+        // Qt takes a "[*]" for the mark of a changed document.
+        {"the edition's, holding a \"[*]\"", "Kurvast [*] &a", "", QStringLiteral("Kurvast [*] &a")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -368,11 +370,12 @@ TEST(Prompts, ABoxThatNamesNoTitleShowsTheDefaultTitle)
         QTimer::singleShot(0, [&shown] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_TRUE(box);
-            shown = box->windowTitle();
+            if (box->windowHandle())
+                shown = box->windowHandle()->title();
             QTest::keyClick(box, Qt::Key_Escape);
         });
         prompts().message(QStringLiteral("text"), QString::fromUtf8(c.title));
-        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(shown.toStdString(), c.shown.toStdString());
     }
     prompts().setDefaultTitle({});
 }
