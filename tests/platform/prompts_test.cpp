@@ -2,6 +2,7 @@
 // text whole and is copied and read out as its message is written; the scripted prompts answer in order; the user folder lies in the documents folder; the file prompts' dialogs list
 // files by their names and give back what the user chose.
 #include "platform/folders.h"
+#include "platform/messageboxes.h"
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 #include "event_wait.h"

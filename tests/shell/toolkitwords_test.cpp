@@ -11,6 +11,7 @@
 #include "scripted_prompts.h"
 #include "startup_support.h"
 
+#include "platform/filedialogs.h"
 #include "platform/printdocument.h"
 #include "platform/printers.h"
 #include "platform/prompts.h"

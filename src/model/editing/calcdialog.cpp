@@ -3,6 +3,7 @@
 #include "calcdialog.h"
 
 #include "model/calculator.h"
+#include "platform/messageboxes.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "platform/writtentext.h"
