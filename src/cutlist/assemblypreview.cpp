@@ -135,7 +135,7 @@ void Prev_Form::load()
         control<QLabel>(this, QStringLiteral("Label1"))->setText(PreviewTexts[2]);
         control<QLabel>(this, QStringLiteral("Label3"))->setText(PreviewTexts[3]);
         control<QPushButton>(this, QStringLiteral("Command1"))->setText(uiText(126, QStringLiteral("印刷")));
-        setWindowTitle(uiText(221, QStringLiteral("印刷")));
+        setTitleAsWritten(this, uiText(221, QStringLiteral("印刷")));
     }
     const int height = twipsToPixels(ctx_.mainWindowHeight);
     setFixedSize(twipsToPixels(WindowWidth), height);

@@ -7,6 +7,7 @@
 #include "platform/printers.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "platform/writtentext.h"
 #include "shell/common/controltable.h"
 
 #include <QEventLoop>
@@ -101,7 +102,7 @@ std::unique_ptr<PrintDocument> Mokuwari_Form::beginCapture()
         layout.setPageSize(QPageSize(QPageSize::A4));
         layout.setOrientation(height() < width() ? QPageLayout::Landscape : QPageLayout::Portrait);
         printers.setPageLayout(printers.currentIndex(), layout);
-        doc = PrintDocument::begin(printers, windowTitle());
+        doc = PrintDocument::begin(printers, writtenTitle(*this));
     }
     if (!doc) {
         reportCancelled();

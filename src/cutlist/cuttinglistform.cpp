@@ -113,7 +113,7 @@ void Mokuwari_Form::buildControls()
 
 void Mokuwari_Form::applyTexts()
 {
-    setWindowTitle(uiText(222, QStringLiteral("材料取り")));
+    setTitleAsWritten(this, uiText(222, QStringLiteral("材料取り")));
     const struct { const char* name; int number; const char* japanese; } texts[] = {
         {"Label8", 180, "材料取り"}, {"Command1", 193, "印刷設定"}, {"Command2", 126, "印刷"},
         {"Label9", 85, "作品名"},    {"LabelF", 283, "ファイル名"}, {"LabelD", 156, "作成日"},

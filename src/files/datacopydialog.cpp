@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "platform/writtentext.h"
 #include "shell/common/appstate.h"
 #include "shell/common/controltable.h"
 #include "shell/common/screenreader.h"
@@ -72,7 +73,7 @@ DataCopyDialog::DataCopyDialog(QWidget* owner) : QDialog(owner)
 
 void DataCopyDialog::load()
 {
-    setWindowTitle(uiText(113, QStringLiteral("データのコピー")));
+    setTitleAsWritten(this, uiText(113, QStringLiteral("データのコピー")));
     applyEditionTexts(this, Texts);
     static const LabelFor labels[] = {{"Text1", "Label1"}, {"File1", "Label1"}, {"Command1", "Label1"},
                                       {"Text2", "Label2"}, {"File2", "Label2"}, {"Command2", "Label2"}};

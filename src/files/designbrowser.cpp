@@ -169,14 +169,14 @@ DesignBrowser::DesignBrowser(const AppSession& session, QWidget* owner) : QDialo
 
 void DesignBrowser::load()
 {
-    setWindowTitle(uiText(78, QStringLiteral("図面の選択")));
+    setTitleAsWritten(this, uiText(78, QStringLiteral("図面の選択")));
     applyEditionTexts(this, Texts);
     // The folder box shows the folder that "フォルダ変更" changes; the list and the
     // thumbnails' bar are the window's choice of a design.
     static const LabelFor labels[] = {{"Text1", "Command8"}, {"Combo1", "Label3"}};
     settleTexts(this, labels);
-    list_->setAccessibleName(windowTitle());
-    stripScroll_->setAccessibleName(windowTitle());
+    list_->setAccessibleName(writtenTitle(*this));
+    stripScroll_->setAccessibleName(writtenTitle(*this));
     list_->setHeaderLabels({QString(), isJapaneseMode() ? QStringLiteral("ファイル名") : QStringLiteral("File Name"),
                             isJapaneseMode() ? QStringLiteral("作成日時") : QStringLiteral("Last Update")});
     // A folder of the last design that is gone (or was never set) gives the user's

@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "platform/writtentext.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -66,7 +67,7 @@ Dialog1::~Dialog1()
 
 void Dialog1::load()
 {
-    setWindowTitle(printers_.texts.caption);
+    setTitleAsWritten(this, printers_.texts.caption);
     combo_->setAccessibleName(printers_.texts.caption);
     const QSignalBlocker block(combo_);
     combo_->clear();

@@ -3,14 +3,10 @@
 #pragma once
 
 #include <QColor>
-#include <QFileDialog>
 #include <QPageLayout>
 #include <QPoint>
 #include <QString>
 #include <optional>
-
-class QLabel;
-class QWidget;
 
 class Printers;
 
@@ -67,23 +63,7 @@ private:
     QString defaultTitle_;
 };
 
-// The folder chooser of the Qt prompts: Qt's own dialog, folders only, whose new-folder
-// button (and the same entry of its context menu) is there only when asked for. The
-// desktop's dialog cannot be told to leave that button out.
-QFileDialog* makeFolderDialog(QWidget* parent, const QString& title, const QString& startFolder, bool newFolderButton);
-
 // The prompts in use: the Qt dialogs unless a test installed its own.
 Prompts& prompts();
 // Installs `p` (not owned); nullptr goes back to the Qt dialogs.
 void setPrompts(Prompts* p);
-
-// A text for a label that shows it wrapped but cannot be selected: "\r\n" and a lone "\r"
-// become "\n", as the old message boxes broke lines, and a run of more than 40 characters
-// with no place to wrap (a long path) gets an invisible one every 40. The Qt boxes wrap
-// such a run without putting anything into their text, which is copied as it is written.
-QString messageText(const QString& text);
-// Has a screen reader or braille display read `label`, which shows messageText(text),
-// as the text itself: without the invisible marks that let a long run wrap, which it
-// would give inside a word, and whole where the label shows it cut short; so does a
-// tooltip that holds the whole words.
-void readAsWritten(QLabel* label, const QString& text);

@@ -19,6 +19,10 @@ void setToolTipAsWritten(QWidget* w, const QString& text);
 // `text` as a window title shows it: Qt hides a "[*]" in a title, and shows one "[*]"
 // for two.
 QString titleAsWritten(const QString& text);
+// Gives `w` the title `text` as written (titleAsWritten).
+void setTitleAsWritten(QWidget* w, const QString& text);
+// The title `w` shows, as written: its windowTitle() holds it with each "[*]" doubled.
+QString writtenTitle(const QWidget& w);
 
 // The words a button or a frame shows for `caption`: "&" marks the next letter as a
 // shortcut and "&&" is one "&".

@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "platform/writtentext.h"
 #include "shell/common/screenreader.h"
 
 #include <QGroupBox>
@@ -106,7 +107,7 @@ void Color_Set_frm::load()
 {
     centreOnScreen(this);
     if (!isJapaneseMode()) {
-        setWindowTitle(uiText(58, {}));
+        setTitleAsWritten(this, uiText(58, {}));
         setCaption(control<QWidget>(this, QStringLiteral("fraSample1")), uiText(51, {}));
         setCaption(control<QWidget>(this, QStringLiteral("Label1")), uiText(77, {}));
         setCaption(control<QWidget>(this, QStringLiteral("Command4")), uiText(241, {}));
@@ -143,7 +144,7 @@ void Color_Set_frm::chooseColour(int row, bool fill)
     if (n < 1 || n > Capacity::Colours)
         return;
     WinColor& colour = fill ? table_.FillColors[n] : table_.TextColors[n];
-    if (const std::optional<QColor> chosen = prompts().colour(windowTitle(), toQColor(colour)))
+    if (const std::optional<QColor> chosen = prompts().colour(writtenTitle(*this), toQColor(colour)))
         colour = fromQColor(*chosen);
     ShowColorRow(n);
 }

@@ -13,6 +13,7 @@
 #include "webpages.h"
 #include "wheelzoom.h"
 
+#include "platform/messageboxes.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 

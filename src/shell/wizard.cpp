@@ -18,6 +18,7 @@
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
+#include "platform/writtentext.h"
 #include "shell/common/screenreader.h"
 
 #include <QCheckBox>
@@ -98,7 +99,7 @@ bool Wizard::load(const QByteArrayList& arguments, const QString& appFolder)
         return false;
     if (!isJapaneseMode()) {
         setTexts();
-        setWindowTitle(uiText(0, {}) + uiText(1, {}));
+        setTitleAsWritten(this, uiText(0, {}) + uiText(1, {}));
         setCaption(control<QWidget>(this, QStringLiteral("Check1")), QStringLiteral("Use DirectX rendering engine"));
     }
     auto* combo = control<QComboBox>(this, QStringLiteral("Combo1"));

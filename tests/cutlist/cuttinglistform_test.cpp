@@ -150,6 +150,22 @@ TEST(CuttingListWindow, AMaterialNamedLikeMarkupIsShownAsWritten)
     EXPECT_EQ(read->text(QAccessible::Description), QString::fromUtf8(name));
 }
 
+TEST(CuttingListWindow, ALanguageFilesTitleIsShownAndPrintedAsWritten)
+{
+    // A "[*]", which Qt takes for the mark of a changed document, and a "&".
+    ScriptedPrompts prompts;
+    FormFixture f(chair(), LanguageScope::English);
+    const QString title = QStringLiteral("Kurvast [*] &a");
+    f.language.texts().LanguageTable[222][1] = title;
+    f.open();
+    ASSERT_TRUE(f.form->windowHandle());
+    EXPECT_EQ(f.form->windowHandle()->title().toStdString(), title.toStdString());
+    // The printout of the window's pictures is named by its title.
+    prompts.answerPrintDialog(ScriptedPrompts::PrintChoice{}).answerMessage(Answer::Ok);
+    f.form->PrintCapturedPages();
+    EXPECT_EQ(readPdf(f.pdf).title.toStdString(), title.toStdString());
+}
+
 TEST(CuttingListWindow, ThinMaterialGetsBarsAsTallAsTheSizeLabel)
 {
     FormFixture f(makePlanDesign({{"lath", 1820, 100, 10, 5}}, {{0, 1000}}));

@@ -23,6 +23,9 @@ public:
         }
     }
 
+    // The edition's texts, which a test may change before a window takes them.
+    LanguageTexts& texts() { return application_.texts; }
+
 private:
     AppTables application_;
 };

@@ -2,6 +2,7 @@
 // text whole and is copied and read out as its message is written; the scripted prompts answer in order; the user folder lies in the documents folder; the file prompts' dialogs list
 // files by their names and give back what the user chose.
 #include "platform/folders.h"
+#include "platform/messageboxes.h"
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 #include "event_wait.h"
@@ -363,6 +364,8 @@ TEST(Prompts, ABoxThatNamesNoTitleShowsTheDefaultTitle)
         {"before start-up sets one", "", "", QCoreApplication::applicationName()},
         {"the edition's", "Kurvast", "", QStringLiteral("Kurvast")},
         {"a title of its own", "Kurvast", "Calculator", QStringLiteral("Calculator")},
+        // Qt takes a "[*]" for the mark of a changed document.
+        {"the edition's, holding a \"[*]\"", "Kurvast [*] &a", "", QStringLiteral("Kurvast [*] &a")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -372,11 +375,12 @@ TEST(Prompts, ABoxThatNamesNoTitleShowsTheDefaultTitle)
         QTimer::singleShot(0, [&shown] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_TRUE(box);
-            shown = box->windowTitle();
+            if (box->windowHandle())
+                shown = box->windowHandle()->title();
             QTest::keyClick(box, Qt::Key_Escape);
         });
         prompts().message(QStringLiteral("text"), QString::fromUtf8(c.title));
-        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(shown.toStdString(), c.shown.toStdString());
     }
     prompts().setDefaultTitle({});
 }
@@ -443,8 +447,8 @@ TEST(Prompts, APlacedInputBoxOpensAtItsPlaceAsFarAsItsScreenLetsIt)
 {
     // A box placed well inside the screen's free area has its frame's corner there; one
     // placed near an edge is moved in over that edge alone, only as far as it must be to
-    // fit with the frame a window manager may draw (a title bar and borders, left room for
-    // where no frame is known yet), and is not centred.
+    // fit with the frame a window manager draws, and is not centred. Where none draws one,
+    // the box keeps room for a frame (a title bar and borders) all the same.
     const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
     constexpr int frameRoom = 48;
     const struct {
@@ -461,16 +465,23 @@ TEST(Prompts, APlacedInputBoxOpensAtItsPlaceAsFarAsItsScreenLetsIt)
         SCOPED_TRACE(c.name);
         whenShown([&] { prompts().input(QStringLiteral("Title"), {}, {}, Prompts::InputLength, c.place); },
                   [&](QWidget& box) {
-                      const QRect at = box.frameGeometry();
-                      EXPECT_TRUE(free.contains(at)) << at.x() << "," << at.y();
-                      if (c.keepsLeft)
-                          EXPECT_EQ(at.left(), c.place.x());
-                      else
-                          EXPECT_GE(at.right(), free.right() - frameRoom) << at.x();
-                      if (c.keepsTop)
-                          EXPECT_EQ(at.top(), c.place.y());
-                      else
-                          EXPECT_GE(at.bottom(), free.bottom() - frameRoom) << at.y();
+                      // A window manager has framed the box once it is shown on the screen.
+                      ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, EventWaitMs));
+                      const bool framed = !box.windowHandle()->frameMargins().isNull();
+                      const auto atEdge = [framed](int side, int edge) {
+                          return framed ? side == edge : side >= edge - frameRoom;
+                      };
+                      // The window manager moves a box it frames as it likes: it is where
+                      // it was asked to be once it stands still.
+                      const auto placed = [&] {
+                          const QRect at = box.frameGeometry();
+                          return free.contains(at) &&
+                                 (c.keepsLeft ? at.left() == c.place.x() : atEdge(at.right(), free.right())) &&
+                                 (c.keepsTop ? at.top() == c.place.y() : atEdge(at.bottom(), free.bottom()));
+                      };
+                      EXPECT_TRUE(QTest::qWaitFor(placed, EventWaitMs))
+                          << "the frame stands at " << box.frameGeometry().x() << "," << box.frameGeometry().y()
+                          << (framed ? " framed" : " unframed");
                   });
     }
 }

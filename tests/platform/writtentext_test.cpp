@@ -1,7 +1,7 @@
 // Texts shown and read as written: a caption's words without its shortcut marks, a
 // tooltip that begins like a tag, and a box's label, each read out with every "&" the
 // user sees.
-#include "platform/prompts.h"
+#include "platform/messageboxes.h"
 #include "platform/writtentext.h"
 
 #include <QAccessible>

@@ -1,6 +1,7 @@
 // The folder pickers: a cancel gives the start folder back or reports false, and the
 // new-folder flag of DirSelect.
 #include "platform/folderpicker.h"
+#include "platform/filedialogs.h"
 
 #include "scripted_prompts.h"
 

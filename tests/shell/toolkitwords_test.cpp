@@ -12,6 +12,7 @@
 #include "startup_support.h"
 #include "unexpected_boxes.h"
 
+#include "platform/filedialogs.h"
 #include "platform/printdocument.h"
 #include "platform/printers.h"
 #include "platform/prompts.h"

@@ -3,6 +3,7 @@
 #include "calcdialog.h"
 
 #include "model/calculator.h"
+#include "platform/messageboxes.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "platform/writtentext.h"
@@ -146,12 +147,12 @@ void CalcDialog::load(const QString& CalcTitle, const QString& CalcPrompt)
 {
     expression_->clear();
     shown_->setText(calcNumberText(Calc(QString())));
-    setWindowTitle(isJapaneseMode() ? CalcTitle : uiText(72, {}));
+    setTitleAsWritten(this, isJapaneseMode() ? CalcTitle : uiText(72, {}));
     prompt_->setText(messageText(CalcPrompt));
     fitCaptions(this);
     readAsWritten(prompt_, CalcPrompt);
     // The box is named by the question it answers, or by the window's title.
-    expression_->setAccessibleName(CalcPrompt.isEmpty() ? windowTitle() : prompt_->accessibleName());
+    expression_->setAccessibleName(CalcPrompt.isEmpty() ? writtenTitle(*this) : prompt_->accessibleName());
     result_ = 0;
     expression_->setFocus();
 }

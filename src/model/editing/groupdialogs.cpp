@@ -90,7 +90,7 @@ GroupDistanceForm::GroupDistanceForm(QWidget* parent, const Texts& texts, double
     setModal(true);
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     setFixedSize(twipsToPixels(FormWidth), twipsToPixels(clientHeight));
-    setWindowTitle(uiText(texts.captionNumber, QString::fromUtf8(texts.caption)));
+    setTitleAsWritten(this, uiText(texts.captionNumber, QString::fromUtf8(texts.caption)));
 
     auto* picture = new AxisPicture(this);
     picture->setObjectName(QStringLiteral("AxisPicture"));

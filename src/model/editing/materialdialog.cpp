@@ -8,6 +8,7 @@
 #include "platform/folders.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "platform/writtentext.h"
 #include "shell/common/screenreader.h"
 
 #include <QComboBox>
@@ -179,7 +180,7 @@ void MaterialForm::setEditionTexts()
     for (const EditionText& t : EditionTexts)
         setCaption(control<QWidget>(this, QString::fromUtf8(t.objectName)), uiText(t.number, {}));
     type_->addItems({QStringLiteral("1x"), QStringLiteral("2x"), QStringLiteral("composite panel")});
-    setWindowTitle(uiText(14, {}));
+    setTitleAsWritten(this, uiText(14, {}));
 }
 
 void MaterialForm::load()
