@@ -323,6 +323,7 @@ TEST(Prompts, ABoxAnswersItsKeysWhileItsTextHasTheFocus)
         {"a button's shortcut", Qt::Key_N, Qt::AltModifier, Answer::No},
         {"a button's letter alone", Qt::Key_Y, Qt::NoModifier, Answer::Yes},
     };
+    const RealBoxes real;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QObject scope;
