@@ -25,6 +25,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QApplication::setWindowIcon(QIcon(AppFolder() + QStringLiteral("/kurvast.png")));
     installFontSubstitutions();
+    useWindowPixels();
     // The texts and the colour table of the run: changed only where they are handed (the
     // reading of the language files, the start window, the colour dialog), read
     // everywhere else through the application object.

@@ -95,10 +95,10 @@ void Prev_Form::buildControls()
                         control<QLabel>(this, QStringLiteral("Label3"))})
         box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const char* name : ValueControls)
-        control<QLabel>(this, QString::fromUtf8(name))->setFont(fontAt(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+        control<QLabel>(this, QString::fromUtf8(name))->setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
     auto* title = control<QLabel>(this, QStringLiteral("Label5"));
     title->setAlignment(Qt::AlignCenter);
-    title->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 18));
+    title->setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 18));
     setBackground(title, Tan);
     auto* print = control<QPushButton>(this, QStringLiteral("Command1"));
     print->setAutoDefault(false);
@@ -115,7 +115,7 @@ void Prev_Form::buildControls()
     setBackground(swatch, Qt::white);
     swatch->hide();
     QLabel* heading = makeBoxLabel(rows_, QStringLiteral("Label4(0)"), RowLeft, 0, RowWidth, RowHeight);
-    heading->setFont(fontAt(QStringLiteral("ＭＳ ゴシック"), 11.25));
+    heading->setFont(windowFont(QStringLiteral("ＭＳ ゴシック"), 11.25));
     setBackground(heading, QColor(224, 224, 224));
     QLabel* copy = makeBoxLabel(rows_, QStringLiteral("Label4x"), HeadingCopyLeft, 0, RowWidth, RowHeight);
     copy->setFont(heading->font());

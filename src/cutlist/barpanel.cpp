@@ -3,6 +3,7 @@
 
 #include "model/editcommands.h"
 #include "model/partcolour.h"
+#include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 
@@ -77,7 +78,7 @@ void BarWidget::paintEvent(QPaintEvent*)
     // Labels after all boxes, so a long label may run over the next piece as it always did.
     for (const BarPiece& piece : pieces_) {
         QFont f = font();
-        f.setPointSize(piece.pointSize);
+        f.setPixelSize(windowPixels(piece.pointSize));
         p.setFont(f);
         p.setPen(piece.text);
         const double x = inner.left() + (piece.x0 + 20) / TwipsPerPixel;
@@ -110,7 +111,7 @@ void CostBox::paintEvent(QPaintEvent*)
         double lineHeight = 0;
         for (const CostLine::Run& run : lines_[i].runs) {
             QFont f = font();
-            f.setPointSize(run.pointSize);
+            f.setPixelSize(windowPixels(run.pointSize));
             p.setFont(f);
             const QFontMetricsF m(f);
             p.drawText(QPointF(x, y + m.ascent()), run.text);

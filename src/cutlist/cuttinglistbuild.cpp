@@ -31,7 +31,7 @@ QLabel* barLabel(QWidget* panel, const char* base, int k, const QRect& r, int po
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setAutoFillBackground(true);
     QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-    f.setPointSizeF(pointSize > 0 ? pointSize : 8.25);
+    f.setPixelSize(windowPixels(pointSize > 0 ? pointSize : 8.25));
     l->setFont(f);
     return l;
 }
@@ -71,7 +71,7 @@ void Mokuwari_Form::placeBar(const StockBar& bar, double top, double height)
     const int k = bar.number;
     auto* picture = new BarWidget(panel_);
     picture->setObjectName(controlName("Picture1", k));
-    picture->setFont(fontAt(QStringLiteral("ＭＳ Ｐゴシック"), 9.75)); // the template's face
+    picture->setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75)); // the template's face
     const QRect r = panelRect(Panel::BarLeft, top, 0, height);
     picture->setGeometry(r.x(), r.y(), twipsToPixels(scale_ * m.StockLength + 2 * Panel::BorderTwips), r.height());
     picture->setPieces(barPieces(bar, height == Panel::SizeHeight));

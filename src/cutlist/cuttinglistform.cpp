@@ -4,6 +4,7 @@
 
 #include "cutlist/assemblyrows.h"
 #include "cutlist/cuttinglistprint.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/writtentext.h"
 #include "shell/common/controltable.h"
@@ -67,8 +68,8 @@ void Mokuwari_Form::buildControls()
     panel_ = new QWidget(this);
     panel_->setObjectName(QStringLiteral("Picture2"));
     panel_->setGeometry(twipsRect(PanelLeft, PanelTop, 9960, PanelHeight));
-    panel_->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 12));
-    setPointSizes(::buildControls(this, HeaderControls), HeaderFonts);
+    panel_->setFont(windowFont(QStringLiteral("ＭＳ ゴシック"), 12));
+    setTemplateFontSizes(::buildControls(this, HeaderControls), HeaderFonts);
     QWidget* header = control<QWidget>(this, QStringLiteral("Picture4"));
     header->setAutoFillBackground(true);
     header->raise(); // the bar panel scrolls beneath the header
@@ -122,8 +123,8 @@ void Mokuwari_Form::applyTexts()
         setCaption(control<QWidget>(this, QString::fromUtf8(t.name)), uiText(t.number, QString::fromUtf8(t.japanese)));
     scroll_->setAccessibleName(uiText(180, QStringLiteral("材料取り")));
     if (!isJapaneseMode()) {
-        panel_->setFont(QFont(gothic(), 12));
-        costBox_->setFont(QFont(gothic(), 12));
+        panel_->setFont(windowFont(gothic(), 12));
+        costBox_->setFont(windowFont(gothic(), 12));
     }
 }
 

@@ -45,7 +45,7 @@ QLabel* rowLabel(QWidget* parent, int i, double top)
     l->setObjectName(controlName("Label4", i));
     l->setGeometry(twipsRect(0, top, RowWidth, RowHeight));
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 12));
+    l->setFont(windowFont(QStringLiteral("ＭＳ ゴシック"), 12));
     l->setAutoFillBackground(true);
     l->setPalette(QApplication::palette()); // the system's window colour, not the form's white
     return l;
@@ -86,7 +86,7 @@ List_Form::List_Form(const Design& design, const AppSession& session, Printers* 
     ::buildControls(this, Controls);
     auto* title = control<QLabel>(this, QStringLiteral("Label5"));
     title->setAlignment(Qt::AlignCenter);
-    title->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 18));
+    title->setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 18));
     for (const char* box : {"Label1", "Label2", "Label3"}) {
         auto* l = control<QLabel>(this, QString::fromUtf8(box));
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -94,7 +94,7 @@ List_Form::List_Form(const Design& design, const AppSession& session, Printers* 
         l->lower();
     }
     for (const char* value : {"作品名", "ファイル名", "作成日"})
-        control<QLabel>(this, QString::fromUtf8(value))->setFont(fontAt(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+        control<QLabel>(this, QString::fromUtf8(value))->setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
     auto* frame = control<QWidget>(this, QStringLiteral("Shape1"));
     frame->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid black; }"));
     frame->setAttribute(Qt::WA_StyledBackground);

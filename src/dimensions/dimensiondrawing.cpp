@@ -1,6 +1,7 @@
 // The dimension drawing's scale, layout, snap markers, value labels and painting.
 #include "dimensiondrawing.h"
 
+#include "platform/fonts.h"
 #include "platform/numbers.h"
 
 #include <QFontMetricsF>
@@ -82,12 +83,7 @@ void setRecordOrigin(DimensionLayout& l, int viewCode)
     }
 }
 
-QFont dimensionLabelFont(double points)
-{
-    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-    f.setPointSizeF(points);
-    return f;
-}
+QFont dimensionLabelFont(double points) { return windowFont(QStringLiteral("ＭＳ Ｐゴシック"), points); }
 
 double dimensionLabelPoints(int zoomValue)
 {

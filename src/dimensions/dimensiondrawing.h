@@ -80,8 +80,9 @@ void layOutDimensionViews(const DimensionExtents& e, DimensionLayout& layout);
 // The record origin by view code (1 front, 2 top, 3 side); any other code leaves it.
 void setRecordOrigin(DimensionLayout& layout, int viewCode);
 
-// The font of a value label at `points`, and the label's point size at a zoom value:
-// 3/8 of (value - 1), or 6 points while 2/8 of it is below 6.
+// The font of a value label at `points` on the screen (in the pixels the points have at
+// 96 dpi, windowPixels), and the label's point size at a zoom value: 3/8 of (value - 1),
+// or 6 points while 2/8 of it is below 6.
 QFont dimensionLabelFont(double points);
 double dimensionLabelPoints(int zoomValue);
 // The text of a dimension's label: the whole part of its value.

@@ -1,6 +1,7 @@
 // The dimension lines over the front and top views.
 #include "dimensionoverlays.h"
 
+#include "platform/fonts.h"
 #include "platform/numbers.h"
 
 #include <QFontMetricsF>
@@ -32,7 +33,7 @@ void drawRecord(const OverlayView& view, const DimensionLine& r)
 {
     QPainter& p = *view.painter;
     QFont font = p.font();
-    font.setPointSizeF(9);
+    font.setPixelSize(windowPixels(9));
     p.setFont(font);
     const QFontMetricsF fm(font, p.device());
     const auto widthMm = [&](const QString& t) { return fm.horizontalAdvance(t) / view.pixelsPerMm; };

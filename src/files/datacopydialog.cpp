@@ -40,7 +40,7 @@ constexpr int DialogHeight = 4530;
 DataCopyDialog::DataCopyDialog(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("Fileconv_Dialog"));
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    useFormFont(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twipsToPixels(DialogWidth), twipsToPixels(DialogHeight));
     buildControls(this, Controls);

@@ -6,6 +6,7 @@
 #include "platform/atomicfile.h"
 #include "platform/folderpicker.h"
 #include "platform/folders.h"
+#include "platform/fonts.h"
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
@@ -93,7 +94,7 @@ QString allEntry() { return uiText(106, QStringLiteral(" すべて")); }
 DesignBrowser::DesignBrowser(const AppSession& session, QWidget* owner) : QDialog(owner), session_(session)
 {
     setObjectName(QStringLiteral("File"));
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    useFormFont(this);
     setFixedSize(twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
     buildControls(this, Controls);
     folderBox_ = placeControl(new QLineEdit(this), "Text1", 30, 480, 8670, 300);
@@ -117,7 +118,7 @@ DesignBrowser::DesignBrowser(const AppSession& session, QWidget* owner) : QDialo
     QPalette pink = deleteButton->palette();
     pink.setColor(QPalette::Button, QColor(0xFF, 0xC0, 0xC0));
     deleteButton->setPalette(pink);
-    control<QPushButton>(this, QStringLiteral("Command1"))->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    control<QPushButton>(this, QStringLiteral("Command1"))->setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
     auto* keepFolder = control<QCheckBox>(this, QStringLiteral("Check1"));
     keepFolder->setChecked(true);
     keepFolder->hide();

@@ -2,6 +2,7 @@
 // columns of the printed lists, aligned with full-width blanks, break apart.
 #include "fonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <vector>
 
@@ -43,9 +44,20 @@ void installFontSubstitutions()
         QFont::insertSubstitutions(QString::fromUtf8(m.windowsName), m.families);
 }
 
-QFont fontAt(const QString& family, double points)
+int windowPixels(double points) { return qRound(points * 96 / 72); }
+
+QFont windowFont(const QString& family, double points)
 {
     QFont font(family);
-    font.setPointSizeF(points);
+    font.setPixelSize(windowPixels(points));
     return font;
+}
+
+void useWindowPixels()
+{
+    QApplication::setAttribute(Qt::AA_Use96Dpi);
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPixelSize(windowPixels(font.pointSizeF()));
+    QApplication::setFont(font);
 }

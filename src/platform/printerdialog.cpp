@@ -41,7 +41,7 @@ Dialog1::Dialog1(Printers& printers, QWidget* parent)
     // Typing must not complete to another printer's name.
     combo_->setCompleter(nullptr);
     combo_->setInsertPolicy(QComboBox::NoInsert);
-    combo_->setFont(fontAt(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+    combo_->setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
     combo_->setGeometry(twipsRect(Combo.left, Combo.top, Combo.width, Combo.height));
     const QString captions[] = {printers.texts.properties, printers.texts.start, printers.texts.cancel};
     for (int i = 0; i < 3; ++i) {

@@ -5,6 +5,7 @@
 #include "shell/common/controltable.h"
 
 #include "platform/folders.h"
+#include "platform/fonts.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "platform/writtentext.h"
@@ -75,7 +76,7 @@ Color_Set_frm::Color_Set_frm(const QString& userFolder, ColourTable& table, QWid
         }
         auto* sample = control<QLabel>(this, controlName("Label2", r));
         QFont f = sample->font();
-        f.setPointSizeF(12);
+        f.setPixelSize(windowPixels(12));
         f.setBold(true);
         sample->setFont(f);
         sample->setAutoFillBackground(true);

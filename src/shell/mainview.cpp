@@ -15,6 +15,7 @@
 
 #include "platform/messageboxes.h"
 #include "platform/prompts.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 
 #include <QAbstractButton>
@@ -101,9 +102,7 @@ BuiltControls MainView::buildWindow()
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(twipsToPixels(BuiltOuterWidth - FrameWidth), twipsToPixels(BuiltOuterHeight - FrameHeight));
     // The window was built in 9-point "ＭＳ Ｐゴシック"; its controls are sized for it.
-    QFont built(QStringLiteral("ＭＳ Ｐゴシック"));
-    built.setPixelSize(12);
-    setFont(built);
+    setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     const std::map<QString, QWidget*> views = createViews();
     return buildMainViewControls(this, [&views](const QString& name) {
         const auto it = views.find(name);

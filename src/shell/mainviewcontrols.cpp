@@ -23,7 +23,7 @@ void placeControl(QWidget* control, const TwipRect& rect)
 BuiltControls buildMainViewControls(QWidget* window, const HostedControl& hosted)
 {
     BuiltControls built = buildControls(window, mainViewControls(), hosted);
-    setPointSizes(built, mainViewFonts());
+    setTemplateFontSizes(built, mainViewFonts());
     for (const ScrollBarRecord& s : mainViewScrollBars()) {
         if (hosted && hosted(QString::fromUtf8(s.objectName)))
             continue;

@@ -310,7 +310,7 @@ void MainView::prepareTextureCanvases()
         p.setColor(QPalette::WindowText, Qt::red);
         canvas->setPalette(p);
         canvas->setAutoFillBackground(true);
-        canvas->setFont(QFont(QStringLiteral("Arial"), 14));
+        canvas->setFont(windowFont(QStringLiteral("Arial"), 14));
     }
     c.texture1->update();
 }

@@ -8,6 +8,7 @@
 
 #include "platform/folderpicker.h"
 #include "platform/folders.h"
+#include "platform/fonts.h"
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
@@ -109,14 +110,14 @@ FrmSplash::FrmSplash(std::function<qint64()> tick, QWidget* parent)
     buildControls(this, Controls);
     auto* title = control<QLabel>(this, QStringLiteral("Label2"));
     QFont big = title->font();
-    big.setPointSizeF(39.75);
+    big.setPixelSize(windowPixels(39.75));
     big.setBold(true);
     title->setFont(big);
     title->setStyleSheet(QStringLiteral("color: red;"));
     title->adjustSize();
     auto* product = control<QLabel>(this, QStringLiteral("lblProductName"));
     QFont productFont = product->font();
-    productFont.setPointSize(12);
+    productFont.setPixelSize(windowPixels(12));
     productFont.setBold(true);
     product->setFont(productFont);
     control<QLabel>(this, QStringLiteral("Label1"))->setStyleSheet(QStringLiteral("color: blue;"));

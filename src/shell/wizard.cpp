@@ -69,7 +69,7 @@ Wizard::Wizard(Document& document, MainViewState& windowState, AppSession& sessi
     setWindowTitle(QStringLiteral("くるばすV1"));
     useFormFont(this);
     resize(twipsToPixels(6735), twipsToPixels(4140));
-    setPointSizes(buildControls(this, Controls), Fonts);
+    setTemplateFontSizes(buildControls(this, Controls), Fonts);
     control<QWidget>(this, QStringLiteral("Command5"))->setToolTip(QStringLiteral("部材ごとに異なる色分けの基準となる色を設定します。"));
     control<QWidget>(this, QStringLiteral("Command4"))->setToolTip(QStringLiteral("旧データをユーザーのMyDocumentの元に保管します。"));
     // Command6 has no action, and its rectangle lies inside the new-design button's.

@@ -3,6 +3,7 @@
 #include "viewpaint.h"
 
 #include "surfacepicture.h"
+#include "platform/fonts.h"
 
 #include "platform/twips.h"
 
@@ -34,12 +35,7 @@ QPen cosmeticPen(const QColor& c, Qt::PenStyle style = Qt::SolidLine)
     return pen;
 }
 
-QFont labelFont()
-{
-    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-    f.setPointSizeF(8.25);
-    return f;
-}
+QFont labelFont() { return windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25); }
 
 // True when a picture of the view's size copied in at the top-left corner gives exactly
 // the pixels that painting straight into `p` would: a raster device of that size with 32

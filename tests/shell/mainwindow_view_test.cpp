@@ -17,19 +17,17 @@
 #include "scripted_prompts.h"
 #include "app_tables.h"
 #include "event_wait.h"
+#include "screens_child.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,9 +37,7 @@
 #include <QtMath>
 #include <gtest/gtest.h>
 #include <memory>
-#include <signal.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -177,63 +173,12 @@ int blurredUnit(const QFont& font, const QString& step, qreal ratio, int left = 
     return blurredColumns(image, first, last);
 }
 
-// Set in the child that runs a test on screens made for it.
-constexpr const char* ScreensChildMark = "KURVAST_TEST_SCREENS_CHILD";
-
 std::string screenRatios()
 {
     std::string ratios;
     for (const QScreen* screen : QGuiApplication::screens())
         ratios += ' ' + std::to_string(screen->devicePixelRatio());
     return ratios;
-}
-
-bool isScreensChild() { return !qEnvironmentVariableIsEmpty(ScreensChildMark); }
-
-// Runs the current test in a child on the offscreen screens `screens` (their JSON list),
-// Qt's scale factors rounded by `rounding`, and passes on its result. The child's scaling
-// is set here, not inherited: a desktop's rounding of the scale factor
-// (QT_SCALE_FACTOR_ROUNDING_POLICY set to Round takes 1.5 to 2) or its forced factors and
-// dpi would give it other ratios. It runs in its own process group, so a child that does
-// not end is ended with all it started.
-void runOnScreens(const QByteArray& screens, const char* rounding)
-{
-    QTemporaryDir dir;
-    QFile config(dir.filePath(QStringLiteral("screens.json")));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(R"({"screens": )" + screens + '}');
-    config.close();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
-                             "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI",
-                             "QT_DEVICE_PIXEL_RATIO"})
-        environment.remove(QLatin1String(name));
-    // Nor does it take the run's test options: it would write the run's output file.
-    for (const QString& name : environment.keys())
-        if (name.startsWith(QLatin1String("GTEST_")))
-            environment.remove(name);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR_ROUNDING_POLICY"), QLatin1String(rounding));
-    environment.insert(QLatin1String(ScreensChildMark), QStringLiteral("1"));
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.setChildProcessModifier([] { ::setpgid(0, 0); });
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const QString filter = QStringLiteral("--gtest_filter=%1.%2")
-                               .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
-    child.start(QCoreApplication::applicationFilePath(), {filter});
-    ASSERT_TRUE(child.waitForStarted(EventWaitMs)) << child.errorString().toStdString();
-    const bool finished = child.waitForFinished(EventWaitMs);
-    if (!finished) {
-        ::kill(-static_cast<pid_t>(child.processId()), SIGKILL);
-        child.waitForFinished(EventWaitMs);
-    }
-    const std::string output = child.readAll().toStdString();
-    ASSERT_TRUE(finished) << output;
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
-    EXPECT_EQ(child.exitCode(), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }
 
 } // namespace
@@ -619,11 +564,7 @@ TEST_F(MainViewTest, GridStepBoxShowsTheWholeStepChosen)
         if (isScreensChild())
             break;
         SCOPED_TRACE(screen.name);
-        runOnScreens(QStringLiteral(R"([{"name": "screen", "x": 0, "y": 0, "width": 1600, "height": 1200, )"
-                                    R"("logicalDpi": %1, "logicalBaseDpi": 96}])")
-                         .arg(screen.dpi)
-                         .toLatin1(),
-                     screen.rounding);
+        runOnScreens(oneScreenAt(screen.dpi), screen.rounding);
     }
     open().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), EventWaitMs));

@@ -23,6 +23,7 @@
 #include "shell/common/settings.h"
 #include "shell/splash.h"
 #include "shell/wizard.h"
+#include "screens_child.h"
 #include "testdesign.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +179,21 @@ std::optional<std::pair<QString, int>> captionAndRoom(const QWidget* w)
     if (const auto* g = qobject_cast<const QGroupBox*>(w))
         return std::pair{g->title(), w->width() - 2 * fm.averageCharWidth()};
     return std::nullopt;
+}
+
+// Runs the current test again in a child on a screen at each text size a desktop may set
+// at a whole number of device pixels to a pixel: larger at one (120 dpi, its scale factor
+// of 1.25 rounded to 1) and smaller at two (144 dpi, 1.5 rounded to 2, which leaves 72
+// dpi to the fonts). The windows keep their sizes in pixels on both.
+void alsoAtOtherTextSizes()
+{
+    if (isScreensChild())
+        return;
+    const std::pair<const char*, int> sizes[] = {{"larger text", 120}, {"smaller text", 144}};
+    for (const auto& [name, dpi] : sizes) {
+        SCOPED_TRACE(name);
+        runOnScreens(oneScreenAt(dpi), "Round");
+    }
 }
 
 } // namespace
@@ -335,10 +352,13 @@ TEST_F(WindowWalk, NavigationPanelShowsEveryTopicWhole)
     }
 }
 
-// The sizes the windows' templates give their controls, fractions kept: a control at 9 or
-// 10 pt where 9.75 belongs shows its words smaller or larger than the window was drawn for.
+// The sizes the windows' templates give their controls, fractions kept: a control at 9 pt
+// where 9.75 belongs shows its words smaller than the window was drawn for. The windows
+// are laid out in the pixels of a 96-dpi screen, so a size is drawn at the pixels its
+// points have there, whatever size the desktop sets its text at.
 TEST_F(WindowWalk, ControlsHaveTheFontSizesOfTheirTemplates)
 {
+    alsoAtOtherTextSizes();
     const struct {
         const char* window;
         const char* control;
@@ -377,7 +397,8 @@ TEST_F(WindowWalk, ControlsHaveTheFontSizesOfTheirTemplates)
             met[i] = true;
             const auto* w = window.findChild<QWidget*>(QString::fromUtf8(sizes[i].control));
             ASSERT_NE(w, nullptr) << sizes[i].window << " / " << sizes[i].control;
-            EXPECT_EQ(w->font().pointSizeF(), sizes[i].points) << sizes[i].window << " / " << sizes[i].control;
+            EXPECT_EQ(QFontInfo(w->font()).pixelSize(), qRound(sizes[i].points * 96 / 72))
+                << sizes[i].window << " / " << sizes[i].control << " at " << sizes[i].points << " pt";
         }
     };
     useEdition(false);
@@ -391,6 +412,7 @@ TEST_F(WindowWalk, ControlsHaveTheFontSizesOfTheirTemplates)
 
 TEST_F(WindowWalk, EnglishCaptionsFitTheirControls)
 {
+    alsoAtOtherTextSizes();
     useEdition(true);
     eachWindow([](QWidget& window) {
         for (QWidget* w : window.findChildren<QWidget*>()) {
@@ -405,4 +427,52 @@ TEST_F(WindowWalk, EnglishCaptionsFitTheirControls)
                                                << caption->first.toStdString() << '"';
         }
     });
+}
+
+TEST_F(WindowWalk, EveryControlDrawsItsWordsAtTheSamePixelsAtEveryTextSize)
+{
+    // The windows keep their sizes in pixels whatever size a desktop sets its text at, and
+    // so do the words in their controls: those with a size of their own, those that take
+    // the window's and those that take the desktop's font. Each control's pixels here,
+    // then in a child at each other text size, "window / control: pixels" a line.
+    const auto sizes = [this] {
+        QStringList lines;
+        for (bool english : {false, true}) {
+            useEdition(english);
+            eachWindow([&](QWidget& window) {
+                for (const QWidget* w : window.findChildren<QWidget*>())
+                    if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                        lines << QStringLiteral("%1 %2 / %3: %4")
+                                     .arg(english ? QStringLiteral("English") : QStringLiteral("Japanese"),
+                                          window.objectName(), w->objectName())
+                                     .arg(QFontInfo(w->font()).pixelSize());
+            });
+            window.reset();
+        }
+        return lines;
+    };
+    const char* const sizesFile = "KURVAST_TEST_CONTROL_PIXELS";
+    if (isScreensChild()) {
+        QFile file(qEnvironmentVariable(sizesFile));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+        file.write(sizes().join(QLatin1Char('\n')).toUtf8());
+        return;
+    }
+    const QStringList here = sizes();
+    ASSERT_FALSE(here.isEmpty());
+    const std::pair<const char*, int> textSizes[] = {{"larger text", 120}, {"smaller text", 144}};
+    for (const auto& [name, dpi] : textSizes) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pixels.txt"));
+        qputenv(sizesFile, QFile::encodeName(path));
+        runOnScreens(oneScreenAt(dpi), "Round");
+        qunsetenv(sizesFile);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.errorString().toStdString();
+        const QStringList there = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        ASSERT_EQ(there.size(), here.size());
+        for (qsizetype i = 0; i < here.size(); ++i)
+            EXPECT_EQ(there[i].toStdString(), here[i].toStdString());
+    }
 }

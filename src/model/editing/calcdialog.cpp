@@ -120,7 +120,7 @@ CalcDialog::CalcDialog(QWidget* parent) : QDialog(parent)
     shown_->setFrameStyle(QFrame::Box | QFrame::Plain);
     shown_->setStyleSheet(QStringLiteral("color: blue; background: white;"));
     QFont big = shown_->font();
-    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setPixelSize(qRound(big.pixelSize() * 1.4));
     shown_->setFont(big);
 
     for (int i = 0; i < 19; ++i) {

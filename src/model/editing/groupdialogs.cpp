@@ -88,7 +88,7 @@ GroupDistanceForm::GroupDistanceForm(QWidget* parent, const Texts& texts, double
     : LegacyDialog(parent), texts_(texts)
 {
     setModal(true);
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    useFormFont(this);
     setFixedSize(twipsToPixels(FormWidth), twipsToPixels(clientHeight));
     setTitleAsWritten(this, uiText(texts.captionNumber, QString::fromUtf8(texts.caption)));
 

@@ -99,7 +99,7 @@ MaterialForm::MaterialForm(QWidget* parent, Design& design, DefaultMaterialList&
 {
     setObjectName(QStringLiteral("Zairyo_form"));
     setModal(true);
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    useFormFont(this);
     setFixedSize(twipsToPixels(FormWidth), twipsToPixels(FormHeight));
     setWindowTitle(QStringLiteral("材料登録"));
     buildForm();

@@ -2,6 +2,7 @@
 #include "controltable.h"
 
 #include "platform/folders.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/writtentext.h"
 
@@ -183,17 +184,17 @@ BuiltControls buildControls(QWidget* form, std::span<const ControlRecord> table,
     return built;
 }
 
-void setPointSizes(const BuiltControls& built, std::span<const ControlFont> fonts)
+void setTemplateFontSizes(const BuiltControls& built, std::span<const ControlFont> fonts)
 {
     for (const ControlFont& f : fonts) {
         QWidget* w = built.get(QString::fromUtf8(f.objectName));
         QFont font = w->font();
-        font.setPointSizeF(f.points);
+        font.setPixelSize(windowPixels(f.points));
         w->setFont(font);
     }
 }
 
-void useFormFont(QWidget* form) { form->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9)); }
+void useFormFont(QWidget* form) { form->setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 9)); }
 
 void centreOnScreen(QWidget* window)
 {

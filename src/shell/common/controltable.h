@@ -87,9 +87,10 @@ struct ControlFont {
     const char* objectName;
     double points;
 };
-// Gives each control of `fonts` its size in the family it has. The size goes in as a
-// fraction: QFont's constructor and setPointSize take whole points, and 9.75 would become 9.
-void setPointSizes(const BuiltControls& built, std::span<const ControlFont> fonts);
+// Gives each control of `fonts` its size in the family it has, in the pixels the points
+// have at the 96 dpi the window is laid out at (windowPixels): 9.75 points are 13 pixels
+// at any dpi of the desktop.
+void setTemplateFontSizes(const BuiltControls& built, std::span<const ControlFont> fonts);
 
 // Throws std::invalid_argument naming the control `name` that `where` did not find as a
 // `type`. Nothing catches it: a table and the code that maps it disagree, and the program
@@ -135,8 +136,8 @@ void addHanded(std::vector<HandedControl>& to, const char* member, T* const (&ar
         to.push_back({QStringLiteral("%1[%2]").arg(QLatin1String(member)).arg(i), array[i]});
 }
 
-// The windows' own font, 9-point proportional Gothic, so Japanese captions fit the
-// sizes of the control tables.
+// The windows' own font, 9-point proportional Gothic (12 pixels, windowPixels), so
+// Japanese captions fit the sizes of the control tables.
 void useFormFont(QWidget* form);
 // Places a top-level window in the middle of the screen it is on.
 void centreOnScreen(QWidget* window);

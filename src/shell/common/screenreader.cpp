@@ -131,16 +131,20 @@ bool fitsRoom(const QWidget* w, const QString& words, const QFont& font, int roo
 // words fit; none when even that is too large.
 std::optional<QFont> smallerFontThatFits(const QWidget* w, const QString& words, int room, double smallest)
 {
-    // Fonts given in pixels (the main window's) shrink a pixel at a time.
+    // Half a point at a time; a font given in pixels (a window's) by the two thirds of a
+    // pixel that half a point is at 96 dpi, rounded to whole pixels as they are drawn.
     QFont font = w->font();
     const bool pixels = font.pointSizeF() <= 0;
     const double size = pixels ? font.pixelSize() : font.pointSizeF();
-    const double step = pixels ? 1 : 0.5;
+    const double step = pixels ? 2.0 / 3 : 0.5;
     for (double s = size - step; s >= size * smallest - 1e-9; s -= step) {
-        if (pixels)
-            font.setPixelSize(static_cast<int>(s));
-        else
+        if (pixels) {
+            if (qRound(s) == font.pixelSize())
+                continue;
+            font.setPixelSize(qRound(s));
+        } else {
             font.setPointSizeF(s);
+        }
         if (fitsRoom(w, words, font, room))
             return font;
     }
