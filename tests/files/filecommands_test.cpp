@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 
 #include "scripted_prompts.h"
+#include "testdesign.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,12 +47,7 @@ struct FileCommandsTest : ::testing::Test {
     {
         QDir().mkpath(folder);
         QDir().mkpath(c.userFolder);
-        design->DesignMaterials[0] = {89, 38, 1820, 298, QStringLiteral("2x4"), QStringLiteral("2")};
-        design->DesignMaterialCount = 1;
-        design->Pieces[1].Length = 600;
-        design->Pieces[1].Orientation = 1;
-        design->PieceCount = 1;
-        design->CurrentPiece = 1;
+        makeOnePiece(*design);
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         DesignFileHooks& h = c.hooks;
         h.quitEngine3D = record("quit3D");

@@ -26,6 +26,7 @@
 #include "scripted_prompts.h"
 #include "app_tables.h"
 #include "scoped.h"
+#include "testdesign.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -324,15 +325,7 @@ struct Writer {
 struct OnePiece {
     std::unique_ptr<Design> design = std::make_unique<Design>();
     std::unique_ptr<DimensionTable> dimensions = std::make_unique<DimensionTable>();
-    OnePiece()
-    {
-        design->DesignMaterials[0] = {89, 38, 1820, 298, QStringLiteral("2x4"), QStringLiteral("2")};
-        design->DesignMaterialCount = 1;
-        design->Pieces[1].Length = 600;
-        design->Pieces[1].Orientation = 1;
-        design->PieceCount = 1;
-        design->CurrentPiece = 1;
-    }
+    OnePiece() { makeOnePiece(*design); }
 };
 
 QString saveOnto(const QString& root, const QString& path)

@@ -15,6 +15,17 @@ inline std::unique_ptr<Design> makeDesign()
     return d;
 }
 
+// Fills `d` with one "2x4" piece of 600, the design the save and backup tests write.
+inline void makeOnePiece(Design& d)
+{
+    d.DesignMaterials[0] = {89, 38, 1820, 298, QStringLiteral("2x4"), QStringLiteral("2")};
+    d.DesignMaterialCount = 1;
+    d.Pieces[1].Length = 600;
+    d.Pieces[1].Orientation = 1;
+    d.PieceCount = 1;
+    d.CurrentPiece = 1;
+}
+
 // Appends a shown piece and makes it current; returns its number.
 inline int addPiece(Design& d, double x, double y, double z, float length, int16_t orientation,
                     int16_t material = 0)
